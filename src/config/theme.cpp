@@ -1,0 +1,59 @@
+#include "config/theme.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+
+static QString familyOr(const QString &wanted, const QString &fallback)
+{
+    return QFontDatabase::families().contains(wanted) ? wanted : fallback;
+}
+
+QString inputDecorationTheme()
+{
+    // outlined, corners 10, 1 px grey in every state (focus is not highlighted)
+    return QStringLiteral(
+        "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QDateEdit, QSpinBox, QDoubleSpinBox {"
+        " border: 1px solid #BFBFBF; border-radius: 10px; padding: 8px 12px; background: white;"
+        " color: rgba(0,0,0,222); }"
+        "QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QDateEdit:focus { border: 1px solid #BFBFBF; }"
+        "QLineEdit:read-only { background: #F7F7F7; }"
+        "QLabel[role=\"fieldLabel\"] { color: rgba(0,0,0,160); font-size: 12px; }");
+}
+
+Theme theme()
+{
+    Theme t;
+    t.fontFamily = familyOr(QStringLiteral("Roboto"), QApplication::font().family());
+    t.styleSheet = QStringLiteral(
+                       "QWidget#screen { background: white; }"
+                       "QWidget#appBar { background: #1EA6FC; }"
+                       "QLabel#appBarTitle { color: white; font-size: 18px; }"
+                       "QToolButton#appBarIcon { border: none; background: transparent; }"
+                       "QPushButton { background: #1EA6FC; color: white; border: none; border-radius: 6px;"
+                       " padding: 8px 16px; }"
+                       "QPushButton:disabled { background: #BFBFBF; }"
+                       "QPushButton[flat=\"true\"] { background: transparent; color: black; }"
+                       "QLabel[role=\"secondary\"] { color: #BFBFBF; }") +
+                   inputDecorationTheme();
+    return t;
+}
+
+QString poppinsFamily() { return familyOr(QStringLiteral("Poppins"), theme().fontFamily); }
+
+void applyTheme(QApplication &app)
+{
+    const Theme t = theme();
+    QFont f(t.fontFamily);
+    f.setPointSizeF(10.5);
+    app.setFont(f);
+    QPalette p = app.palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::WindowText, palette::text);
+    p.setColor(QPalette::Text, palette::text);
+    p.setColor(QPalette::Button, palette::primary);
+    p.setColor(QPalette::Highlight, palette::primary);
+    app.setPalette(p);
+    app.setStyleSheet(t.styleSheet);
+}

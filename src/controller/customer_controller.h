@@ -1,0 +1,12 @@
+#pragma once
+#include "core/controller.h"
+
+#include <QCoroTask>
+
+class CustomerController : public Controller
+{
+    Q_OBJECT
+public:
+    // filled in with the feature
+    QCoro::Task<void> initData() { co_return; }
+};

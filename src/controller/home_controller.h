@@ -1,0 +1,10 @@
+#pragma once
+#include "core/controller.h"
+
+#include <QCoroTask>
+
+class HomeController : public Controller
+{
+    Q_OBJECT
+public:
+};

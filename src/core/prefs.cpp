@@ -1,0 +1,63 @@
+#include "core/prefs.h"
+#include "core/services.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <memory>
+
+namespace {
+QString g_file;
+std::unique_ptr<QSettings> g_store;
+
+QSettings &store()
+{
+    if (!g_store) {
+        QString f = g_file;
+        if (f.isEmpty())
+            f = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/prefs.ini";
+        QDir().mkpath(QFileInfo(f).absolutePath());
+        g_store = std::make_unique<QSettings>(f, QSettings::IniFormat);
+    }
+    return *g_store;
+}
+}
+
+namespace prefs {
+bool contains(const QString &key) { return store().contains(key); }
+QString getString(const QString &key, const QString &fallback)
+{
+    return store().value(key, fallback).toString();
+}
+void setValue(const QString &key, const QVariant &value)
+{
+    store().setValue(key, value);
+    store().sync();
+}
+void remove(const QString &key)
+{
+    store().remove(key);
+    store().sync();
+}
+void setFile(const QString &path)
+{
+    g_store.reset();
+    g_file = path;
+}
+
+bool isValidPeriode(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^(0[1-9]|1[0-2])/\\d{4}$"));
+    return re.match(text).hasMatch();
+}
+
+QString periode()
+{
+    const QString p = getString(QStringLiteral("periode"));
+    if (isValidPeriode(p))
+        return p;
+    return services::today().toString(QStringLiteral("MM/yyyy"));
+}
+}

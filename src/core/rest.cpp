@@ -1,0 +1,164 @@
+#include "core/rest.h"
+#include "core/settings.h"
+
+#include <QCoroNetworkReply>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QStringDecoder>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+
+QNetworkAccessManager &manager()
+{
+    // one manager per thread so that keep-alive connections are reused
+    static thread_local QNetworkAccessManager *nam = nullptr;
+    if (!nam) {
+        nam = new QNetworkAccessManager();
+        QObject::connect(QThread::currentThread(), &QThread::finished, nam, &QObject::deleteLater);
+    }
+    return *nam;
+}
+
+int g_connections = 0;
+
+QByteArray charsetOf(const QString &contentType)
+{
+    const auto parts = contentType.split(u';');
+    for (const auto &p : parts) {
+        const QString t = p.trimmed();
+        if (t.startsWith(QLatin1String("charset="), Qt::CaseInsensitive)) {
+            QString cs = t.mid(8).trimmed();
+            if (cs.startsWith(u'"') && cs.endsWith(u'"') && cs.size() >= 2)
+                cs = cs.mid(1, cs.size() - 2);
+            return cs.toLatin1();
+        }
+    }
+    return {};
+}
+
+bool isUtf8(const QByteArray &cs)
+{
+    const QByteArray l = cs.toLower();
+    return l.isEmpty() || l == "utf-8" || l == "utf8";
+}
+
+} // namespace
+
+QString RestReply::text() const
+{
+    const QByteArray cs = charsetOf(contentType);
+    if (isUtf8(cs))
+        return QString::fromUtf8(body);
+    QStringDecoder dec(cs.constData());
+    if (!dec.isValid())
+        return QString::fromUtf8(body);
+    return dec.decode(body);
+}
+
+namespace rest {
+
+QString endpointUrl(const QString &endpoint)
+{
+    const Settings &s = Settings::instance();
+    return s.baseAddress() + u':' + QString::number(s.restPort()) + u'/' + endpoint;
+}
+
+QByteArray encodeForm(const Form &form)
+{
+    QByteArray out;
+    out.reserve(form.size() * 24);
+    bool first = true;
+    for (const auto &[k, v] : form) {
+        if (!first)
+            out += '&';
+        first = false;
+        out += QUrl::toPercentEncoding(k);
+        out += '=';
+        out += QUrl::toPercentEncoding(v);
+    }
+    return out;
+}
+
+QCoro::Task<RestReply> post(QString endpoint, Form form)
+{
+    const QUrl url(endpointUrl(endpoint));
+    if (!url.isValid())
+        throw RestError(QStringLiteral("Alamat server tidak valid: ") + url.toString());
+    QNetworkRequest req(url);
+    req.setHeader(QNetworkRequest::ContentTypeHeader,
+                  QStringLiteral("application/x-www-form-urlencoded; charset=UTF-8"));
+    const int timeout = Settings::instance().restTimeoutMs();
+    req.setTransferTimeout(timeout);
+
+    QPointer<QNetworkReply> reply = manager().post(req, encodeForm(form));
+    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, [] { ++g_connections; });
+    co_await qCoro(reply.data()).waitForFinished();
+    if (!reply)
+        throw RestError(QStringLiteral("Permintaan ke server dibatalkan"));
+    reply->deleteLater();
+
+    RestReply out;
+    out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const auto err = reply->error();
+    if (err != QNetworkReply::NoError && out.status == 0) {
+        if (err == QNetworkReply::OperationCanceledError || err == QNetworkReply::TimeoutError)
+            throw RestError(QStringLiteral("Server tidak menjawab dalam %1 detik (%2)")
+                                .arg(timeout / 1000.0)
+                                .arg(endpoint));
+        throw RestError(reply->errorString());
+    }
+    out.body = reply->readAll();
+    out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    co_return out;
+}
+
+Rows parseRows(const RestReply &reply)
+{
+    const QByteArray cs = charsetOf(reply.contentType);
+    QJsonParseError perr;
+    const QJsonDocument doc = isUtf8(cs) ? QJsonDocument::fromJson(reply.body, &perr)
+                                         : QJsonDocument::fromJson(reply.text().toUtf8(), &perr);
+    if (perr.error != QJsonParseError::NoError || !doc.isObject())
+        throw RestError(QStringLiteral("Balasan server bukan JSON yang dikenal (status %1)")
+                            .arg(reply.status));
+    const QJsonValue data = doc.object().value(QLatin1String("data"));
+    if (!data.isArray())
+        throw RestError(QStringLiteral("Balasan server tidak berisi daftar \"data\" (status %1)")
+                            .arg(reply.status));
+    const QJsonArray arr = data.toArray();
+    Rows rows;
+    rows.reserve(arr.size());
+    for (const QJsonValue &v : arr)
+        rows.append(v.toObject());
+    return rows;
+}
+
+QCoro::Task<Rows> rows(QString endpoint, Form form)
+{
+    const RestReply r = co_await post(std::move(endpoint), std::move(form));
+    co_return parseRows(r);
+}
+
+QCoro::Task<bool> status(QString endpoint, Form form)
+{
+    const RestReply r = co_await post(std::move(endpoint), std::move(form));
+    co_return r.ok();
+}
+
+QCoro::Task<void> write(QString endpoint, Form form)
+{
+    const QString ep = endpoint;
+    const RestReply r = co_await post(std::move(endpoint), std::move(form));
+    if (!r.ok())
+        throw RestError(QStringLiteral("Server menolak %1 (status %2)").arg(ep).arg(r.status));
+}
+
+int connectionsOpened() { return g_connections; }
+
+} // namespace rest

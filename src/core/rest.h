@@ -1,0 +1,48 @@
+#pragma once
+#include "core/row.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+#include <stdexcept>
+
+// A failed call: transport error, time-out, a refused write, an unreadable reply.
+class RestError : public std::runtime_error
+{
+public:
+    explicit RestError(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+struct RestReply
+{
+    int status = 0;
+    QByteArray body;
+    QString contentType;
+    bool ok() const { return status >= 200 && status <= 299; }
+    QString text() const; // decoded by the content type's charset, UTF-8 when it names none
+};
+
+// The one way the client talks to the REST service: a POST of a form to
+// base address + ":" + REST port + "/" + endpoint.
+namespace rest {
+// Raw call; throws RestError on transport failure or time-out.
+QCoro::Task<RestReply> post(QString endpoint, Form form);
+// Row list: the reply's "data" list, whatever the status; anything else throws.
+QCoro::Task<Rows> rows(QString endpoint, Form form);
+// Status test: true only for 2xx; throws on transport failure.
+QCoro::Task<bool> status(QString endpoint, Form form);
+// Write: completes only on 2xx, throws RestError otherwise.
+QCoro::Task<void> write(QString endpoint, Form form);
+
+// Helpers, exposed for tests and benchmarks.
+QByteArray encodeForm(const Form &form);
+Rows parseRows(const RestReply &reply); // throws RestError
+QString endpointUrl(const QString &endpoint);
+// Connections the client opened so far (for the connection-reuse benchmark).
+int connectionsOpened();
+}

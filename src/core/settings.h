@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+
+// Installation settings: where the data server is and the database password.
+// One INI file (see README), each value overridable by an environment variable.
+// The password is never logged or shown.
+class Settings
+{
+public:
+    static Settings &instance();
+
+    QString host() const { return m_host; }          // PEMBELIAN_HOST, default "localhost"
+    int restPort() const { return m_restPort; }      // PEMBELIAN_REST_PORT, default 3000
+    int mysqlPort() const { return m_mysqlPort; }    // PEMBELIAN_MYSQL_PORT, default 3306
+    QString dbPassword() const { return m_password; } // PEMBELIAN_DB_PASSWORD, no default
+    QString dbUser() const { return QStringLiteral("root"); }
+    QString dbName() const { return m_dbName; }
+    int restTimeoutMs() const { return m_restTimeoutMs; } // PEMBELIAN_REST_TIMEOUT_MS, default 30000
+
+    // "http://" + host, no port and no trailing slash
+    QString baseAddress() const { return QStringLiteral("http://") + m_host; }
+    QString filePath() const { return m_filePath; }
+    // why the settings file could not be read, empty when it was fine or absent
+    QString loadError() const { return m_loadError; }
+
+    // reads the file (creating it, owner-only, when absent) and then the environment
+    void load();
+
+    // for tests and tools
+    void setHost(const QString &h) { m_host = h; }
+    void setRestPort(int p) { m_restPort = p; }
+    void setMysqlPort(int p) { m_mysqlPort = p; }
+    void setDbPassword(const QString &p) { m_password = p; }
+    void setDbName(const QString &n) { m_dbName = n; }
+    void setRestTimeoutMs(int ms) { m_restTimeoutMs = ms; }
+
+private:
+    Settings() = default;
+    QString m_host = QStringLiteral("localhost");
+    int m_restPort = 3000;
+    int m_mysqlPort = 3306;
+    QString m_password;
+    QString m_dbName = QStringLiteral("sintor");
+    int m_restTimeoutMs = 30000;
+    QString m_filePath;
+    QString m_loadError;
+};

@@ -1,0 +1,29 @@
+#include "config/theme.h"
+#include "core/registry.h"
+#include "core/settings.h"
+#include "main/init.h"
+#include "main/my_app.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ProgramPembelian"));
+    QApplication::setOrganizationName(QStringLiteral("ProgramPembelian"));
+
+    Settings::instance().load();
+    init(); // registers the factories; completes at once
+    applyTheme(app);
+
+    ControllerScope scope(controllerScopeEntries());
+    ControllerScope::setCurrent(&scope);
+    MyApp frame;
+    frame.show();
+    if (!Settings::instance().loadError().isEmpty())
+        QMessageBox::warning(&frame, QStringLiteral("Pengaturan"), Settings::instance().loadError());
+    const int rc = app.exec();
+    ControllerScope::setCurrent(nullptr);
+    return rc;
+}

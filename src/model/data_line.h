@@ -1,0 +1,19 @@
+#pragma once
+#include "core/rest.h"
+
+#include <QString>
+#include <optional>
+
+// A row whose value has the wrong type for a record field.
+class RowFormatError : public RestError
+{
+public:
+    using RestError::RestError;
+};
+
+namespace rowread {
+// an integer NO_ID (or absent); a text or any other kind throws RowFormatError
+std::optional<int> intField(const Row &row, const QString &key);
+// a text (or absent); any other kind throws RowFormatError
+std::optional<QString> textField(const Row &row, const QString &key);
+}

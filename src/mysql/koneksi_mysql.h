@@ -1,0 +1,85 @@
+#pragma once
+#include <QCoroFuture>
+#include <QCoroTask>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <QtConcurrent>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+
+// A failed database job: unreachable server, refused login, failed statement.
+class DbError : public std::runtime_error
+{
+public:
+    explicit DbError(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+struct DbParams
+{
+    QString host;
+    int port = 3306;
+    QString user;
+    QString password;
+    QString database;
+    int timeoutSeconds = 30;
+    static DbParams fromSettings();
+};
+
+// Opens the MySQL connection of one job. A connection belongs to the thread
+// that opened it, so a job opens, uses and closes its own connection inside a
+// worker thread, and the UI thread only awaits the outcome.
+class koneksi_mysql
+{
+public:
+    // Run job(db) off the UI thread on a fresh connection, closed on every path.
+    // A DbError thrown by the job (or a failed connection) is rethrown to the awaiter.
+    template <class F>
+    auto koneksi(F job) -> QCoro::Task<std::invoke_result_t<F, QSqlDatabase &>>
+    {
+        using T = std::invoke_result_t<F, QSqlDatabase &>;
+        const DbParams params = DbParams::fromSettings();
+        auto future = QtConcurrent::run([params, job = std::move(job)]() mutable {
+            Outcome<T> out;
+            runInWorker(params, [&](QSqlDatabase &db) {
+                if constexpr (std::is_void_v<T>)
+                    job(db);
+                else
+                    out.value.emplace(job(db));
+            }, out.error);
+            return out;
+        });
+        Outcome<T> out = co_await future;
+        if (!out.error.isEmpty())
+            throw DbError(out.error);
+        if constexpr (!std::is_void_v<T>)
+            co_return std::move(*out.value);
+    }
+
+    // For a job: run one statement with bound parameters; throws DbError.
+    static void exec(QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
+    // For a job: the first column of the first row of a query, as an integer.
+    static qlonglong scalar(QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
+
+private:
+    template <class T>
+    struct Outcome
+    {
+        std::optional<T> value;
+        QString error;
+    };
+    static void runInWorker(const DbParams &params, const std::function<void(QSqlDatabase &)> &body,
+                            QString &error);
+};
+
+template <>
+struct koneksi_mysql::Outcome<void>
+{
+    QString error;
+};

@@ -1,0 +1,61 @@
+#include "view/common/screen.h"
+#include "view/common/navigator.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QTimer>
+#include <QVBoxLayout>
+
+Screen::Screen(const QString &title, bool backIcon, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("screen"));
+    setAttribute(Qt::WA_StyledBackground);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    m_appBar = new QWidget(this);
+    m_appBar->setObjectName(QStringLiteral("appBar"));
+    m_appBar->setAttribute(Qt::WA_StyledBackground);
+    m_appBar->setFixedHeight(56);
+    auto *bar = new QHBoxLayout(m_appBar);
+    bar->setContentsMargins(8, 0, 12, 0);
+    if (backIcon) {
+        m_back = new QToolButton(m_appBar);
+        m_back->setObjectName(QStringLiteral("appBarIcon"));
+        m_back->setIcon(QIcon(QStringLiteral(":/assets/images/ic_back.svg")));
+        m_back->setIconSize(QSize(24, 24));
+        m_back->setToolTip(QStringLiteral("Back"));
+        connect(m_back, &QToolButton::clicked, this, [this] { pop(); });
+        bar->addWidget(m_back);
+    }
+    m_title = new QLabel(title, m_appBar);
+    m_title->setObjectName(QStringLiteral("appBarTitle"));
+    bar->addWidget(m_title);
+    bar->addStretch(1);
+    m_actions = new QHBoxLayout();
+    bar->addLayout(m_actions);
+    outer->addWidget(m_appBar);
+
+    m_body = new QWidget(this);
+    m_bodyLayout = new QVBoxLayout(m_body);
+    outer->addWidget(m_body, 1);
+}
+
+Navigator *Screen::navigator() const { return Navigator::of(this); }
+
+void Screen::pop(const QVariant &result)
+{
+    Navigator *n = navigator();
+    if (n && n->top() == this)
+        n->pop(result);
+}
+
+void Screen::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!m_started) {
+        m_started = true;
+        onStart();
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <QLabel>
+#include <QToolButton>
+#include <QVariant>
+#include <QWidget>
+
+class Navigator;
+class QHBoxLayout;
+class QVBoxLayout;
+
+// A full-page screen: an app bar (title, optional back icon, actions) over a body.
+class Screen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Screen(const QString &title, bool backIcon = true, QWidget *parent = nullptr);
+
+    QString title() const { return m_title->text(); }
+    void setTitle(const QString &t) { m_title->setText(t); }
+    QWidget *appBar() const { return m_appBar; }
+    QHBoxLayout *appBarActions() const { return m_actions; }
+    QToolButton *backButton() const { return m_back; }
+    // the content area, with a vertical layout
+    QWidget *body() const { return m_body; }
+    QVBoxLayout *bodyLayout() const { return m_bodyLayout; }
+
+    Navigator *navigator() const;
+    // pops this screen with a result (when it is on top)
+    void pop(const QVariant &result = {});
+
+signals:
+    void poppedFromStack(const QVariant &result);
+
+protected:
+    // runs once, the first time the screen is shown (its "start")
+    virtual void onStart() {}
+    void showEvent(QShowEvent *e) override;
+
+private:
+    QWidget *m_appBar;
+    QLabel *m_title;
+    QToolButton *m_back = nullptr;
+    QHBoxLayout *m_actions;
+    QWidget *m_body;
+    QVBoxLayout *m_bodyLayout;
+    bool m_started = false;
+};

@@ -1,0 +1,171 @@
+#include "support/fake_server.h"
+#include "core/settings.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+#include <QUrl>
+
+QString FakeServer::Request::value(const QString &key) const
+{
+    for (const auto &[k, v] : form)
+        if (k == key)
+            return v;
+    return QString();
+}
+
+QStringList FakeServer::Request::keys() const
+{
+    QStringList out;
+    for (const auto &kv : form)
+        out << kv.first;
+    return out;
+}
+
+bool FakeServer::Request::has(const QString &key) const { return keys().contains(key); }
+
+FakeServer::Answer FakeServer::Answer::rows(const QJsonArray &rows, int status)
+{
+    Answer a;
+    a.status = status;
+    a.body = QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact);
+    return a;
+}
+
+FakeServer::Answer FakeServer::Answer::rows(const Rows &rows, int status)
+{
+    QJsonArray arr;
+    for (const Row &r : rows)
+        arr.append(r);
+    return Answer::rows(arr, status);
+}
+
+FakeServer::Answer FakeServer::Answer::withStatus(int code)
+{
+    Answer a;
+    a.status = code;
+    return a;
+}
+
+FakeServer::Answer FakeServer::Answer::raw(int status, QByteArray contentType, QByteArray body)
+{
+    Answer a;
+    a.status = status;
+    a.contentType = std::move(contentType);
+    a.body = std::move(body);
+    return a;
+}
+
+FakeServer::Answer FakeServer::Answer::count(int n)
+{
+    return rows(QJsonArray{QJsonObject{{"COUNT(*)", n}}});
+}
+
+FakeServer::FakeServer(QObject *parent) : QAbstractHttpServer(parent)
+{
+    m_port = listen(QHostAddress::LocalHost, 0);
+}
+
+FakeServer::~FakeServer() = default;
+
+void FakeServer::useForClient()
+{
+    Settings::instance().setHost(QStringLiteral("127.0.0.1"));
+    Settings::instance().setRestPort(m_port);
+}
+
+void FakeServer::on(const QString &endpoint, Answer a)
+{
+    m_handlers.insert(endpoint, [a](const Request &) { return a; });
+}
+
+void FakeServer::on(const QString &endpoint, Handler h) { m_handlers.insert(endpoint, std::move(h)); }
+
+void FakeServer::once(const QString &endpoint, Answer a) { m_queued[endpoint].append(std::move(a)); }
+
+QList<FakeServer::Request> FakeServer::requests(const QString &endpoint) const
+{
+    QList<Request> out;
+    for (const Request &r : m_requests)
+        if (r.endpoint == endpoint)
+            out.append(r);
+    return out;
+}
+
+QStringList FakeServer::endpoints() const
+{
+    QStringList out;
+    for (const Request &r : m_requests)
+        out << r.endpoint;
+    return out;
+}
+
+std::optional<FakeServer::Request> FakeServer::last(const QString &endpoint) const
+{
+    for (auto it = m_requests.crbegin(); it != m_requests.crend(); ++it)
+        if (it->endpoint == endpoint)
+            return *it;
+    return std::nullopt;
+}
+
+void FakeServer::reset()
+{
+    m_requests.clear();
+    m_handlers.clear();
+    m_queued.clear();
+    m_fallback = Answer();
+}
+
+Form FakeServer::decodeForm(const QByteArray &body)
+{
+    Form out;
+    if (body.isEmpty())
+        return out;
+    for (const QByteArray &pair : body.split('&')) {
+        const int eq = pair.indexOf('=');
+        QByteArray k = eq < 0 ? pair : pair.left(eq);
+        QByteArray v = eq < 0 ? QByteArray() : pair.mid(eq + 1);
+        k.replace('+', ' ');
+        v.replace('+', ' ');
+        out.append({QString::fromUtf8(QByteArray::fromPercentEncoding(k)),
+                    QString::fromUtf8(QByteArray::fromPercentEncoding(v))});
+    }
+    return out;
+}
+
+bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    Request r;
+    r.endpoint = request.url().path().mid(1);
+    r.body = request.body();
+    r.form = decodeForm(r.body);
+    for (const auto &h : request.headers())
+        r.headers.append({h.first, h.second});
+    m_requests.append(r);
+
+    Answer a = m_fallback;
+    if (auto q = m_queued.find(r.endpoint); q != m_queued.end() && !q->isEmpty())
+        a = q->takeFirst();
+    else if (auto h = m_handlers.constFind(r.endpoint); h != m_handlers.constEnd())
+        a = (*h)(r);
+
+    auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+    emit received(r.endpoint);
+    if (a.never) {
+        m_held.append(responder);
+    } else if (a.delayMs > 0) {
+        QTimer::singleShot(a.delayMs, this, [this, responder, a] { respond(*responder, a); });
+    } else {
+        respond(*responder, a);
+    }
+    return true;
+}
+
+void FakeServer::missingHandler(const QHttpServerRequest &, QTcpSocket *) {}
+
+void FakeServer::respond(QHttpServerResponder &responder, const Answer &a)
+{
+    responder.write(a.body, a.contentType, static_cast<QHttpServerResponder::StatusCode>(a.status));
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// The private MariaDB of the test run (started by tests/mariadb.sh).
+namespace testdb {
+// false (with a reason) when the server is not running for this test
+bool available(QString *why = nullptr);
+// points the client's settings at it: host 127.0.0.1, its port and password
+void useForClient();
+// a direct connection on the test thread, for preparing and checking tables
+QSqlDatabase open(const QString &connectionName = QStringLiteral("testdb"));
+void exec(QSqlDatabase &db, const QString &sql);
+QStringList tables(QSqlDatabase &db);
+void dropAllTables(QSqlDatabase &db);
+}
+
+#define REQUIRE_MARIADB()                                 \
+    do {                                                  \
+        QString why_;                                     \
+        if (!testdb::available(&why_))                    \
+            QFAIL(qPrintable(why_));                      \
+    } while (0)

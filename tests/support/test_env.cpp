@@ -1,0 +1,89 @@
+#include "support/test_env.h"
+#include "core/prefs.h"
+#include "core/registry.h"
+#include "core/settings.h"
+#include "main/init.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTimeZone>
+
+namespace {
+TestEnv *g_env = nullptr;
+}
+
+TestEnv::TestEnv()
+{
+    g_env = this;
+    QStandardPaths::setTestModeEnabled(true);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    clock.fixed = QDateTime(QDate(2026, 12, 15), QTime(10, 30, 0));
+    services::setNotifier(&notifier);
+    services::setDocumentsFolder(&documents);
+    services::setFileOpener(&opener);
+    services::setClock(&clock);
+    prefs::setFile(prefsDir.path() + "/prefs.ini");
+    Settings::instance().setRestTimeoutMs(30000);
+    if (sl.registrationOrder().isEmpty())
+        init();
+    freshScope();
+}
+
+TestEnv::~TestEnv()
+{
+    ControllerScope::setCurrent(nullptr);
+    m_scope.reset();
+    services::setNotifier(nullptr);
+    services::setDocumentsFolder(nullptr);
+    services::setFileOpener(nullptr);
+    services::setClock(nullptr);
+    g_env = nullptr;
+}
+
+ControllerScope &TestEnv::freshScope()
+{
+    ControllerScope::setCurrent(nullptr);
+    m_scope.reset();
+    m_scope = std::make_unique<ControllerScope>(controllerScopeEntries());
+    ControllerScope::setCurrent(m_scope.get());
+    return *m_scope;
+}
+
+TestEnv &TestEnv::get()
+{
+    Q_ASSERT(g_env);
+    return *g_env;
+}
+
+namespace testdetail {
+QCoro::Task<void> captureVoid(QCoro::Task<void> task, std::exception_ptr &err, bool &done)
+{
+    try {
+        co_await task;
+    } catch (...) {
+        err = std::current_exception();
+    }
+    done = true;
+}
+
+bool spin(bool &done, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done && t.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done;
+}
+}
+
+void await(QCoro::Task<void> &&task, int timeoutMs)
+{
+    std::exception_ptr err;
+    bool done = false;
+    auto t = testdetail::captureVoid(std::move(task), err, done);
+    if (!testdetail::spin(done, timeoutMs))
+        throw std::runtime_error("task did not finish in time");
+    if (err)
+        std::rethrow_exception(err);
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include "support/recorders.h"
+
+#include <QApplication>
+#include <QCoroTask>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+class ControllerScope;
+
+// The pinned test environment: recorders installed, a fixed clock, the
+// preference store in a temporary file, the C/id_ID-independent locale,
+// and a fresh controller scope with the 65 registrations.
+class TestEnv
+{
+public:
+    TestEnv();
+    ~TestEnv();
+
+    RecordingNotifier notifier;
+    TempDocuments documents;
+    RecordingOpener opener;
+    FixedClock clock;
+    QTemporaryDir prefsDir;
+
+    // a new controller scope (the old one and its controllers are disposed)
+    ControllerScope &freshScope();
+    ControllerScope &scope() { return *m_scope; }
+
+    static TestEnv &get();
+
+private:
+    std::unique_ptr<ControllerScope> m_scope;
+};
+
+// Wait for a task on the event loop, failing the test after timeoutMs.
+template <typename T>
+T await(QCoro::Task<T> &&task, int timeoutMs = 10000);
+void await(QCoro::Task<void> &&task, int timeoutMs = 10000);
+
+#include "support/test_env_impl.h"
+
+// A Qt Test main with the pinned environment.
+#define PEMBELIAN_TEST_MAIN(TestObject)                                   \
+    int main(int argc, char *argv[])                                      \
+    {                                                                     \
+        qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty()    \
+                                       ? QByteArray("offscreen")          \
+                                       : qgetenv("QT_QPA_PLATFORM"));     \
+        qputenv("TZ", "Asia/Jakarta");                                    \
+        QApplication app(argc, argv);                                     \
+        QApplication::setAttribute(Qt::AA_Use96Dpi, true);                \
+        TestEnv env;                                                      \
+        TestObject tc;                                                    \
+        QTEST_SET_MAIN_SOURCE_PATH                                        \
+        return QTest::qExec(&tc, argc, argv);                             \
+    }

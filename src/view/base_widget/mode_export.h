@@ -1,0 +1,11 @@
+#pragma once
+#include "view/base_widget/dialog_frame.h"
+
+// The export choice: "Export Semua Transaksi" 2, "Export per Transaksi" 1, "Export by Customer" 3.
+class ModeExport : public DialogFrame
+{
+    Q_OBJECT
+public:
+    explicit ModeExport(int mode = 1, QWidget *parent = nullptr);
+    QSize sizeHint() const override { return {400, DialogFrame::sizeHint().height()}; }
+};

@@ -40,6 +40,8 @@ CREATE DATABASE IF NOT EXISTS sintor CHARACTER SET utf8mb4 COLLATE utf8mb4_gener
 CREATE USER IF NOT EXISTS 'root'@'%' IDENTIFIED BY '$password';
 GRANT ALL PRIVILEGES ON *.* TO 'root'@'%' WITH GRANT OPTION;
 ALTER USER 'root'@'localhost' IDENTIFIED BY '$password';
+ALTER USER IF EXISTS 'root'@'127.0.0.1' IDENTIFIED BY '$password';
+ALTER USER IF EXISTS 'root'@'::1' IDENTIFIED BY '$password';
 FLUSH PRIVILEGES;
 SQL
   echo "$port" >"$dir/port"

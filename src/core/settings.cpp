@@ -40,7 +40,8 @@ void Settings::load()
             f.close();
         }
     }
-    if (fi.exists() && !fi.isReadable()) {
+    fi.refresh();
+    if (fi.exists() && (!fi.isFile() || !fi.isReadable())) {
         m_loadError = QStringLiteral("Berkas pengaturan tidak dapat dibaca: ") + m_filePath;
     } else if (QFileInfo::exists(m_filePath)) {
         QSettings ini(m_filePath, QSettings::IniFormat);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoroTask>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 

@@ -1,0 +1,199 @@
+#include "core/rest.h"
+#include "core/settings.h"
+#include "model/model_staff.h"
+#include "support/fake_server.h"
+#include "support/test_env.h"
+
+#include <QTcpServer>
+
+class TestRest : public QObject
+{
+    Q_OBJECT
+    FakeServer *server = nullptr;
+
+private slots:
+    void init()
+    {
+        server = new FakeServer(this);
+        server->useForClient();
+        Settings::instance().setRestTimeoutMs(30000);
+    }
+    void cleanup()
+    {
+        delete server;
+        server = nullptr;
+    }
+
+    void formValuesArriveUnchangedAndInOrder()
+    {
+        const Form form = {{"a", " a b "}, {"b", "x&y=z"}, {"c", "1+1"}, {"d", "100%"},
+                           {"e", QString::fromUtf8("Café")}, {"f", ""}, {"g&h", "k=v"}};
+        await(rest::rows("tampil", form));
+        QCOMPARE(server->requests().size(), 1);
+        const auto r = server->requests().first();
+        QCOMPARE(r.endpoint, QString("tampil"));
+        QCOMPARE(r.form, form);
+    }
+
+    void loginPostsTextsAsTyped()
+    {
+        server->on("login", FakeServer::Answer::rows(QJsonArray{QJsonObject{{"USERNAME", "ani"}, {"ROLE", 1}}}));
+        const Rows rows = await(model_staff().select_data_login(" ani ", "p&ss"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rowText(rows[0], "USERNAME"), QString("ani"));
+        const Form expected = {{"username", " ani "}, {"password", "p&ss"}};
+        QCOMPARE(server->last("login")->form, expected);
+        // nothing but the form goes over the wire: no authentication or cookie header
+        const auto headers = server->last("login")->headers;
+        for (const auto &[k, v] : headers) {
+            QVERIFY(k.toLower() != "authorization");
+            QVERIFY(k.toLower() != "cookie");
+        }
+    }
+
+    void writeStatus_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("200") << 200 << true;
+        QTest::newRow("201") << 201 << true;
+        QTest::newRow("299") << 299 << true;
+        QTest::newRow("300") << 300 << false;
+        QTest::newRow("400") << 400 << false;
+        QTest::newRow("500") << 500 << false;
+    }
+    void writeStatus()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, ok);
+        server->on("tambahsup", FakeServer::Answer::withStatus(status));
+        QCOMPARE(await(rest::status("tambahsup", {{"KODES", "S1"}})), ok);
+        bool threw = false;
+        try {
+            await(rest::write("tambahsup", {{"KODES", "S1"}}));
+        } catch (const RestError &) {
+            threw = true;
+        }
+        QCOMPARE(threw, !ok);
+    }
+
+    void rowListReplies_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("rows"); // -1: the call fails
+        QTest::newRow("empty data") << 200 << QByteArray(R"({"data":[]})") << 0;
+        QTest::newRow("two rows") << 200 << QByteArray(R"({"data":[{"A":1},{"A":2}]})") << 2;
+        QTest::newRow("rows on 500") << 500 << QByteArray(R"({"data":[{"A":1}]})") << 1;
+        QTest::newRow("no data") << 200 << QByteArray(R"({"rows":[]})") << -1;
+        QTest::newRow("data not a list") << 200 << QByteArray(R"({"data":{"A":1}})") << -1;
+        QTest::newRow("not json") << 200 << QByteArray("<html>oops</html>") << -1;
+        QTest::newRow("json array") << 200 << QByteArray("[1,2]") << -1;
+        QTest::newRow("empty body") << 200 << QByteArray() << -1;
+    }
+    void rowListReplies()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(int, rows);
+        server->on("cari", FakeServer::Answer::raw(status, "application/json", body));
+        try {
+            const Rows got = await(rest::rows("cari", {}));
+            QCOMPARE(got.size(), rows);
+        } catch (const RestError &e) {
+            QCOMPARE(rows, -1);
+            QVERIFY(!e.message().isEmpty());
+        }
+    }
+
+    void decoding_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("utf-8 without charset")
+            << QByteArray("application/json") << QString::fromUtf8(R"({"data":[{"N":"Café"}]})").toUtf8();
+        QTest::newRow("utf-8 named") << QByteArray("application/json; charset=utf-8")
+                                     << QString::fromUtf8(R"({"data":[{"N":"Café"}]})").toUtf8();
+        QTest::newRow("latin-1 named") << QByteArray("application/json; charset=ISO-8859-1")
+                                       << QString::fromUtf8(R"({"data":[{"N":"Café"}]})").toLatin1();
+    }
+    void decoding()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        server->on("cari", FakeServer::Answer::raw(200, contentType, body));
+        const Rows got = await(rest::rows("cari", {}));
+        QCOMPARE(rowText(got.value(0), "N"), QString::fromUtf8("Café"));
+    }
+
+    void serverThatNeverAnswersTimesOut()
+    {
+        Settings::instance().setRestTimeoutMs(300);
+        FakeServer::Answer never;
+        never.never = true;
+        server->on("cari", never);
+        QElapsedTimer t;
+        t.start();
+        QVERIFY_THROWS_EXCEPTION(RestError, await(rest::rows("cari", {}), 5000));
+        QVERIFY(t.elapsed() < 4000);
+    }
+
+    void refusedConnectionFails()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const int port = probe.serverPort();
+        probe.close();
+        Settings::instance().setRestPort(port);
+        QVERIFY_THROWS_EXCEPTION(RestError, await(rest::rows("cari", {})));
+        QVERIFY_THROWS_EXCEPTION(RestError, await(rest::status("tambah", {})));
+    }
+
+    void addressIsBasePortEndpoint()
+    {
+        Settings::instance().setHost("data-server");
+        Settings::instance().setRestPort(3000);
+        QCOMPARE(rest::endpointUrl("login"), QString("http://data-server:3000/login"));
+        QCOMPARE(Settings::instance().baseAddress(), QString("http://data-server"));
+    }
+
+    void valueTexts_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("int") << QJsonValue(15000) << "15000";
+        QTest::newRow("fraction") << QJsonValue(1500.5) << "1500.5";
+        QTest::newRow("large") << QJsonValue(123456789012.0) << "123456789012";
+        QTest::newRow("small") << QJsonValue(0.0001) << "0.0001";
+        QTest::newRow("null") << QJsonValue() << "";
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << "";
+        QTest::newRow("text") << QJsonValue("abc") << "abc";
+    }
+    void valueTexts()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, text);
+        QCOMPARE(valueText(value), text);
+    }
+
+    void posted_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<bool>("posted");
+        QTest::newRow("1") << QJsonValue(1) << true;
+        QTest::newRow("\"1\"") << QJsonValue("1") << true;
+        QTest::newRow("true") << QJsonValue(true) << true;
+        QTest::newRow("0") << QJsonValue(0) << false;
+        QTest::newRow("\"0\"") << QJsonValue("0") << false;
+        QTest::newRow("null") << QJsonValue() << false;
+    }
+    void posted()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, posted);
+        QCOMPARE(isFlagOne(value), posted);
+    }
+};
+
+PEMBELIAN_TEST_MAIN(TestRest)
+#include "test_rest.moc"

@@ -1,12 +1,40 @@
 #pragma once
-#include "core/controller.h"
+#include "controller/master_data_controller.h"
+#include "model/model_account.h"
 
-#include <QCoroTask>
-
-class AccountController : public Controller
+// The chart of accounts: its paged list, form and the account lookups of
+// the cash and bank books.
+class AccountController : public MasterDataController
 {
     Q_OBJECT
 public:
-    // filled in with the feature
-    QCoro::Task<void> initData() { co_return; }
+    AccountController();
+
+    Rows &data_accountList = list;
+    Rows data_modalbankList;
+    model_account model;
+
+    TextField acnoController;
+    TextField namaController;
+    TextField nama_kelController;
+    TextField nm_grupController;
+
+    // the cash-account pick rows into data_accountList
+    QCoro::Task<void> selectData(QString cari);
+    // the bank-account pick rows into data_modalbankList
+    QCoro::Task<void> selectDataModalBank(QString cari);
+    // all accounts, unpaged
+    QCoro::Task<void> ambil_account();
+
+    QCoro::Task<void> init_add_account() { return init_add(); }
+    QCoro::Task<void> init_edit_account(Row row) { return init_edit(std::move(row)); }
+    QCoro::Task<bool> daftar_account() { return save(QJsonValue(QJsonValue::Undefined)); }
+    QCoro::Task<bool> edit_account(QJsonValue id) { return save(std::move(id)); }
+
+protected:
+    // an account number the lookup returns exactly is refused
+    QCoro::Task<bool> refuseNew() override;
+
+private:
+    quint64 m_bankNewest = 0;
 };

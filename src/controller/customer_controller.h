@@ -1,12 +1,44 @@
 #pragma once
-#include "core/controller.h"
+#include "controller/master_data_controller.h"
+#include "model/model_customer.h"
 
-#include <QCoroTask>
-
-class CustomerController : public Controller
+// The customers: paged list, search, form and delete, and the lookup documents pick from.
+class CustomerController : public MasterDataController
 {
     Q_OBJECT
 public:
-    // filled in with the feature
-    QCoro::Task<void> initData() { co_return; }
+    CustomerController();
+
+    Rows &data_customerList = list;
+    model_customer model;
+
+    TextField kodecController;
+    TextField namacController;
+    TextField alamatController;
+    TextField kotaController;
+    TextField telpon1Controller;
+    TextField hpController;
+    TextField faxController;
+    TextField kontakController;
+    TextField emailController;
+    TextField bankController;
+    TextField bank_namaController;
+    TextField bank_rekController;
+    TextField bank_cabController;
+    TextField bank_kotaController;
+    TextField pkpController;
+    TextField npwpController;
+    TextField barangController;
+    TextField diskonController;
+    TextField hargaController;
+    TextField aktController;
+
+    // every record matching cari, unpaged (the same request as search)
+    QCoro::Task<void> selectData(QString cari) { return search(std::move(cari)); }
+    QCoro::Task<void> ambil_customer() { return ambil(); }
+
+    QCoro::Task<void> init_add_customer() { return init_add(); }
+    QCoro::Task<void> init_edit_customer(Row row) { return init_edit(std::move(row)); }
+    QCoro::Task<bool> daftar_customer() { return save(QJsonValue(QJsonValue::Undefined)); }
+    QCoro::Task<bool> edit_customer(QJsonValue id) { return save(std::move(id)); }
 };

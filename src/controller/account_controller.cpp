@@ -1,0 +1,50 @@
+#include "controller/account_controller.h"
+#include "core/services.h"
+
+using namespace Qt::StringLiterals;
+
+AccountController::AccountController()
+    : MasterDataController(model_account::kind(),
+                           {.emptyCode = u"Silahkan isi acno !"_s,
+                            .emptyName = u"Silahkan isi nama !"_s,
+                            .added = u"Berhasil menambah account !"_s,
+                            .edited = u"Berhasil Mengedit Account !"_s})
+{
+    setFormFields({{u"ACNO"_s, &acnoController},
+                   {u"NAMA"_s, &namaController},
+                   {u"NAMA_KEL"_s, &nama_kelController},
+                   {u"NM_GRUP"_s, &nm_grupController}});
+}
+
+QCoro::Task<void> AccountController::selectData(QString cari)
+{
+    co_await loadUnpaged(model.data_modal_kas(cari));
+}
+
+QCoro::Task<void> AccountController::selectDataModalBank(QString cari)
+{
+    const quint64 ticket = ++m_bankNewest;
+    Rows rows = co_await model.data_modal_bank(cari);
+    if (ticket != m_bankNewest)
+        co_return;
+    data_modalbankList = std::move(rows);
+    notifyListeners();
+}
+
+QCoro::Task<void> AccountController::ambil_account()
+{
+    co_await ambil();
+}
+
+QCoro::Task<bool> AccountController::refuseNew()
+{
+    const QString acno = acnoController.text();
+    const Rows found = co_await model.data_accountcari(acno);
+    for (const Row &r : found) {
+        if (rowText(r, u"ACNO"_s) == acno) {
+            services::notifier().toast(u"Peringatan !"_s, u"Acno '"_s + acno + u"' sudah ada"_s, false);
+            co_return true;
+        }
+    }
+    co_return false;
+}

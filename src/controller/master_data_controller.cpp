@@ -1,0 +1,226 @@
+#include "controller/master_data_controller.h"
+#include "core/services.h"
+#include "core/task_util.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString failureText(const std::exception &e)
+{
+    if (auto *r = dynamic_cast<const RestError *>(&e))
+        return r->message();
+    return QString::fromUtf8(e.what());
+}
+}
+
+MasterDataController::MasterDataController(const master::Endpoints &endpoints, MasterMessages messages,
+                                           QObject *parent)
+    : Controller(parent), m_endpoints(endpoints), m_messages(std::move(messages))
+{
+}
+
+QCoro::Task<void> MasterDataController::initData()
+{
+    c_page.setText(u"1"_s);
+    limitPaging();
+    co_await selectDataPaginate(true);
+}
+
+void MasterDataController::limitPaging()
+{
+    limitItems = {{u"10"_s, 10}, {u"30"_s, 30}, {u"50"_s, 50}, {u"100"_s, 100}};
+    limit = limitItems.first().value;
+}
+
+QCoro::Task<void> MasterDataController::selectDataPaginate(bool reset)
+{
+    if (reset) {
+        offset = 0;
+        page_index = 0;
+    }
+    const quint64 ticket = ++m_newest;
+    const QString cari = searchController.text();
+    const int atOffset = std::max(0, offset);
+    const int atLimit = limit;
+    Rows rows = co_await master::page(m_endpoints, cari, atOffset, atLimit);
+    if (ticket != m_newest)
+        co_return;
+    const Rows countRows = co_await master::count(m_endpoints, cari);
+    if (countRows.isEmpty())
+        throw RestError(u"Balasan hitungan tanpa baris"_s);
+    if (ticket != m_newest)
+        co_return;
+    // rows and count go in together, so the footer always describes the rows shown
+    list = std::move(rows);
+    unpaged = false;
+    total = master::countValue(countRows);
+    page = atLimit > 0 ? double(total) / double(atLimit) : 0.0;
+    notifyListeners();
+}
+
+QCoro::Task<void> MasterDataController::loadUnpaged(QCoro::Task<Rows> request)
+{
+    const quint64 ticket = ++m_newest;
+    Rows rows = co_await request;
+    if (ticket != m_newest)
+        co_return;
+    list = std::move(rows);
+    unpaged = true;
+    notifyListeners();
+}
+
+QCoro::Task<void> MasterDataController::search(QString cari)
+{
+    co_await loadUnpaged(master::search(m_endpoints, cari));
+}
+
+QCoro::Task<void> MasterDataController::ambil()
+{
+    co_await loadUnpaged(master::all(m_endpoints, QString()));
+}
+
+QCoro::Task<void> MasterDataController::reloadCurrentPage()
+{
+    co_await selectDataPaginate(false);
+    if (list.isEmpty() && page_index > 0)
+        co_await goToPage(page_index - 1);
+}
+
+QCoro::Task<bool> MasterDataController::hapus_akun(Row row)
+{
+    const QString id = rowText(row, u"NO_ID"_s);
+    try {
+        co_await master::remove(m_endpoints, id);
+    } catch (const std::exception &e) {
+        services::notifier().toast(u"Error"_s, failureText(e), false);
+        co_return false;
+    }
+    startDetached(reloadCurrentPage(), "reload after delete");
+    co_return true;
+}
+
+QString MasterDataController::footerText() const
+{
+    if (unpaged) {
+        const QString n = QString::number(list.size());
+        return u"Showing 1 to "_s + n + u" of "_s + n + u" entries"_s;
+    }
+    const int last = std::min(offset + limit, total);
+    return u"Showing "_s + QString::number(offset + 1) + u" to "_s + QString::number(last) + u" of "_s
+           + QString::number(total) + u" entries"_s;
+}
+
+int MasterDataController::rowNumber(int index) const
+{
+    return (unpaged ? 0 : offset) + index + 1;
+}
+
+QCoro::Task<void> MasterDataController::goToPage(int index)
+{
+    page_index = std::max(0, index);
+    offset = page_index * limit;
+    c_page.setText(QString::number(page_index + 1));
+    co_await selectDataPaginate(false);
+}
+
+QCoro::Task<void> MasterDataController::previousPage()
+{
+    if (!canPrevious())
+        co_return;
+    co_await goToPage(page_index - 1);
+}
+
+QCoro::Task<void> MasterDataController::nextPage()
+{
+    if (!canNext())
+        co_return;
+    co_await goToPage(page_index + 1);
+}
+
+QCoro::Task<void> MasterDataController::submitPage(QString text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    const int index = (ok && n >= 1) ? n - 1 : 0;
+    if (index == page_index)
+        co_return;
+    co_await goToPage(index);
+}
+
+QCoro::Task<void> MasterDataController::setPageSize(int value)
+{
+    if (value <= 0)
+        co_return;
+    limit = value;
+    co_await goToPage(0);
+}
+
+TextField *MasterDataController::field(const QString &key) const
+{
+    for (const FormField &f : m_fields)
+        if (f.key == key)
+            return f.field;
+    return nullptr;
+}
+
+void MasterDataController::resetField()
+{
+    for (const FormField &f : m_fields)
+        f.field->clear();
+}
+
+QCoro::Task<void> MasterDataController::init_edit(Row row)
+{
+    for (const FormField &f : m_fields)
+        f.field->setText(rowText(row, f.key));
+    notifyListeners();
+    co_return;
+}
+
+master::RecordMap MasterDataController::recordMap(const QJsonValue &id) const
+{
+    master::RecordMap map;
+    if (!id.isUndefined())
+        map.insert(u"NO_ID"_s, valueText(id));
+    for (const FormField &f : m_fields)
+        map.insert(f.key, f.field->text());
+    return map;
+}
+
+QCoro::Task<bool> MasterDataController::save(QJsonValue id)
+{
+    const bool isNew = id.isUndefined();
+    Notifier &n = services::notifier();
+    // the first two fields are the code and the name; blanks count as text
+    if (m_fields.value(0).field->text().isEmpty()) {
+        n.toast(u"Peringatan !"_s, m_messages.emptyCode, false);
+        co_return false;
+    }
+    if (m_fields.value(1).field->text().isEmpty()) {
+        n.toast(u"Peringatan !"_s, m_messages.emptyName, false);
+        co_return false;
+    }
+    LoadingGuard loading;
+    try {
+        if (isNew && co_await refuseNew())
+            co_return false;
+        const master::RecordMap map = recordMap(id);
+        bool accepted = false;
+        if (isNew)
+            accepted = co_await master::insert(m_endpoints, map);
+        else
+            accepted = co_await master::update(m_endpoints, map);
+        if (!accepted) {
+            n.toast(u"Error"_s, u"Server menolak penyimpanan data"_s, false);
+            co_return false;
+        }
+    } catch (const std::exception &e) {
+        n.toast(u"Error"_s, failureText(e), false);
+        co_return false;
+    }
+    n.toast(u"Success !!"_s, isNew ? m_messages.added : m_messages.edited, true);
+    startDetached(reloadCurrentPage(), "reload after save");
+    co_return true;
+}

@@ -1,0 +1,106 @@
+#pragma once
+#include "core/controller.h"
+#include "model/model_master.h"
+
+#include <QCoroTask>
+#include <QJsonValue>
+#include <QList>
+
+// One choice of the page-size drop-down.
+struct PageSize
+{
+    QString label;
+    int value;
+};
+
+// The messages of one master-data kind.
+struct MasterMessages
+{
+    QString emptyCode;
+    QString emptyName;
+    QString added;
+    QString edited;
+};
+
+// The state and operations every paged master-data list shares: one page of
+// rows at a time with its count, unpaged searches, the form texts, saves and
+// deletes. A kind is its endpoints, its form fields in key order and its messages.
+class MasterDataController : public Controller
+{
+    Q_OBJECT
+public:
+    MasterDataController(const master::Endpoints &endpoints, MasterMessages messages,
+                         QObject *parent = nullptr);
+
+    // --- list state
+    Rows list;                 // the rows shown
+    TextField c_page;          // the footer's page field, counted from 1
+    TextField searchController;
+    QList<PageSize> limitItems;
+    int total = 0;
+    int offset = 0;
+    int limit = 50;
+    double page = 1;           // total / limit, not rounded
+    int page_index = 0;
+    // true while list holds a search result or other unpaged rows
+    bool unpaged = false;
+
+    QCoro::Task<void> initData();
+    void limitPaging();
+    QCoro::Task<void> selectDataPaginate(bool reset);
+    // every match, unpaged; the paging values stay
+    QCoro::Task<void> search(QString cari);
+    // every record, unpaged
+    QCoro::Task<void> ambil();
+    // Deletes the record by the row's NO_ID (the row as it was tapped), then
+    // reloads the current page. A failure shows "Error" and keeps the list.
+    QCoro::Task<bool> hapus_akun(Row row);
+
+    // --- footer
+    bool canPrevious() const { return page_index > 0; }
+    bool canNext() const { return page - page_index > 1; }
+    QString footerText() const;          // "Showing a to b of n entries"
+    int rowNumber(int index) const;      // the number a row is shown with
+    QCoro::Task<void> previousPage();
+    QCoro::Task<void> nextPage();
+    // a typed page number; unreadable or below 1 means page 1
+    QCoro::Task<void> submitPage(QString text);
+    // a new page size starts again at page 1
+    QCoro::Task<void> setPageSize(int value);
+
+    // --- form
+    struct FormField
+    {
+        QString key;
+        TextField *field;
+    };
+    const QList<FormField> &formFields() const { return m_fields; }
+    TextField *field(const QString &key) const;
+    void resetField();
+    QCoro::Task<void> init_add() { co_return; }
+    // each field from the row's value for its key ("" when it has none); notifies
+    QCoro::Task<void> init_edit(Row row);
+    // Validates and sends the form: an insert when id is undefined, else an
+    // update keyed by id. True once the server accepted it.
+    QCoro::Task<bool> save(QJsonValue id);
+
+    const master::Endpoints &endpoints() const { return m_endpoints; }
+    const MasterMessages &messages() const { return m_messages; }
+
+protected:
+    void setFormFields(QList<FormField> fields) { m_fields = std::move(fields); }
+    master::RecordMap recordMap(const QJsonValue &id) const;
+    // An add may be refused before anything is sent (true = refused, after a message).
+    virtual QCoro::Task<bool> refuseNew() { co_return false; }
+    // Replaces list with rows from an unpaged request, when it is still the newest one.
+    QCoro::Task<void> loadUnpaged(QCoro::Task<Rows> request);
+    // after a save or a delete: the current page (one back when it became empty)
+    QCoro::Task<void> reloadCurrentPage();
+
+private:
+    QCoro::Task<void> goToPage(int index);
+    master::Endpoints m_endpoints;
+    MasterMessages m_messages;
+    QList<FormField> m_fields;
+    quint64 m_newest = 0; // ticket of the newest request that fills list
+};

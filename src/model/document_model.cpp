@@ -1,0 +1,139 @@
+#include "model/document_model.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace document {
+QString decimalText(double v)
+{
+    QString s = numberText(v);
+    if (std::isfinite(v) && !s.contains(u'.'))
+        s += u".0"_s;
+    return s;
+}
+
+QString number(const DocumentKind &kind, QDate today, int monthCount)
+{
+    return kind.prefix + today.toString(u"yyMM"_s) + kind.infix + QString::number(monthCount + 1);
+}
+
+QDate rowDate(const QJsonValue &value)
+{
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return {};
+    const QDate bare = QDate::fromString(text, Qt::ISODate);
+    if (bare.isValid() && text.size() == 10)
+        return bare;
+    QDateTime dt = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!dt.isValid())
+        dt = QDateTime::fromString(text, Qt::ISODate);
+    if (!dt.isValid()) {
+        // "yyyy-MM-dd hh:mm:ss" as MySQL writes it
+        dt = QDateTime::fromString(text.left(19), u"yyyy-MM-dd HH:mm:ss"_s);
+    }
+    if (!dt.isValid())
+        return {};
+    if (dt.timeSpec() != Qt::LocalTime)
+        dt = dt.toLocalTime();
+    return dt.date();
+}
+}
+
+QCoro::Task<int> document_model::countBukti(QString month)
+{
+    // the table name comes from the kind's own descriptor, the month is bound
+    const QString sql = u"SELECT COUNT(*) FROM `"_s + kind().headerTable + u"` WHERE TGL LIKE ?"_s;
+    const QString pattern = month + u'%';
+    const qlonglong n = co_await koneksi.koneksi([sql, pattern](QSqlDatabase &db) {
+        return koneksi_mysql::scalar(db, sql, {pattern});
+    });
+    co_return static_cast<int>(n);
+}
+
+QCoro::Task<Rows> document_model::get_no_bukti(QString no_bukti)
+{
+    const Form form{{u"cari"_s, no_bukti}, {u"kolom"_s, kind().keyColumn}, {u"tabel"_s, kind().headerTable}};
+    return rest::rows(u"check_nobukti"_s, form);
+}
+
+QCoro::Task<Rows> document_model::select_detail(QString no_bukti, QString tabel)
+{
+    if (!kind().ownsTable(tabel))
+        throw RestError(u"Tabel tidak dikenal: "_s + tabel);
+    const Form form{{u"cari"_s, no_bukti}, {u"kolom"_s, kind().keyColumn}, {u"tabel"_s, tabel}};
+    return rest::rows(u"select_detail"_s, form);
+}
+
+Form document_model::headerForm(const Document &doc) const
+{
+    Form form;
+    form.reserve(kind().headerKeys.size());
+    for (const QString &key : kind().headerKeys)
+        form.append({key, key == u"FLAG"_s ? kind().flag : doc.header.value(key)});
+    return form;
+}
+
+Form document_model::lineForm(const Document &doc, int index, bool edit) const
+{
+    const QStringList &keys = edit ? kind().editLineKeys() : kind().lineKeys;
+    const DocumentValues &line = doc.lines.at(index);
+    Form form;
+    form.reserve(keys.size());
+    for (const QString &key : keys) {
+        QString value;
+        if (key == u"REC"_s)
+            value = QString::number(index + 1);
+        else if (key == u"FLAG"_s)
+            value = kind().flag;
+        else if (key == u"NO_BUKTI"_s || key == u"PER"_s)
+            value = doc.header.value(key);
+        else
+            value = line.value(key);
+        form.append({key, value});
+    }
+    return form;
+}
+
+QCoro::Task<void> document_model::postLines(Document doc, bool edit)
+{
+    for (int i = 0; i < doc.lines.size(); ++i) {
+        Form form = lineForm(doc, i, edit);
+        try {
+            co_await rest::write(kind().lineInsert, std::move(form));
+        } catch (const RestError &e) {
+            throw DocumentWriteError(e.message(), true);
+        }
+    }
+}
+
+QCoro::Task<void> document_model::insert(Document doc)
+{
+    Form header = headerForm(doc);
+    try {
+        co_await rest::write(kind().headerInsert, std::move(header));
+    } catch (const RestError &e) {
+        throw DocumentWriteError(e.message(), false);
+    }
+    co_await postLines(std::move(doc), false);
+}
+
+QCoro::Task<void> document_model::update(Document doc)
+{
+    Form del{{u"no_bukti"_s, doc.number()}, {u"kolom"_s, kind().keyColumn}, {u"tabel"_s, kind().detailTable}};
+    try {
+        co_await rest::write(u"hapus_detail"_s, std::move(del));
+    } catch (const RestError &e) {
+        throw DocumentWriteError(e.message(), false);
+    }
+    Form header = headerForm(doc);
+    try {
+        co_await rest::write(kind().headerUpdate, std::move(header));
+    } catch (const RestError &e) {
+        throw DocumentWriteError(e.message(), true);
+    }
+    co_await postLines(std::move(doc), true);
+}

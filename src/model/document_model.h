@@ -1,0 +1,56 @@
+#pragma once
+#include "core/rest.h"
+#include "model/document_kind.h"
+#include "mysql/koneksi_mysql.h"
+
+#include <QCoroTask>
+
+// A document write that stopped part-way. `partial` tells whether the server
+// was changed before the failure (header stored, or old lines deleted), so the
+// document is now stored but incomplete.
+class DocumentWriteError : public RestError
+{
+public:
+    DocumentWriteError(const QString &message, bool partial) : RestError(message), m_partial(partial) {}
+    bool partial() const { return m_partial; }
+
+private:
+    bool m_partial;
+};
+
+// The calls every document kind shares: the month count on the database, the
+// number test, reading a document's lines, and the write sequences.
+class document_model
+{
+public:
+    explicit document_model(const DocumentKind &kind) : m_kind(&kind) {}
+    const DocumentKind &kind() const { return *m_kind; }
+
+    // This month's documents in the header table; month as "yyyy-MM".
+    // Runs off the UI thread on its own connection; throws DbError.
+    QCoro::Task<int> countBukti(QString month);
+    // check_nobukti on the header table: non-empty rows mean the number is taken.
+    QCoro::Task<Rows> get_no_bukti(QString no_bukti);
+    // select_detail: the rows of one of the kind's own tables for the number
+    // (the detail table gives the document's lines); any other table throws.
+    QCoro::Task<Rows> select_detail(QString no_bukti, QString tabel);
+
+    // New document: header insert, then one line insert per line, REC from 1.
+    // Each post must be accepted (2xx); the first failure ends the sequence
+    // with DocumentWriteError (partial once the header was stored).
+    QCoro::Task<void> insert(Document doc);
+    // Stored document: hapus_detail on the detail table, header update, then
+    // every line again. Partial once hapus_detail was accepted.
+    QCoro::Task<void> update(Document doc);
+
+    // The form of one header or line post, in the kind's key order.
+    Form headerForm(const Document &doc) const;
+    Form lineForm(const Document &doc, int index, bool edit) const;
+
+protected:
+    koneksi_mysql koneksi;
+
+private:
+    QCoro::Task<void> postLines(Document doc, bool edit);
+    const DocumentKind *m_kind;
+};

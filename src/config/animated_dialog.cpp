@@ -1,73 +1,193 @@
 #include "config/animated_dialog.h"
+#include "config/animated_transform.h"
 
+#include <QApplication>
 #include <QCoroSignal>
 #include <QEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <cmath>
+#include <numbers>
+
+namespace dialog_transition {
+double flipAngle(double p) { return std::numbers::pi + p * std::numbers::pi; }
+
+double elasticOut(double t, double period)
+{
+    const double s = period / 4.0;
+    return std::pow(2.0, -10.0 * t) * std::sin((t - s) * (std::numbers::pi * 2.0) / period) + 1.0;
+}
+
+double flipOpacity(double p)
+{
+    if (p < 0.5)
+        return 0.0;
+    const double t = std::min(1.0, (p - 0.5) * 2.0);
+    return std::clamp(elasticOut(t), 0.0, 1.0);
+}
+
+QTransform flipTransform(double angle)
+{
+    // (x, y, 0, 1) -> rotateY -> (x cos a, y, -x sin a); the perspective entry
+    // gives w = 1 + kPerspective * z
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    return QTransform(c, 0.0, -kPerspective * s, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0);
+}
+
+QTransform scaleAboutCentre(double p, const QSizeF &size)
+{
+    const double cx = size.width() / 2.0;
+    const double cy = size.height() / 2.0;
+    return QTransform::fromTranslate(-cx, -cy) * QTransform::fromScale(p, p) * QTransform::fromTranslate(cx, cy);
+}
+}
 
 namespace {
-// The barrier over the whole window; it swallows clicks and keys.
-class Barrier : public QWidget
+const char *kBarrierProperty = "_dialogBarrier";
+}
+
+DialogBarrier::DialogBarrier(QWidget *window, DialogContent *dialog, bool rotate)
+    : QWidget(window), m_dialog(dialog), m_rotate(rotate)
 {
-public:
-    Barrier(QWidget *window, DialogContent *dialog) : QWidget(window), m_dialog(dialog)
-    {
-        setAttribute(Qt::WA_DeleteOnClose);
-        setFocusPolicy(Qt::StrongFocus);
-        dialog->setParent(this);
-        setGeometry(window->rect());
-        window->installEventFilter(this);
-        show();
-        raise();
-        place();
-        dialog->show();
-        dialog->setFocus();
-    }
-    void place()
-    {
-        const QSize hint = m_dialog->sizeHint().expandedTo(m_dialog->minimumSize());
-        const QSize s = hint.boundedTo(size());
-        m_dialog->setGeometry(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s));
-    }
+    setObjectName(QStringLiteral("dialogBarrier"));
+    setFocusPolicy(Qt::StrongFocus);
+    m_previousFocus = QApplication::focusWidget();
+    dialog->setParent(this);
+    dialog->setProperty(kBarrierProperty, QVariant::fromValue(static_cast<QObject *>(this)));
+    m_effect = new TransformEffect(dialog);
+    dialog->setGraphicsEffect(m_effect);
+    dialog->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    setGeometry(window->rect());
+    window->installEventFilter(this);
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(0, 0, 0, 128));
-    }
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (o == parentWidget() && e->type() == QEvent::Resize) {
-            setGeometry(parentWidget()->rect());
-            place();
+    m_anim = new QVariantAnimation(this);
+    m_anim->setDuration(dialog_transition::kDurationMs);
+    m_anim->setStartValue(0.0);
+    m_anim->setEndValue(1.0);
+    connect(m_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { apply(v.toDouble()); });
+    connect(m_anim, &QVariantAnimation::finished, this, [this] {
+        if (m_closing) {
+            hide();
+            deleteLater();
+            if (m_previousFocus)
+                m_previousFocus->setFocus();
+            return;
         }
-        return false;
-    }
-    void mousePressEvent(QMouseEvent *) override {}
-    void keyPressEvent(QKeyEvent *) override {}
+        apply(1.0);
+        m_dialog->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    });
 
-private:
-    DialogContent *m_dialog;
-};
+    apply(0.0);
+    show();
+    raise();
+    place();
+    dialog->show();
+    setFocus();
+    m_anim->start();
+}
+
+DialogBarrier::~DialogBarrier() = default;
+
+DialogBarrier *DialogBarrier::of(const QWidget *dialog)
+{
+    if (!dialog)
+        return nullptr;
+    return qobject_cast<DialogBarrier *>(dialog->property(kBarrierProperty).value<QObject *>());
+}
+
+bool DialogBarrier::isSettled() const
+{
+    return !m_closing && m_anim->state() != QAbstractAnimation::Running && m_progress >= 1.0;
+}
+
+void DialogBarrier::apply(double p)
+{
+    m_progress = p;
+    if (m_rotate) {
+        m_effect->setTransform(dialog_transition::flipTransform(dialog_transition::flipAngle(p)));
+        m_effect->setOpacity(dialog_transition::flipOpacity(p));
+    } else {
+        m_effect->setTransform(dialog_transition::scaleAboutCentre(p, m_dialog->size()));
+        m_effect->setOpacity(p);
+    }
+    // a settled dialog draws directly, sharp
+    m_effect->setEnabled(p < 1.0);
+    update();
+}
+
+void DialogBarrier::close(const QVariant &result)
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_dialog->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    emit closedWith(result);
+    // the exit runs the entry backwards, from wherever it is
+    const double from = m_progress;
+    m_anim->stop();
+    m_anim->setStartValue(from);
+    m_anim->setEndValue(0.0);
+    m_anim->setDuration(int(dialog_transition::kDurationMs * from));
+    m_anim->start();
+}
+
+void DialogBarrier::place()
+{
+    const QSize hint = m_dialog->sizeHint().expandedTo(m_dialog->minimumSize());
+    const QSize s = hint.boundedTo(size());
+    m_dialog->setGeometry(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s));
+    if (!m_rotate)
+        apply(m_progress);
+}
+
+void DialogBarrier::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    // the barrier fades in and out with the dialog
+    p.fillRect(rect(), QColor(0, 0, 0, int(std::round(128 * m_progress))));
+}
+
+bool DialogBarrier::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == parentWidget() && e->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        place();
+    }
+    return false;
+}
+
+bool DialogBarrier::focusNextPrevChild(bool next)
+{
+    // Tab stays inside the dialog
+    QWidget *start = QApplication::focusWidget();
+    QWidget *w = start ? start : this;
+    for (int i = 0; i < 1000; ++i) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == start)
+            break;
+        if (m_dialog->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
 }
 
 void showAnimatedDialog_withCallBack(QWidget *context, DialogContent *dialog,
                                      std::function<void(const QVariant &)> callback, bool rotate)
 {
-    Q_UNUSED(rotate);
     QWidget *window = context ? context->window() : nullptr;
     if (!window) {
         delete dialog;
         return;
     }
-    auto *barrier = new Barrier(window, dialog);
-    QPointer<Barrier> guard(barrier);
-    QObject::connect(dialog, &DialogContent::finished, barrier,
-                     [guard, callback = std::move(callback)](const QVariant &result) {
-                         if (guard)
-                             guard->close();
+    auto *barrier = new DialogBarrier(window, dialog, rotate);
+    QObject::connect(dialog, &DialogContent::finished, barrier, [barrier](const QVariant &result) {
+        barrier->close(result);
+    });
+    QObject::connect(barrier, &DialogBarrier::closedWith, barrier,
+                     [callback = std::move(callback)](const QVariant &result) {
                          if (callback && result.isValid())
                              callback(result);
                      });

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QPalette>
+#include <QSvgRenderer>
 
 static QString familyOr(const QString &wanted, const QString &fallback)
 {
@@ -57,3 +59,27 @@ void applyTheme(QApplication &app)
     app.setPalette(p);
     app.setStyleSheet(t.styleSheet);
 }
+
+QString imagePath(const QString &baseName)
+{
+    return QStringLiteral(":/assets/images/") + baseName + QStringLiteral(".svg");
+}
+
+QPixmap imagePixmap(const QString &baseName, int height)
+{
+    QSvgRenderer r(imagePath(baseName));
+    if (!r.isValid() || height <= 0)
+        return {};
+    const QSizeF def = r.defaultSize().isEmpty() ? QSizeF(1, 1) : QSizeF(r.defaultSize());
+    const QSizeF logical(height * def.width() / def.height(), height);
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pm((logical * dpr).toSize());
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    r.render(&p);
+    p.end();
+    pm.setDevicePixelRatio(dpr);
+    return pm;
+}
+
+QIcon imageIcon(const QString &baseName) { return QIcon(imagePath(baseName)); }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 class QApplication;
@@ -27,3 +29,9 @@ QString inputDecorationTheme();
 // "Poppins" when installed, else the theme's font
 QString poppinsFamily();
 void applyTheme(QApplication &app);
+
+// The bundled image ":/assets/images/<baseName>.svg", drawn height pixels high
+// (width by its aspect), sharp on high-density screens.
+QPixmap imagePixmap(const QString &baseName, int height);
+QIcon imageIcon(const QString &baseName);
+QString imagePath(const QString &baseName);

@@ -1,26 +1,65 @@
 #include "view/base_widget/mode_export.h"
 #include "config/theme.h"
 
-#include <QIcon>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+
+namespace {
+// One option: outlined in green, corners 10, the download image and a label.
+class ExportTile : public QPushButton
+{
+public:
+    ExportTile(const QString &label, QWidget *parent) : QPushButton(parent)
+    {
+        setObjectName(QStringLiteral("exportTile"));
+        setCursor(Qt::PointingHandCursor);
+        setFixedHeight(56);
+        setStyleSheet(QStringLiteral("QPushButton#exportTile { background: white; border: 1px solid #1CAF82;"
+                                     " border-radius: 10px; padding: 0; }"
+                                     "QPushButton#exportTile:hover { background: #F3FBF8; }"));
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(16, 0, 16, 0);
+        row->setSpacing(16);
+        auto *img = new QLabel(this);
+        img->setPixmap(imagePixmap(QStringLiteral("ic_download"), 30));
+        img->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(img);
+        auto *text = new QLabel(label, this);
+        text->setObjectName(QStringLiteral("exportLabel"));
+        text->setFont(dialogFont(font(), 14, QFont::DemiBold, poppinsFamily()));
+        text->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+        text->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(text, 1);
+        setAccessibleName(label);
+        setText(QString()); // the label child shows it
+        setProperty("label", label);
+    }
+};
+}
 
 ModeExport::ModeExport(int mode, QWidget *parent) : DialogFrame(QStringLiteral("EXPORT DATA"), parent)
 {
-    Q_UNUSED(mode);
-    const QString family = poppinsFamily();
-    const std::pair<const char *, int> options[] = {
-        {"Export Semua Transaksi", 2}, {"Export per Transaksi", 1}, {"Export by Customer", 3}};
+    Q_UNUSED(mode); // every caller gives 1; the choices do not depend on it
+    const std::pair<QString, int> options[] = {{QStringLiteral("Export Semua Transaksi"), 2},
+                                               {QStringLiteral("Export per Transaksi"), 1},
+                                               {QStringLiteral("Export by Customer"), 3}};
+    bool first = true;
     for (const auto &[label, value] : options) {
-        auto *tile = new QPushButton(QIcon(QStringLiteral(":/assets/images/ic_download.svg")),
-                                     QString::fromUtf8(label), this);
-        tile->setIconSize(QSize(30, 30));
-        tile->setMinimumHeight(56);
-        tile->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid "
-                                           "#1CAF82; border-radius: 10px; font-family: '%1'; font-size: 14px;"
-                                           " font-weight: 600; }")
-                                .arg(family));
+        if (!first)
+            content()->addSpacing(16);
+        first = false;
+        auto *tile = new ExportTile(label, this);
         const int v = value;
         connect(tile, &QPushButton::clicked, this, [this, v] { done(v); });
         content()->addWidget(tile);
-        content()->addSpacing(16);
+        m_tiles.append(tile);
     }
+}
+
+QPushButton *ModeExport::tile(const QString &label) const
+{
+    for (QPushButton *t : m_tiles)
+        if (t->property("label").toString() == label)
+            return t;
+    return nullptr;
 }

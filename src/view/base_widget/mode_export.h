@@ -8,4 +8,9 @@ class ModeExport : public DialogFrame
 public:
     explicit ModeExport(int mode = 1, QWidget *parent = nullptr);
     QSize sizeHint() const override { return {400, DialogFrame::sizeHint().height()}; }
+    // the option tile with this label (nullptr when none)
+    QPushButton *tile(const QString &label) const;
+
+private:
+    QList<QPushButton *> m_tiles;
 };

@@ -1,26 +1,29 @@
 #include "view/base_widget/notif_hapus.h"
+#include "config/theme.h"
 
-#include <QIcon>
+// heading, rule, image, question, rule, "Tidak" | "Iya"
+void fillMessageDialog(DialogFrame *frame, const QString &image, const QString &text)
+{
+    frame->content()->addStretch(1);
+    auto *img = new QLabel(frame);
+    img->setObjectName(QStringLiteral("dialogImage"));
+    img->setPixmap(imagePixmap(image, 100));
+    img->setAlignment(Qt::AlignCenter);
+    frame->content()->addWidget(img);
+    frame->content()->addSpacing(8);
+    auto *label = new QLabel(text, frame);
+    label->setObjectName(QStringLiteral("dialogText"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFont(dialogFont(frame->font(), 18, QFont::DemiBold));
+    label->setStyleSheet(QStringLiteral("color: black;"));
+    frame->content()->addWidget(label);
+    frame->content()->addStretch(1);
+}
 
 NotifHapus::NotifHapus(QWidget *parent) : DialogFrame(QStringLiteral("KONFIRMASI"), parent)
 {
-    content()->addStretch(1);
-    auto *img = new QLabel(this);
-    img->setPixmap(QIcon(QStringLiteral(":/assets/images/ic_hapus.svg")).pixmap(100, 100));
-    img->setAlignment(Qt::AlignCenter);
-    content()->addWidget(img);
-    content()->addSpacing(8);
-    auto *q = new QLabel(QStringLiteral("Apakah anda yakin ingin menghapus data ?"), this);
-    q->setAlignment(Qt::AlignCenter);
-    q->setWordWrap(true);
-    QFont f = q->font();
-    f.setPixelSize(18);
-    f.setWeight(QFont::DemiBold);
-    q->setFont(f);
-    content()->addWidget(q);
-    content()->addStretch(1);
-    addButton(QStringLiteral("Tidak"), false);
-    addButton(QStringLiteral("Iya"), true,
-              QStringLiteral("QPushButton { background: #1CAF82; color: white; border-radius: 0;"
-                             " border-bottom-right-radius: 10px; }"));
+    fillMessageDialog(this, QStringLiteral("ic_hapus"), QStringLiteral("Apakah anda yakin ingin menghapus data ?"));
+    addButton(QStringLiteral("Tidak"), false, ButtonLook{});
+    addButton(QStringLiteral("Iya"), true, ButtonLook{palette::green, Qt::white});
 }

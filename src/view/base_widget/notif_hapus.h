@@ -9,3 +9,6 @@ public:
     explicit NotifHapus(QWidget *parent = nullptr);
     QSize sizeHint() const override { return {400, 300}; }
 };
+
+// The body NotifHapus and SaveSuccess share: an image 100 high over a text.
+void fillMessageDialog(DialogFrame *frame, const QString &image, const QString &text);

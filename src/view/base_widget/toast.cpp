@@ -1,0 +1,263 @@
+#include "view/base_widget/toast.h"
+#include "config/theme.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+void Toast(const QString &title, const QString &message, bool success)
+{
+    services::notifier().toast(title, message, success);
+}
+
+// ---- ToastBanner -----------------------------------------------------------
+
+ToastBanner::ToastBanner(const QString &title, const QString &message, bool success, QWidget *parent)
+    : QWidget(parent), m_success(success)
+{
+    setObjectName(QStringLiteral("toastBanner"));
+    setFixedWidth(360);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 10, 8, 10);
+    row->setSpacing(8);
+    auto *texts = new QVBoxLayout();
+    texts->setSpacing(2);
+    m_title = new QLabel(title, this);
+    m_title->setObjectName(QStringLiteral("toastTitle"));
+    m_message = new QLabel(message, this);
+    m_message->setObjectName(QStringLiteral("toastMessage"));
+    m_message->setWordWrap(true);
+    // an empty message still keeps its (empty) second line
+    m_message->setMinimumHeight(m_message->fontMetrics().height());
+    QFont tf = m_title->font();
+    tf.setPixelSize(15);
+    tf.setWeight(QFont::Bold);
+    m_title->setFont(tf);
+    QFont mf = m_message->font();
+    mf.setPixelSize(13);
+    m_message->setFont(mf);
+    for (QLabel *l : {m_title, m_message})
+        l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    texts->addWidget(m_title);
+    texts->addWidget(m_message);
+    row->addLayout(texts, 1);
+    auto *close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("toastClose"));
+    close->setText(QStringLiteral("\u2715"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setCursor(Qt::PointingHandCursor);
+    close->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; background: transparent;"
+                                        " font-size: 14px; padding: 4px; }"));
+    row->addWidget(close, 0, Qt::AlignTop);
+    connect(close, &QToolButton::clicked, this, &ToastBanner::dismiss);
+    QTimer::singleShot(kDisplayMs, this, &ToastBanner::dismiss);
+    adjustSize();
+}
+
+QColor ToastBanner::background() const { return m_success ? palette::green : palette::red; }
+QString ToastBanner::title() const { return m_title->text(); }
+QString ToastBanner::message() const { return m_message->text(); }
+
+void ToastBanner::dismiss()
+{
+    if (m_gone)
+        return;
+    m_gone = true;
+    hide();
+    emit dismissed();
+    deleteLater();
+}
+
+void ToastBanner::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), 8, 8);
+    p.fillPath(path, background());
+}
+
+void ToastBanner::mousePressEvent(QMouseEvent *e)
+{
+    m_pressAt = e->globalPosition().toPoint();
+    m_homePos = pos();
+    m_dragging = true;
+}
+
+void ToastBanner::mouseMoveEvent(QMouseEvent *e)
+{
+    if (!m_dragging)
+        return;
+    const QPoint d = e->globalPosition().toPoint() - m_pressAt;
+    // sideways either way, upwards only
+    move(m_homePos + QPoint(d.x(), std::min(0, d.y())));
+}
+
+void ToastBanner::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    const QPoint d = e->globalPosition().toPoint() - m_pressAt;
+    if (std::abs(d.x()) > width() / 4 || d.y() < -height() / 2)
+        dismiss();
+    else
+        move(m_homePos);
+}
+
+// ---- LoadingOverlay --------------------------------------------------------
+
+LoadingOverlay::LoadingOverlay(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("loadingOverlay"));
+    setFocusPolicy(Qt::StrongFocus);
+    m_spin = new QVariantAnimation(this);
+    m_spin->setStartValue(0.0);
+    m_spin->setEndValue(360.0);
+    m_spin->setDuration(1000);
+    m_spin->setLoopCount(-1);
+    connect(m_spin, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    hide();
+}
+
+void LoadingOverlay::paintEvent(QPaintEvent *)
+{
+    if (m_spin->state() != QAbstractAnimation::Running)
+        m_spin->start();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), QColor(0, 0, 0, 110));
+    const QPointF c = QRectF(rect()).center();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(c.x() - 40, c.y() - 40, 80, 80), 12, 12);
+    QPen pen(palette::primary, 5, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const QRectF arc(c.x() - 20, c.y() - 20, 40, 40);
+    const int start = -int(m_spin->currentValue().toDouble() * 16);
+    p.drawArc(arc, start, 270 * 16);
+}
+
+// ---- NotificationLayer -----------------------------------------------------
+
+NotificationLayer::NotificationLayer(QWidget *window) : QObject(window), m_window(window)
+{
+    m_overlay = new LoadingOverlay(window);
+    window->installEventFilter(this);
+}
+
+NotificationLayer::~NotificationLayer()
+{
+    qApp->removeEventFilter(this);
+}
+
+QList<ToastBanner *> NotificationLayer::banners() const
+{
+    QList<ToastBanner *> out;
+    for (const auto &b : m_banners)
+        if (b)
+            out.append(b);
+    return out;
+}
+
+void NotificationLayer::toast(const QString &title, const QString &message, bool success)
+{
+    if (!m_window)
+        return;
+    auto *b = new ToastBanner(title, message, success, m_window);
+    m_banners.prepend(b);
+    connect(b, &ToastBanner::dismissed, this, [this] { layoutBanners(); });
+    b->show();
+    layoutBanners();
+}
+
+void NotificationLayer::layoutBanners()
+{
+    m_banners.removeIf([](const QPointer<ToastBanner> &b) { return !b || b->isHidden(); });
+    if (!m_window)
+        return;
+    int y = 16;
+    for (const auto &b : std::as_const(m_banners)) {
+        b->adjustSize();
+        b->move(m_window->width() - b->width() - 16, y);
+        b->raise();
+        y += b->height() + 8;
+    }
+}
+
+void NotificationLayer::showLoading()
+{
+    if (!m_window)
+        return;
+    if (m_shows++ == 0) {
+        qApp->installEventFilter(this);
+        m_overlay->setGeometry(m_window->rect());
+        m_overlay->show();
+    }
+    // above dialogs opened since; banners stay readable above it
+    m_overlay->raise();
+    layoutBanners();
+}
+
+void NotificationLayer::closeAllLoading()
+{
+    if (m_shows == 0)
+        return;
+    m_shows = 0;
+    qApp->removeEventFilter(this);
+    m_overlay->hide();
+}
+
+bool NotificationLayer::blocks(QObject *receiver, QEvent *e) const
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        break;
+    default:
+        return false;
+    }
+    auto *w = qobject_cast<QWidget *>(receiver);
+    if (!w || w->window() != m_window)
+        return false;
+    // a banner can still be closed while the overlay is shown
+    const bool isKey = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ||
+                       e->type() == QEvent::ShortcutOverride || e->type() == QEvent::Shortcut;
+    if (!isKey)
+        for (QWidget *p = w; p; p = p->parentWidget())
+            if (qobject_cast<ToastBanner *>(p))
+                return false;
+    return true;
+}
+
+bool NotificationLayer::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == m_window && e->type() == QEvent::Resize) {
+        m_overlay->setGeometry(m_window->rect());
+        layoutBanners();
+        return false;
+    }
+    if (m_shows > 0 && blocks(o, e)) {
+        e->accept();
+        return true;
+    }
+    return false;
+}

@@ -2,6 +2,7 @@
 #include "core/row.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -57,20 +58,48 @@ bool readRupiah(QString t, double &out)
 }
 }
 
+// A plain decimal text ("-12.5", " 1e3 ") read exactly; false when unreadable.
+static bool readPlain(QStringView t, double &out)
+{
+    t = t.trimmed();
+    if (t.startsWith(u'+'))
+        t = t.mid(1);
+    char buf[128];
+    if (t.isEmpty() || t.size() >= qsizetype(sizeof buf))
+        return false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t.at(i).unicode();
+        if (c > 127)
+            return false;
+        buf[i] = char(c);
+    }
+    const char *end = buf + t.size();
+    const auto [ptr, ec] = std::from_chars(buf, end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+static bool containsRp(const QString &text)
+{
+    const char16_t *d = reinterpret_cast<const char16_t *>(text.constData());
+    for (qsizetype i = 0, n = text.size(); i + 1 < n; ++i)
+        if ((d[i] | 0x20) == u'r' && (d[i + 1] | 0x20) == u'p')
+            return true;
+    return false;
+}
+
 double config::convert_rupiah(const QString &text)
 {
-    if (text.contains(QLatin1String("rp"), Qt::CaseInsensitive)) {
+    if (containsRp(text)) {
         double v = 0;
         return readRupiah(text, v) ? v : 0.0;
     }
-    QString t = text;
-    if (t.endsWith(QLatin1String(".0")))
+    double v = 0;
+    if (text.endsWith(QLatin1String(".0"))) {
+        QString t = text;
         t.remove(QLatin1String(".0"));
-    bool ok = false;
-    const double v = t.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return 0.0;
-    return v;
+        return readPlain(t, v) ? v : 0.0;
+    }
+    return readPlain(text, v) ? v : 0.0;
 }
 
 QString config::format_rupiah(const QString &text)
@@ -78,11 +107,38 @@ QString config::format_rupiah(const QString &text)
     if (text.isNull())
         return QString();
     const double v = convert_rupiah(text);
-    QString s = idLocale().toString(std::fabs(v), 'f', 2);
-    if (s.endsWith(QLatin1String(",00")))
-        s.chop(3);
-    const bool negative = v < 0 && s != QLatin1String("0");
-    return negative ? QStringLiteral("-Rp ") + s : QStringLiteral("Rp ") + s;
+    // exact two-decimal rounding, then id_ID grouping by hand (the hot path of every list)
+    char buf[400];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, 2);
+    if (ec != std::errc()) {
+        QString s = idLocale().toString(std::fabs(v), 'f', 2);
+        if (s.endsWith(QLatin1String(",00")))
+            s.chop(3);
+        return (v < 0 ? QStringLiteral("-Rp ") : QStringLiteral("Rp ")) + s;
+    }
+    const qsizetype len = end - buf;
+    const qsizetype intLen = len - 3; // "digits.cc"
+    const bool cents = !(buf[len - 2] == '0' && buf[len - 1] == '0');
+    const bool zero = intLen == 1 && buf[0] == '0' && !cents;
+    const bool negative = v < 0 && !zero;
+    char16_t o[600];
+    qsizetype n = 0;
+    if (negative)
+        o[n++] = u'-';
+    o[n++] = u'R';
+    o[n++] = u'p';
+    o[n++] = u' ';
+    for (qsizetype i = 0; i < intLen; ++i) {
+        if (i > 0 && (intLen - i) % 3 == 0)
+            o[n++] = u'.';
+        o[n++] = char16_t(buf[i]);
+    }
+    if (cents) {
+        o[n++] = u',';
+        o[n++] = char16_t(buf[len - 2]);
+        o[n++] = char16_t(buf[len - 1]);
+    }
+    return QString(reinterpret_cast<const QChar *>(o), n);
 }
 
 QString config::validateDouble(const QString &text)

@@ -1,13 +1,16 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/document/register_screen.h"
 
-// "Pembelian Bahan" (the list itself arrives with its feature)
-class DataBelibahanScreen : public Screen
+// The look of a purchase card.
+struct BelibahanCard
+{
+    static RegisterLook look();
+};
+
+// "Pembelian Bahan": the register of material purchases.
+class DataBelibahanScreen : public DocumentRegisterScreen
 {
     Q_OBJECT
 public:
     DataBelibahanScreen();
-
-protected:
-    void onStart() override;
 };

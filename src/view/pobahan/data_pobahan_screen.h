@@ -1,13 +1,16 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/document/register_screen.h"
 
-// "Purchase Order Bahan" (the list itself arrives with its feature)
-class DataPobahanScreen : public Screen
+// The look of a purchase-order card.
+struct PobahanCard
+{
+    static RegisterLook look();
+};
+
+// "Purchase Order Bahan": the register of material purchase orders.
+class DataPobahanScreen : public DocumentRegisterScreen
 {
     Q_OBJECT
 public:
     DataPobahanScreen();
-
-protected:
-    void onStart() override;
 };

@@ -1,11 +1,35 @@
 #include "view/terimabhn/terimabhn_screen.h"
 #include "controller/terimabhn_controller.h"
 #include "core/registry.h"
-#include "core/task_util.h"
+#include "view/document/document_hooks.h"
+#include "view/terimabhn/add_terimabhn_screen.h"
 
-TerimabhnScreen::TerimabhnScreen() : Screen(QStringLiteral("Penerimaan Bahan")) {}
-
-void TerimabhnScreen::onStart()
+RegisterLook TerimabhnCard::look()
 {
-    startDetached(ctrl<TerimabhnController>()->initData(), "TerimabhnScreen");
+    RegisterLook l;
+    l.title = QStringLiteral("Penerimaan Bahan");
+    l.middleCaption = QStringLiteral("Keterangan/Notes");
+    l.middleKey = QStringLiteral("NOTES");
+    l.amountPrefix = QStringLiteral("Total QTY: ");
+    l.amount = [](const Row &r) { return rowText(r, QStringLiteral("TOTAL_QTY")); };
+    l.stretch = {3, 3, 2};
+    l.deleteForManagerOnly = true;
+    l.postedShowsDelivered = true;
+    l.deleteIconOnly = true;
+    return l;
 }
+
+namespace {
+RegisterKind terimabhnRegister()
+{
+    auto *c = ctrl<TerimabhnController>();
+    RegisterKind k;
+    k.look = TerimabhnCard::look();
+    k.hooks = documentRegisterHooks(c);
+    k.hooks.remove = [c](QString number) { return c->deleteTerimabhn(std::move(number)); };
+    k.hooks.form = [](bool isEdit, const Row &row) -> Screen * { return new AddTerimabhnScreen(isEdit, row); };
+    return k;
+}
+}
+
+TerimabhnScreen::TerimabhnScreen() : DocumentRegisterScreen(terimabhnRegister()) {}

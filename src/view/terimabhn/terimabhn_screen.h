@@ -1,13 +1,16 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/document/register_screen.h"
 
-// "Penerimaan Bahan" (the list itself arrives with its feature)
-class TerimabhnScreen : public Screen
+// The look of a receipt card: its note, its quantity, the delivered mark.
+struct TerimabhnCard
+{
+    static RegisterLook look();
+};
+
+// "Penerimaan Bahan": the register of material receipts.
+class TerimabhnScreen : public DocumentRegisterScreen
 {
     Q_OBJECT
 public:
     TerimabhnScreen();
-
-protected:
-    void onStart() override;
 };

@@ -1,0 +1,68 @@
+#pragma once
+#include "core/row.h"
+#include "view/document/register_kind.h"
+
+#include <QAbstractListModel>
+#include <QStyledItemDelegate>
+
+// The rows of a register, one card each.
+class RegisterModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Roles { RowRole = Qt::UserRole + 1 };
+    explicit RegisterModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
+
+    // replaces the rows; the same list again (shared data) changes nothing
+    void setRows(const Rows &rows);
+    const Rows &rows() const { return m_rows; }
+    void setSelected(int row);
+    int selected() const { return m_selected; }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+    Rows m_rows;
+    int m_selected = -1;
+};
+
+// Paints a register card and tells which of its parts a click hit.
+class CardDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    enum class Part { Card, Edit, Delete, None };
+    struct Geometry
+    {
+        QRect card;
+        QRect columns[3];
+        QRect edit;    // empty when hidden
+        QRect divider;
+        QRect remove;  // the delete control or the posted mark
+    };
+
+    CardDelegate(RegisterLook look, QObject *parent = nullptr);
+    void setManager(bool manager) { m_manager = manager; }
+    bool manager() const { return m_manager; }
+
+    Geometry geometry(const QRect &itemRect) const;
+    Part hit(const QRect &itemRect, const QPoint &pos, const Row &row) const;
+    // the texts of a card, as painted
+    static QString dateText(const Row &row);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+signals:
+    void tapped(int row, CardDelegate::Part part);
+
+protected:
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+private:
+    RegisterLook m_look;
+    bool m_manager = false;
+    QFont m_small, m_big, m_caption;
+};

@@ -1,0 +1,294 @@
+#include "view/document/register_screen.h"
+#include "controller/login_controller.h"
+#include "core/registry.h"
+#include "core/services.h"
+#include "core/task_util.h"
+#include "view/base_widget/mode_export.h"
+#include "view/base_widget/notif_hapus.h"
+#include "view/common/navigator.h"
+#include "view/document/icons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace {
+QToolButton *actionButton(const QString &text, const char *iconName, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setText(text);
+    b->setIcon(docIcon(QString::fromLatin1(iconName)));
+    b->setIconSize(QSize(20, 20));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QToolButton { border: none; color: white; font-size: 14px; padding: 4px 8px; }"));
+    return b;
+}
+
+QFrame *box(QWidget *parent)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QStringLiteral("registerBox"));
+    f->setStyleSheet(QStringLiteral("QFrame#registerBox { border: 1px solid #BFBFBF; border-radius: 10px;"
+                                    " background: white; }"));
+    f->setFixedHeight(48);
+    return f;
+}
+
+QFrame *rule(QWidget *parent)
+{
+    auto *r = new QFrame(parent);
+    r->setFixedWidth(1);
+    r->setStyleSheet(QStringLiteral("background: #BFBFBF; border: none;"));
+    return r;
+}
+
+QCoro::Task<void> deleteFlow(QPointer<DocumentRegisterScreen> screen, QString number)
+{
+    if (!screen)
+        co_return;
+    std::function<QCoro::Task<bool>(QString)> remove = screen->kind().hooks.remove;
+    Controller *controller = screen->kind().hooks.controller;
+    const bool ok = remove ? co_await remove(number) : false;
+    if (ok)
+        services::notifier().toast(QStringLiteral("Delete Success !"), QStringLiteral("Berhasil menghapus data"), true);
+    else
+        services::notifier().toast(QStringLiteral("Delete Failed !"), QStringLiteral("Gagal menghapus data"), false);
+    if (controller)
+        controller->notifyListeners();
+}
+}
+
+DocumentRegisterScreen::DocumentRegisterScreen(RegisterKind kind)
+    : Screen(kind.look.title), m_kind(std::move(kind))
+{
+    m_add = actionButton(QStringLiteral("Tambah Baru"), "ic_add", appBar());
+    m_export = actionButton(QStringLiteral("Export"), "ic_download", appBar());
+    m_print = actionButton(QStringLiteral("Cetak Invoice"), "ic_print", appBar());
+    appBarActions()->addWidget(m_add);
+    appBarActions()->addWidget(m_export);
+    appBarActions()->addWidget(m_print);
+    connect(m_add, &QToolButton::clicked, this, &DocumentRegisterScreen::openAdd);
+    connect(m_export, &QToolButton::clicked, this, &DocumentRegisterScreen::openExport);
+    connect(m_print, &QToolButton::clicked, this, &DocumentRegisterScreen::printSelected);
+
+    bodyLayout()->setContentsMargins(16, 16, 16, 8);
+    auto *filterRow = new QHBoxLayout();
+    filterRow->setSpacing(16);
+    QFrame *searchBox = box(body());
+    auto *sl = new QHBoxLayout(searchBox);
+    sl->setContentsMargins(12, 4, 12, 4);
+    auto *searchIcon = new QLabel(searchBox);
+    searchIcon->setPixmap(docIcon(QStringLiteral("ic_search")).pixmap(20, 20));
+    sl->addWidget(searchIcon);
+    sl->addWidget(rule(searchBox));
+    m_search = new QLineEdit(searchBox);
+    m_search->setObjectName(QStringLiteral("registerSearch"));
+    m_search->setPlaceholderText(QStringLiteral("Cari Disini"));
+    m_search->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; }"));
+    sl->addWidget(m_search, 1);
+    filterRow->addWidget(searchBox, 2);
+
+    QFrame *dateBox = box(body());
+    auto *dl = new QHBoxLayout(dateBox);
+    dl->setContentsMargins(12, 4, 12, 4);
+    auto *dateIcon = new QLabel(dateBox);
+    dateIcon->setPixmap(docIcon(QStringLiteral("ic_tanggal")).pixmap(20, 20));
+    dl->addWidget(dateIcon);
+    dl->addWidget(rule(dateBox));
+    m_date = new QToolButton(dateBox);
+    m_date->setObjectName(QStringLiteral("registerDate"));
+    m_date->setCursor(Qt::PointingHandCursor);
+    m_date->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; text-align: left; }"));
+    m_date->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    dl->addWidget(m_date, 1);
+    filterRow->addWidget(dateBox, 1);
+    connect(m_date, &QToolButton::clicked, this, &DocumentRegisterScreen::openFilter);
+    bodyLayout()->addLayout(filterRow);
+    bodyLayout()->addSpacing(8);
+
+    m_stack = new QStackedWidget(body());
+    auto *empty = new QLabel(QStringLiteral("Tidak ada data"), m_stack);
+    empty->setAlignment(Qt::AlignCenter);
+    empty->setStyleSheet(QStringLiteral("color: grey; font-size: 16px;"));
+    m_stack->addWidget(empty);
+    m_model = new RegisterModel(this);
+    m_delegate = new CardDelegate(m_kind.look, this);
+    m_list = new QListView(m_stack);
+    m_list->setObjectName(QStringLiteral("registerList"));
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setMouseTracking(true);
+    m_stack->addWidget(m_list);
+    bodyLayout()->addWidget(m_stack, 1);
+    connect(m_delegate, &CardDelegate::tapped, this, &DocumentRegisterScreen::tapCard);
+
+    if (TextField *field = m_kind.hooks.search) {
+        m_search->setText(field->text());
+        connect(field, &TextField::textChanged, m_search, [this](const QString &t) {
+            if (m_search->text() != t)
+                m_search->setText(t);
+        });
+        connect(m_search, &QLineEdit::textEdited, this, [this, field](const QString &t) {
+            field->setText(t);
+            if (m_kind.hooks.reload)
+                m_kind.hooks.reload();
+        });
+    }
+    if (m_kind.hooks.controller)
+        connect(m_kind.hooks.controller, &Controller::changed, this, &DocumentRegisterScreen::refresh);
+    refresh();
+}
+
+bool DocumentRegisterScreen::isManager() const
+{
+    auto *login = ctrl<LoginController>();
+    return login && login->role_staff.value_or(0) == 1;
+}
+
+bool DocumentRegisterScreen::showsEmpty() const { return m_stack->currentIndex() == 0; }
+
+void DocumentRegisterScreen::onStart()
+{
+    if (m_kind.hooks.initData)
+        m_kind.hooks.initData();
+    refresh();
+}
+
+void DocumentRegisterScreen::refresh()
+{
+    const bool manager = isManager();
+    m_add->setVisible(manager);
+    if (m_delegate->manager() != manager) {
+        m_delegate->setManager(manager);
+        m_list->viewport()->update();
+    }
+    if (m_kind.hooks.rows)
+        m_model->setRows(m_kind.hooks.rows());
+    m_model->setSelected(m_kind.hooks.selectedIndex ? m_kind.hooks.selectedIndex() : -1);
+    m_stack->setCurrentIndex(m_model->rowCount() == 0 ? 0 : 1);
+    if (m_kind.hooks.label)
+        m_date->setText(m_kind.hooks.label());
+}
+
+void DocumentRegisterScreen::tapCard(int row, CardDelegate::Part part)
+{
+    switch (part) {
+    case CardDelegate::Part::Card:
+        if (m_kind.hooks.select)
+            m_kind.hooks.select(row);
+        break;
+    case CardDelegate::Part::Edit:
+        openEdit(row);
+        break;
+    case CardDelegate::Part::Delete:
+        askDelete(row);
+        break;
+    case CardDelegate::Part::None:
+        break;
+    }
+}
+
+void DocumentRegisterScreen::openFilter()
+{
+    QPointer<DocumentRegisterScreen> self(this);
+    showAnimatedDialog_withCallBack(this, new FilterTanggal(m_kind.hooks.filter),
+                                    [self](const QVariant &result) {
+                                        if (!self || !result.toBool())
+                                            return;
+                                        // one reload per "OK": the newest range
+                                        if (self->m_kind.hooks.reload)
+                                            self->m_kind.hooks.reload();
+                                        if (self->m_kind.hooks.controller)
+                                            self->m_kind.hooks.controller->notifyListeners();
+                                    },
+                                    true);
+}
+
+void DocumentRegisterScreen::pushForm(bool isEdit, const Row &row)
+{
+    if (!m_kind.hooks.form)
+        return;
+    Screen *form = m_kind.hooks.form(isEdit, row);
+    Navigator *nav = navigator() ? navigator() : Navigator::root();
+    if (!form || !nav) {
+        delete form;
+        return;
+    }
+    QPointer<DocumentRegisterScreen> self(this);
+    nav->push(form, [self](const QVariant &result) {
+        if (self && result.toBool() && self->m_kind.hooks.reload)
+            self->m_kind.hooks.reload();
+    });
+}
+
+void DocumentRegisterScreen::openAdd()
+{
+    if (isManager())
+        pushForm(false, Row());
+}
+
+void DocumentRegisterScreen::openEdit(int row)
+{
+    if (!isManager() || row < 0 || row >= m_model->rows().size())
+        return;
+    pushForm(true, m_model->rows().at(row));
+}
+
+void DocumentRegisterScreen::askDelete(int row)
+{
+    if (row < 0 || row >= m_model->rows().size())
+        return;
+    // the document is the one tapped, whatever a reload does meanwhile
+    const Row tapped = m_model->rows().at(row);
+    if (m_kind.look.postedShowsDelivered && isFlagOne(tapped.value(QStringLiteral("POSTED"))))
+        return;
+    if (m_kind.look.deleteForManagerOnly && !isManager()) {
+        services::notifier().toast(QStringLiteral("No Access"), QString(), false);
+        return;
+    }
+    const QString number = rowText(tapped, QStringLiteral("NO_BUKTI"));
+    QPointer<DocumentRegisterScreen> self(this);
+    showAnimatedDialog_withCallBack(this, new NotifHapus(),
+                                    [self, number](const QVariant &result) {
+                                        if (self && result.toBool())
+                                            startDetached(deleteFlow(self, number), "delete");
+                                    },
+                                    true);
+}
+
+void DocumentRegisterScreen::printSelected()
+{
+    const int sel = m_kind.hooks.selectedIndex ? m_kind.hooks.selectedIndex() : -1;
+    const int count = m_kind.hooks.rows ? int(m_kind.hooks.rows().size()) : 0;
+    if (sel < 0 || sel >= count) {
+        services::notifier().toast(QStringLiteral("Peringatan"),
+                                   QStringLiteral("Silahkan pilih satu transaksi untuk di cetak !"), false);
+        return;
+    }
+    if (m_kind.hooks.print)
+        m_kind.hooks.print();
+}
+
+void DocumentRegisterScreen::openExport()
+{
+    QPointer<DocumentRegisterScreen> self(this);
+    showAnimatedDialog_withCallBack(this, new ModeExport(1),
+                                    [self](const QVariant &result) {
+                                        if (!self)
+                                            return;
+                                        const int choice = result.toInt();
+                                        if (choice == 1 && self->m_kind.hooks.exportDetail)
+                                            self->m_kind.hooks.exportDetail();
+                                        else if (choice == 2 && self->m_kind.hooks.exportAll)
+                                            self->m_kind.hooks.exportAll();
+                                    },
+                                    true);
+}

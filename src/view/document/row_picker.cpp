@@ -1,0 +1,227 @@
+#include "view/document/row_picker.h"
+#include "config/theme.h"
+#include "core/controller.h"
+#include "core/services.h"
+#include "view/document/icons.h"
+#include "view/widget/cells.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kChosen(0x1E, 0xA6, 0xFC);
+
+class PickerDelegate : public QStyledItemDelegate
+{
+public:
+    PickerDelegate(QList<int> stretch, QObject *parent) : QStyledItemDelegate(parent), m_stretch(std::move(stretch)) {}
+    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &idx) const override
+    {
+        const auto *model = static_cast<const PickerModel *>(idx.model());
+        const bool chosen = model->isChosen(idx.row());
+        p->save();
+        p->fillRect(opt.rect, chosen ? kChosen : QColor(Qt::white));
+        p->setFont(opt.font);
+        paintCells(p, opt.rect, idx.data(Qt::UserRole).toStringList(), m_stretch,
+                   chosen ? QColor(Qt::white) : QColor(Qt::black));
+        p->setPen(palette::grey);
+        p->drawLine(opt.rect.bottomLeft(), opt.rect.bottomRight());
+        p->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem &opt, const QModelIndex &) const override
+    {
+        return {400, opt.fontMetrics.height() + 20};
+    }
+
+private:
+    QList<int> m_stretch;
+};
+}
+
+PickerModel::PickerModel(PickerKind *kind, QObject *parent) : QAbstractListModel(parent), m_kind(kind) {}
+
+void PickerModel::setRows(const Rows &rows)
+{
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+}
+
+bool PickerModel::isChosen(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return false;
+    const Row &r = m_rows.at(row);
+    if (tapped) {
+        if (m_kind->identityKey.isEmpty())
+            return r == *tapped;
+        return rowText(r, m_kind->identityKey) == rowText(*tapped, m_kind->identityKey);
+    }
+    return !m_kind->preselectValue.isEmpty() && rowText(r, m_kind->preselectKey) == m_kind->preselectValue;
+}
+
+QVariant PickerModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    if (role == Qt::UserRole || role == Qt::DisplayRole) {
+        QStringList cells;
+        for (const PickerColumn &c : m_kind->columns)
+            cells << rowText(m_rows.at(index.row()), c.key);
+        return role == Qt::UserRole ? QVariant(cells) : QVariant(cells.join(u' '));
+    }
+    return {};
+}
+
+RowPicker::RowPicker(PickerKind kind, QWidget *parent) : DialogContent(parent), m_kind(std::move(kind))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 16, 0, 0);
+    layout->setSpacing(0);
+    auto *title = new QLabel(m_kind.title, this);
+    title->setAlignment(Qt::AlignCenter);
+    QFont f = title->font();
+    f.setPixelSize(18);
+    f.setWeight(QFont::DemiBold);
+    title->setFont(f);
+    layout->addWidget(title);
+    layout->addSpacing(12);
+    auto *rule = new QFrame(this);
+    rule->setFixedHeight(1);
+    rule->setStyleSheet(QStringLiteral("background: #BFBFBF;"));
+    layout->addWidget(rule);
+
+    auto *searchRow = new QHBoxLayout();
+    searchRow->setContentsMargins(16, 8, 16, 8);
+    auto *icon = new QLabel(this);
+    icon->setPixmap(docIcon(QStringLiteral("ic_search")).pixmap(20, 20));
+    searchRow->addWidget(icon);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("pickerSearch"));
+    m_search->setPlaceholderText(QStringLiteral("Cari disini"));
+    m_search->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; }"));
+    searchRow->addWidget(m_search, 1);
+    layout->addLayout(searchRow);
+
+    QStringList titles;
+    QList<int> stretch;
+    for (const PickerColumn &c : m_kind.columns) {
+        titles << c.title;
+        stretch << c.stretch;
+    }
+    auto *header = new CellsHeader(titles, stretch, this);
+    header->setObjectName(QStringLiteral("pickerHeader"));
+    layout->addWidget(header);
+
+    m_model = new PickerModel(&m_kind, this);
+    m_list = new QListView(this);
+    m_list->setObjectName(QStringLiteral("pickerList"));
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new PickerDelegate(stretch, m_list));
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(m_list, 1);
+    connect(m_list, &QListView::clicked, this, [this](const QModelIndex &i) { tap(i.row()); });
+
+    auto *rule2 = new QFrame(this);
+    rule2->setFixedHeight(1);
+    rule2->setStyleSheet(QStringLiteral("background: #BFBFBF;"));
+    layout->addWidget(rule2);
+    auto *buttons = new QHBoxLayout();
+    buttons->setSpacing(0);
+    auto *batal = new QPushButton(QStringLiteral("Batal"), this);
+    batal->setMinimumHeight(48);
+    batal->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border-radius: 0;"
+                                        " border-bottom-left-radius: 10px; }"));
+    auto *simpan = new QPushButton(QStringLiteral("Simpan"), this);
+    simpan->setMinimumHeight(48);
+    simpan->setStyleSheet(QStringLiteral("QPushButton { background: #1EA6FC; color: white; border-radius: 0;"
+                                         " border-bottom-right-radius: 10px; }"));
+    buttons->addWidget(batal, 1);
+    buttons->addWidget(simpan, 1);
+    layout->addLayout(buttons);
+    connect(batal, &QPushButton::clicked, this, &RowPicker::cancel);
+    connect(simpan, &QPushButton::clicked, this, &RowPicker::save);
+
+    connect(m_search, &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (m_kind.search)
+            m_kind.search(t);
+    });
+    if (m_kind.source)
+        connect(m_kind.source, &Controller::changed, this, &RowPicker::refresh);
+    refresh();
+}
+
+void RowPicker::showEvent(QShowEvent *e)
+{
+    DialogContent::showEvent(e);
+    if (!m_searched) {
+        m_searched = true;
+        if (m_kind.search)
+            m_kind.search(QString());
+    }
+}
+
+void RowPicker::refresh()
+{
+    if (m_kind.rows)
+        m_model->setRows(m_kind.rows());
+}
+
+void RowPicker::tap(int row)
+{
+    if (row < 0 || row >= m_model->rows().size())
+        return;
+    m_model->tapped = m_model->rows().at(row);
+    m_list->viewport()->update();
+}
+
+std::optional<Row> RowPicker::chosen() const
+{
+    if (m_model->tapped)
+        return m_model->tapped;
+    for (int i = 0; i < m_model->rows().size(); ++i)
+        if (m_model->isChosen(i))
+            return m_model->rows().at(i);
+    return std::nullopt;
+}
+
+void RowPicker::save()
+{
+    const std::optional<Row> row = chosen();
+    if (!row) {
+        services::notifier().toast(QStringLiteral("Peringatan"), QStringLiteral("Belum ada data terpilih"), false);
+        return;
+    }
+    if (m_kind.onSave)
+        m_kind.onSave(*row);
+    if (m_kind.returnsRow && m_model->tapped)
+        done(QVariant::fromValue(*m_model->tapped));
+    else
+        done();
+}
+
+QSize RowPicker::sizeHint() const
+{
+    const QWidget *w = window();
+    if (!w || w == this)
+        return {900, 600};
+    return {qMax(400, w->width() - 80), qMax(300, w->height() - 100)};
+}
+
+void RowPicker::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(rect(), 10, 10);
+    p.fillPath(path, Qt::white);
+}

@@ -1,0 +1,53 @@
+#include "view/widget/cells.h"
+#include "config/theme.h"
+
+#include <QPainter>
+
+QList<QRect> splitCells(const QRect &rect, const QList<int> &stretch, int padding)
+{
+    QList<QRect> out;
+    int total = 0;
+    for (int s : stretch)
+        total += s;
+    if (total <= 0)
+        return out;
+    const QRect inner = rect.adjusted(padding, 0, -padding, 0);
+    int x = inner.left();
+    int acc = 0;
+    for (int s : stretch) {
+        acc += s;
+        const int next = inner.left() + inner.width() * acc / total;
+        out.append(QRect(x, rect.top(), next - x, rect.height()));
+        x = next;
+    }
+    return out;
+}
+
+void paintCells(QPainter *p, const QRect &rect, const QStringList &texts, const QList<int> &stretch,
+                const QColor &color)
+{
+    const QList<QRect> cells = splitCells(rect, stretch);
+    p->setPen(color);
+    const QFontMetrics fm(p->font());
+    for (int i = 0; i < cells.size() && i < texts.size(); ++i) {
+        const QRect r = cells[i].adjusted(2, 0, -4, 0);
+        p->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, fm.elidedText(texts[i], Qt::ElideRight, r.width()));
+    }
+}
+
+CellsHeader::CellsHeader(QStringList titles, QList<int> stretch, QWidget *parent)
+    : QWidget(parent), m_titles(std::move(titles)), m_stretch(std::move(stretch))
+{
+    setFixedHeight(40);
+}
+
+void CellsHeader::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QFont f = font();
+    f.setWeight(QFont::DemiBold);
+    p.setFont(f);
+    paintCells(&p, rect(), m_titles, m_stretch, palette::text);
+    p.setPen(palette::grey);
+    p.drawLine(rect().bottomLeft(), rect().bottomRight());
+}

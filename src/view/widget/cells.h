@@ -1,0 +1,32 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+class QPainter;
+
+// Texts side by side in columns of relative widths (the header row of a
+// table and its lines use the same split, so they line up).
+QList<QRect> splitCells(const QRect &rect, const QList<int> &stretch, int padding = 8);
+void paintCells(QPainter *p, const QRect &rect, const QStringList &texts, const QList<int> &stretch,
+                const QColor &color);
+
+// A painted header row of column titles.
+class CellsHeader : public QWidget
+{
+    Q_OBJECT
+public:
+    CellsHeader(QStringList titles, QList<int> stretch, QWidget *parent = nullptr);
+    QStringList titles() const { return m_titles; }
+    QSize sizeHint() const override { return {400, 40}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QStringList m_titles;
+    QList<int> m_stretch;
+};

@@ -5,13 +5,13 @@
 class DataAccount
 {
 public:
-    std::optional<int> id;
-    std::optional<QString> acno;
-    std::optional<QString> nacno;
-    std::optional<QString> uraian;
-    std::optional<double> debet;
-    std::optional<double> kredit;
-    std::optional<double> jumlah;
+    std::optional<int> id = std::nullopt;
+    std::optional<QString> acno = std::nullopt;
+    std::optional<QString> nacno = std::nullopt;
+    std::optional<QString> uraian = std::nullopt;
+    std::optional<double> debet = std::nullopt;
+    std::optional<double> kredit = std::nullopt;
+    std::optional<double> jumlah = std::nullopt;
 
     // From an account row: NO_ID, ACNO, NAMA (into nacno), URAIAN ("" when
     // missing) and JUMLAH (0 when missing); debet and kredit start at 0.

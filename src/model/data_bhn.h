@@ -5,16 +5,16 @@
 class DataBhn
 {
 public:
-    std::optional<int> noid;
-    std::optional<QString> kd_bhn;
-    std::optional<QString> na_bhn;
-    std::optional<QString> satuan;
-    std::optional<QString> ket;
-    std::optional<double> harga;
-    std::optional<double> qty;
-    std::optional<double> stockr;
-    std::optional<double> fisik;
-    std::optional<double> total;
+    std::optional<int> noid = std::nullopt;
+    std::optional<QString> kd_bhn = std::nullopt;
+    std::optional<QString> na_bhn = std::nullopt;
+    std::optional<QString> satuan = std::nullopt;
+    std::optional<QString> ket = std::nullopt;
+    std::optional<double> harga = std::nullopt;
+    std::optional<double> qty = std::nullopt;
+    std::optional<double> stockr = std::nullopt;
+    std::optional<double> fisik = std::nullopt;
+    std::optional<double> total = std::nullopt;
 
     // NO_ID must be a number and the texts texts (else RowFormatError); amounts 0.
     static DataBhn fromJson(const Row &row)

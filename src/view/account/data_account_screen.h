@@ -1,13 +1,10 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/master/master_list_screen.h"
 
-// "Data Account" (the list itself arrives with its feature)
-class DataAccountScreen : public Screen
+// "Data Account": the paged list with search, add, edit and delete.
+class DataAccountScreen : public MasterListScreen
 {
     Q_OBJECT
 public:
     DataAccountScreen();
-
-protected:
-    void onStart() override;
 };

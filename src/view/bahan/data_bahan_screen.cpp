@@ -1,11 +1,18 @@
 #include "view/bahan/data_bahan_screen.h"
 #include "controller/bahan_controller.h"
 #include "core/registry.h"
-#include "core/task_util.h"
+#include "view/bahan/tambah_bahan_screen.h"
 
-DataBahanScreen::DataBahanScreen() : Screen(QStringLiteral("Data Bahan")) {}
+using namespace Qt::StringLiterals;
 
-void DataBahanScreen::onStart()
+DataBahanScreen::DataBahanScreen()
+    : MasterListScreen(ctrl<BahanController>(),
+                       {.title = u"Data Bahan"_s,
+                        .headers = {u"Kode Bahan"_s, u"Nama Bahan"_s, u"Satuan"_s},
+                        .keys = {u"KD_BHN"_s, u"NA_BHN"_s, u"SATUAN"_s},
+                        .weights = {1, 3, 4, 2, 2},
+                        .makeForm = [](bool isEdit, const Row &row) -> Screen * {
+                            return new TambahBahanScreen(isEdit, row);
+                        }})
 {
-    startDetached(ctrl<BahanController>()->initData(), "DataBahanScreen");
 }

@@ -1,13 +1,10 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/master/master_list_screen.h"
 
-// "Data Bahan" (the list itself arrives with its feature)
-class DataBahanScreen : public Screen
+// "Data Bahan": the paged list with search, add, edit and delete.
+class DataBahanScreen : public MasterListScreen
 {
     Q_OBJECT
 public:
     DataBahanScreen();
-
-protected:
-    void onStart() override;
 };

@@ -1,11 +1,18 @@
 #include "view/brg/data_brg_screen.h"
 #include "controller/brg_controller.h"
 #include "core/registry.h"
-#include "core/task_util.h"
+#include "view/brg/tambah_brg_screen.h"
 
-DataBrgScreen::DataBrgScreen() : Screen(QStringLiteral("Data Barang")) {}
+using namespace Qt::StringLiterals;
 
-void DataBrgScreen::onStart()
+DataBrgScreen::DataBrgScreen()
+    : MasterListScreen(ctrl<BrgController>(),
+                       {.title = u"Data Barang"_s,
+                        .headers = {u"Kode Barang"_s, u"Nama Barang"_s, u"Satuan"_s},
+                        .keys = {u"KD_BRG"_s, u"NA_BRG"_s, u"SATUAN"_s},
+                        .weights = {1, 3, 4, 2, 2},
+                        .makeForm = [](bool isEdit, const Row &row) -> Screen * {
+                            return new TambahBrgScreen(isEdit, row);
+                        }})
 {
-    startDetached(ctrl<BrgController>()->initData(), "DataBrgScreen");
 }

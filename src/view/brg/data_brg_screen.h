@@ -1,13 +1,10 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/master/master_list_screen.h"
 
-// "Data Barang" (the list itself arrives with its feature)
-class DataBrgScreen : public Screen
+// "Data Barang": the paged list with search, add, edit and delete.
+class DataBrgScreen : public MasterListScreen
 {
     Q_OBJECT
 public:
     DataBrgScreen();
-
-protected:
-    void onStart() override;
 };

@@ -1,13 +1,10 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/master/master_list_screen.h"
 
-// "Data Customer" (the list itself arrives with its feature)
-class DataCustomerScreen : public Screen
+// "Data Customer": the paged list with search, add, edit and delete.
+class DataCustomerScreen : public MasterListScreen
 {
     Q_OBJECT
 public:
     DataCustomerScreen();
-
-protected:
-    void onStart() override;
 };

@@ -1,11 +1,18 @@
 #include "view/supplier/data_supplier_screen.h"
 #include "controller/supplier_controller.h"
 #include "core/registry.h"
-#include "core/task_util.h"
+#include "view/supplier/tambah_supplier_screen.h"
 
-DataSupplierScreen::DataSupplierScreen() : Screen(QStringLiteral("Data Supplier")) {}
+using namespace Qt::StringLiterals;
 
-void DataSupplierScreen::onStart()
+DataSupplierScreen::DataSupplierScreen()
+    : MasterListScreen(ctrl<SupplierController>(),
+                       {.title = u"Data Supplier"_s,
+                        .headers = {u"Kode Supplier"_s, u"Nama Supplier"_s, u"Alamat"_s, u"Kota"_s},
+                        .keys = {u"KODES"_s, u"NAMAS"_s, u"ALAMAT"_s, u"KOTA"_s},
+                        .weights = {1, 2, 4, 4, 2, 2},
+                        .makeForm = [](bool isEdit, const Row &row) -> Screen * {
+                            return new TambahSupplierScreen(isEdit, row);
+                        }})
 {
-    startDetached(ctrl<SupplierController>()->initData(), "DataSupplierScreen");
 }

@@ -1,13 +1,10 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/master/master_list_screen.h"
 
-// "Data Supplier" (the list itself arrives with its feature)
-class DataSupplierScreen : public Screen
+// "Data Supplier": the paged list with search, add, edit and delete.
+class DataSupplierScreen : public MasterListScreen
 {
     Q_OBJECT
 public:
     DataSupplierScreen();
-
-protected:
-    void onStart() override;
 };

@@ -1,0 +1,141 @@
+#include "view/master/master_form_screen.h"
+#include "config/on_hover_button.h"
+#include "controller/master_data_controller.h"
+#include "core/task_util.h"
+#include "view/master/text_binding.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kColumns = 5;
+
+QCoro::Task<void> fillOnOpening(MasterDataController *c, bool isEdit, Row row)
+{
+    co_await c->init_add();
+    if (isEdit)
+        co_await c->init_edit(row);
+    else
+        c->resetField();
+}
+}
+
+MasterFormScreen::MasterFormScreen(MasterDataController *controller, MasterFormSpec spec, bool edit, Row row)
+    : Screen(edit ? spec.titleEdit : spec.titleAdd), isEdit(edit), dataEdit(std::move(row)), m_controller(controller)
+{
+    QVBoxLayout *body = bodyLayout();
+    body->setContentsMargins(16, 8, 16, 0);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setDocumentMode(true);
+    m_tabs->setStyleSheet(
+        u"QTabBar::tab { background: transparent; color: #1EA6FC; padding: 10px 18px; min-width: 120px;"
+        " border: none; border-bottom: 2px solid transparent; }"
+        "QTabBar::tab:selected { color: black; border-bottom: 2px solid #1CAF82; }"_s);
+    for (const MasterTab &tab : spec.tabs)
+        m_tabs->addTab(buildPage(tab), tab.title);
+    body->addWidget(m_tabs, 1);
+
+    // button bar under a rule: "Batal", then "Simpan", at the right end
+    auto *rule = new QFrame(this);
+    rule->setFixedHeight(1);
+    rule->setStyleSheet(u"background: #E0E0E0; border: none;"_s);
+    layout()->addWidget(rule);
+    auto *bar = new QWidget(this);
+    auto *bl = new QHBoxLayout(bar);
+    bl->setContentsMargins(16, 10, 16, 10);
+    bl->addStretch(1);
+    m_cancel = new QPushButton(u"Batal"_s, bar);
+    m_cancel->setStyleSheet(u"QPushButton { background: white; color: black; font-weight: bold;"
+                            " border: 1px solid #BFBFBF; border-radius: 6px; padding: 8px 24px; }"_s);
+    m_save = new QPushButton(u"Simpan"_s, bar);
+    m_save->setStyleSheet(u"QPushButton { background: #1CAF82; color: white; font-weight: bold;"
+                          " border-radius: 6px; padding: 8px 24px; }"_s);
+    bl->addWidget(new OnHoverButton(m_cancel, bar));
+    bl->addSpacing(8);
+    bl->addWidget(new OnHoverButton(m_save, bar));
+    layout()->addWidget(bar);
+
+    connect(m_cancel, &QPushButton::clicked, this, [this] { pop(); });
+    connect(m_save, &QPushButton::clicked, this, [this] { startDetached(simpan(), "save"); });
+
+    startDetached(fillOnOpening(m_controller, isEdit, dataEdit), "opening a master form");
+}
+
+QWidget *MasterFormScreen::buildPage(const MasterTab &tab)
+{
+    auto *scroll = new QScrollArea();
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *outer = new QWidget();
+    auto *ol = new QVBoxLayout(outer);
+    ol->setContentsMargins(4, 12, 4, 12);
+    auto *card = new QFrame(outer);
+    card->setObjectName(u"formCard"_s);
+    card->setStyleSheet(u"QFrame#formCard { background: white; border: 1px solid #E0E0E0; border-radius: 8px; }"_s);
+    auto *grid = new QGridLayout(card);
+    grid->setContentsMargins(20, 16, 20, 16);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(12);
+    // five equal columns with narrow gaps: 5 : 1 : 5 : 1 : 5 : 1 : 5 : 1 : 5
+    for (int c = 0; c < 2 * kColumns - 1; ++c)
+        grid->setColumnStretch(c, c % 2 == 0 ? 5 : 1);
+
+    int r = 0;
+    for (const QList<MasterInput> &row : tab.rows) {
+        for (int i = 0; i < row.size() && i < kColumns; ++i) {
+            const MasterInput &in = row.at(i);
+            auto *cell = new QWidget(card);
+            auto *cl = new QVBoxLayout(cell);
+            cl->setContentsMargins(0, 0, 0, 0);
+            cl->setSpacing(4);
+            auto *label = new QLabel(in.label, cell);
+            QFont f = label->font();
+            f.setPixelSize(14);
+            label->setFont(f);
+            cl->addWidget(label);
+            auto *edit = new QLineEdit(cell);
+            edit->setFixedHeight(40);
+            edit->setStyleSheet(u"QLineEdit { border: 1px solid #BFBFBF; border-radius: 4px; padding: 0 8px;"
+                                " background: white; }"_s);
+            if (TextField *field = m_controller->field(in.key))
+                bindText(edit, field);
+            cl->addWidget(edit);
+            grid->addWidget(cell, r, 2 * i);
+            m_inputs.insert(in.label, edit);
+            m_labels << in.label;
+        }
+        ++r;
+    }
+    for (int e = 0; e < tab.emptyRows; ++e, ++r)
+        grid->setRowMinimumHeight(r, 62);
+    // the blank strip under the last row
+    grid->setRowMinimumHeight(r, 40);
+    ol->addWidget(card);
+    ol->addStretch(1);
+    scroll->setWidget(outer);
+    return scroll;
+}
+
+QCoro::Task<bool> MasterFormScreen::simpan()
+{
+    QPointer<MasterFormScreen> self(this);
+    QJsonValue id(QJsonValue::Undefined);
+    if (isEdit) {
+        // an edit is always an update, keyed by the row's NO_ID ("" when it has none)
+        id = dataEdit.value(u"NO_ID"_s);
+        if (id.isUndefined())
+            id = QJsonValue(QJsonValue::Null);
+    }
+    const bool saved = co_await m_controller->save(id);
+    if (saved && self)
+        self->pop();
+    co_return saved;
+}

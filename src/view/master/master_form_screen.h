@@ -1,0 +1,67 @@
+#pragma once
+#include "core/row.h"
+#include "view/common/screen.h"
+
+#include <QCoroTask>
+
+#include <QHash>
+#include <QList>
+
+class MasterDataController;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+// One input of a form: its label and the controller key it edits.
+struct MasterInput
+{
+    QString label;
+    QString key;
+};
+
+// A tab page: rows of inputs on a grid of five equal columns.
+struct MasterTab
+{
+    QString title;
+    QList<QList<MasterInput>> rows;
+    int emptyRows = 0; // rows with no input, below the others
+};
+
+struct MasterFormSpec
+{
+    QString titleAdd;
+    QString titleEdit;
+    QList<MasterTab> tabs;
+};
+
+// The add and edit form of a master record: tabs of plain inputs bound to the
+// controller's form texts, "Batal" and "Simpan". It closes after a save that
+// the controller reports as done.
+class MasterFormScreen : public Screen
+{
+    Q_OBJECT
+public:
+    MasterFormScreen(MasterDataController *controller, MasterFormSpec spec, bool isEdit, Row dataEdit);
+
+    const bool isEdit;
+    const Row dataEdit;
+
+    QLineEdit *input(const QString &label) const { return m_inputs.value(label); }
+    QStringList labels() const { return m_labels; }
+    QTabWidget *tabs() const { return m_tabs; }
+    QPushButton *saveButton() const { return m_save; }
+    QPushButton *cancelButton() const { return m_cancel; }
+
+    // "Simpan": completes with the save's result
+    QCoro::Task<bool> simpan();
+
+private:
+    QWidget *buildPage(const MasterTab &tab);
+
+    MasterDataController *m_controller;
+    QHash<QString, QLineEdit *> m_inputs;
+    QStringList m_labels;
+    QTabWidget *m_tabs;
+    QPushButton *m_save;
+    QPushButton *m_cancel;
+};

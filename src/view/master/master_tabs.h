@@ -1,0 +1,11 @@
+#pragma once
+#include "view/master/master_form_screen.h"
+
+// The tab pages the kinds share.
+namespace master_tabs {
+// customers and suppliers: code and name, address and contact, tax
+MasterTab partyGeneral(const QString &word, const QString &codeKey, const QString &nameKey);
+// materials ("Bahan") and goods ("Barang"): the general and the other tab
+QList<MasterTab> item(const QString &word, const QString &codeKey, const QString &nameKey,
+                      const QString &oldCodeKey, const QString &oldNameKey);
+}

@@ -1,0 +1,463 @@
+#include "master_fixture.h"
+
+#include "core/task_util.h"
+
+#include <QSignalSpy>
+
+// The paged master-data mechanism, driven through the controllers of all five kinds.
+class TestMasterControllers : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<FakeServer> server;
+    FakeTable table;
+    RecordingNotifier &notes = TestEnv::get().notifier;
+
+    MasterDataController *open(const QString &name, int rows)
+    {
+        const KindCase &k = kind(name);
+        table.rows = FakeTable::make(k, rows);
+        table.install(*server, k);
+        MasterDataController *c = k.controller();
+        await(c->initData());
+        return c;
+    }
+    void addKinds()
+    {
+        QTest::addColumn<QString>("name");
+        for (const KindCase &k : kinds())
+            QTest::newRow(qPrintable(k.name)) << k.name;
+    }
+    // the reload a save or delete starts without waiting for it
+    void waitForReload(const KindCase &k, int countsBefore)
+    {
+        QTRY_VERIFY(server->count(k.count) > countsBefore);
+        QTest::qWait(0);
+    }
+
+private slots:
+    void init()
+    {
+        TestEnv::get().freshScope();
+        notes.clear();
+        server = std::make_unique<FakeServer>();
+        server->useForClient();
+    }
+    void cleanup()
+    {
+        // let every reload in flight land before the scope goes
+        QTest::qWait(50);
+    }
+
+    void openingAnEmptyTable_data() { addKinds(); }
+    void openingAnEmptyTable()
+    {
+        QFETCH(QString, name);
+        MasterDataController *c = open(name, 0);
+        QVERIFY(c->list.isEmpty());
+        QCOMPARE(c->total, 0);
+        QCOMPARE(c->page, 0.0);
+        QCOMPARE(c->page_index, 0);
+        QCOMPARE(c->offset, 0);
+        QCOMPARE(c->c_page.text(), "1");
+        QCOMPARE(c->limit, 10);
+        QCOMPARE(c->limitItems.size(), 4);
+        QCOMPARE(c->limitItems.at(3).label, "100");
+        QVERIFY(!c->canPrevious());
+        QVERIFY(!c->canNext());
+        const auto req = server->requests(kind(name).page).first();
+        QCOMPARE(req.keys(), (QStringList{"cari", "offset", "limit"}));
+    }
+
+    // 25 rows at 10 a page: three pages, Next and Previous as far as they go
+    void pagingFooter_data() { addKinds(); }
+    void pagingFooter()
+    {
+        QFETCH(QString, name);
+        MasterDataController *c = open(name, 25);
+        const KindCase &k = kind(name);
+        QCOMPARE(c->footerText(), "Showing 1 to 10 of 25 entries");
+        QCOMPARE(c->page, 2.5);
+        QVERIFY(!c->canPrevious());
+        QVERIFY(c->canNext());
+        await(c->nextPage());
+        QCOMPARE(c->footerText(), "Showing 11 to 20 of 25 entries");
+        QCOMPARE(c->c_page.text(), "2");
+        QVERIFY(c->canPrevious() && c->canNext());
+        await(c->nextPage());
+        QCOMPARE(c->footerText(), "Showing 21 to 25 of 25 entries");
+        QCOMPARE(c->rowNumber(0), 21);
+        QCOMPARE(c->list.size(), 5);
+        QVERIFY(!c->canNext());
+        const int pages = server->count(k.page);
+        await(c->nextPage()); // grey: does nothing
+        QCOMPARE(server->count(k.page), pages);
+        await(c->previousPage());
+        await(c->previousPage());
+        QCOMPARE(c->c_page.text(), "1");
+        await(c->previousPage());
+        QCOMPARE(server->count(k.page), pages + 2);
+        QCOMPARE(sentOffsets(*server, k), (QList<int>{0, 10, 20, 10, 0}));
+    }
+
+    void exactPagesEndWithoutNext()
+    {
+        MasterDataController *c = open("customer", 20);
+        await(c->nextPage());
+        QCOMPARE(c->footerText(), "Showing 11 to 20 of 20 entries");
+        QVERIFY(!c->canNext());
+    }
+
+    void pageSizeGoesBackToPageOne()
+    {
+        MasterDataController *c = open("bahan", 120);
+        await(c->nextPage());
+        await(c->nextPage());
+        await(c->setPageSize(50));
+        QCOMPARE(c->offset, 0);
+        QCOMPARE(c->page_index, 0);
+        QCOMPARE(c->c_page.text(), "1");
+        QCOMPARE(c->list.size(), 50);
+        QCOMPARE(c->footerText(), "Showing 1 to 50 of 120 entries");
+        const auto last = *server->last("bahanpaginate");
+        QCOMPARE(last.value("offset"), "0");
+        QCOMPARE(last.value("limit"), "50");
+        await(c->previousPage()); // on page 1 again: nothing, never a negative offset
+        QVERIFY(std::ranges::all_of(sentOffsets(*server, kind("bahan")), [](int o) { return o >= 0; }));
+    }
+
+    // the page field: a whole number from 1 picks that page; anything else is page 1
+    void pageField_data()
+    {
+        QTest::addColumn<int>("startPage");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("pageIndex");
+        QTest::addColumn<QString>("fieldAfter");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("3 on page 1") << 1 << "3" << 2 << "3" << true;
+        QTest::newRow("' 03 ' on page 1") << 1 << " 03 " << 2 << "3" << true;
+        QTest::newRow("abc on page 1") << 1 << "abc" << 0 << "abc" << false;
+        QTest::newRow("0 on page 1") << 1 << "0" << 0 << "0" << false;
+        QTest::newRow("-2 on page 1") << 1 << "-2" << 0 << "-2" << false;
+        QTest::newRow("empty on page 1") << 1 << "" << 0 << "" << false;
+        QTest::newRow("abc on page 2") << 2 << "abc" << 0 << "1" << true;
+        QTest::newRow("0 on page 2") << 2 << "0" << 0 << "1" << true;
+        QTest::newRow("-2 on page 2") << 2 << "-2" << 0 << "1" << true;
+        QTest::newRow("the page shown") << 2 << "2" << 1 << "2" << false;
+        QTest::newRow("past the end") << 1 << "99" << 98 << "99" << true;
+    }
+    void pageField()
+    {
+        QFETCH(int, startPage);
+        QFETCH(QString, typed);
+        QFETCH(int, pageIndex);
+        QFETCH(QString, fieldAfter);
+        QFETCH(bool, loads);
+        MasterDataController *c = open("account", 35);
+        if (startPage == 2)
+            await(c->nextPage());
+        const int before = server->count("accpaginate");
+        c->c_page.setText(typed);
+        await(c->submitPage(c->c_page.text()));
+        QCOMPARE(c->page_index, pageIndex);
+        QCOMPARE(c->offset, pageIndex * 10);
+        QCOMPARE(c->c_page.text(), fieldAfter);
+        QCOMPARE(server->count("accpaginate") > before, loads);
+        if (pageIndex == 98) {
+            QVERIFY(c->list.isEmpty());
+            QVERIFY(c->canPrevious());
+        }
+        QVERIFY(std::ranges::all_of(sentOffsets(*server, kind("account")), [](int o) { return o >= 0; }));
+    }
+
+    // a search shows every match, numbered from 1, with a footer that describes them
+    void searchIsUnpaged_data() { addKinds(); }
+    void searchIsUnpaged()
+    {
+        QFETCH(QString, name);
+        MasterDataController *c = open(name, 40);
+        await(c->nextPage());
+        await(c->nextPage());
+        await(c->search("01"));
+        const auto req = *server->last(kind(name).search);
+        QCOMPARE(req.form, (Form{{"cari", "01"}}));
+        QCOMPARE(c->list.size(), 11); // 001 and 010 to 019
+        QCOMPARE(c->rowNumber(0), 1);
+        QCOMPARE(c->footerText(), "Showing 1 to 11 of 11 entries");
+        QCOMPARE(c->page_index, 2);
+        QCOMPARE(c->total, 40);
+        // the next page move reads a page filtered by the text
+        c->searchController.setText("01");
+        await(c->previousPage());
+        QCOMPARE(server->last(kind(name).page)->value("cari"), "01");
+        QCOMPARE(c->footerText(), "Showing 11 to 11 of 11 entries");
+        QCOMPARE(c->rowNumber(0), 11);
+    }
+
+    // the reply to an older request never replaces the newer one's rows
+    void newestRequestWins()
+    {
+        MasterDataController *c = open("supplier", 30);
+        server->on("carisup", [this](const FakeServer::Request &r) {
+            auto a = FakeServer::Answer::rows(table.matching(r.value("cari")));
+            return r.value("cari") == "ab" ? a.after(300) : a;
+        });
+        table.rows.append(Row{{"NO_ID", 900}, {"KODES", "abc1"}, {"NAMAS", "x"}});
+        table.rows.append(Row{{"NO_ID", 901}, {"KODES", "ab2"}, {"NAMAS", "y"}});
+        QSignalSpy changed(c, &Controller::changed);
+        startDetached(c->search("ab"), "older");
+        await(c->search("abc"));
+        QCOMPARE(c->list.size(), 1);
+        QTRY_COMPARE(server->count("carisup"), 2);
+        QTest::qWait(400);
+        QCOMPARE(c->list.size(), 1);
+        QCOMPARE(rowText(c->list.first(), "KODES"), "abc1");
+        QCOMPARE(changed.count(), 1);
+
+        // a slow page load started before a search does not undo the search
+        server->on("suppaginate", [this](const FakeServer::Request &) {
+            return FakeServer::Answer::rows(table.rows.mid(0, 10)).after(300);
+        });
+        startDetached(c->nextPage(), "page");
+        await(c->search("abc"));
+        QTest::qWait(400);
+        QCOMPARE(c->list.size(), 1);
+        QVERIFY(c->unpaged);
+    }
+
+    // the delete goes by the row given, and the current page is shown afterwards
+    void deleteByIdentity_data() { addKinds(); }
+    void deleteByIdentity()
+    {
+        QFETCH(QString, name);
+        const KindCase &k = kind(name);
+        MasterDataController *c = open(name, 25);
+        await(c->nextPage());
+        await(c->nextPage()); // page 3: rows 21..25
+        const Row tapped = c->list.at(2);
+        // the list changes while the dialog is open
+        await(c->search("001"));
+        const int counts = server->count(k.count);
+        QVERIFY(await(c->hapus_akun(tapped)));
+        QCOMPARE(server->last(k.remove)->form, (Form{{"NO_ID", rowText(tapped, "NO_ID")}}));
+        QCOMPARE(rowText(tapped, "NO_ID"), "23");
+        waitForReload(k, counts);
+        QTRY_COMPARE(c->list.size(), 4);
+        QCOMPARE(c->footerText(), "Showing 21 to 24 of 24 entries");
+        QVERIFY(!c->unpaged);
+        QVERIFY(notes.toasts.isEmpty());
+    }
+
+    void deletingTheLastRowOfAPageStepsBack()
+    {
+        MasterDataController *c = open("brg", 21);
+        await(c->nextPage());
+        await(c->nextPage());
+        QCOMPARE(c->list.size(), 1);
+        QVERIFY(await(c->hapus_akun(c->list.first())));
+        QTRY_COMPARE(c->list.size(), 10);
+        QCOMPARE(c->page_index, 1);
+        QCOMPARE(c->footerText(), "Showing 11 to 20 of 20 entries");
+        QCOMPARE(c->c_page.text(), "2");
+    }
+
+    void failedDeleteKeepsTheList()
+    {
+        MasterDataController *c = open("customer", 12);
+        const Rows before = c->list;
+        server->on("hapuscus", FakeServer::Answer::withStatus(500));
+        const int pages = server->count("cuspaginate");
+        QVERIFY(!await(c->hapus_akun(before.first())));
+        QCOMPARE(notes.lastToast().title, "Error");
+        QVERIFY(!notes.lastToast().success);
+        QTest::qWait(50);
+        QCOMPARE(c->list, before);
+        QCOMPARE(server->count("cuspaginate"), pages);
+    }
+
+    // saves: the code is tested before the name; nothing is sent and no overlay shown
+    void saveValidation_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<int>("message"); // 0 code, 1 name
+        for (const KindCase &k : kinds()) {
+            QTest::addRow("%s empty code", qPrintable(k.name)) << k.name << "" << "n" << 0;
+            QTest::addRow("%s empty name", qPrintable(k.name)) << k.name << "c" << "" << 1;
+            QTest::addRow("%s both empty", qPrintable(k.name)) << k.name << "" << "" << 0;
+        }
+    }
+    void saveValidation()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        QFETCH(QString, nama);
+        QFETCH(int, message);
+        const KindCase &k = kind(name);
+        MasterDataController *c = k.controller();
+        c->formFields().at(0).field->setText(code);
+        c->formFields().at(1).field->setText(nama);
+        QVERIFY(!await(c->save(QJsonValue(QJsonValue::Undefined))));
+        QVERIFY(!await(c->save(QJsonValue(4))));
+        QCOMPARE(notes.toasts.size(), 2);
+        QCOMPARE(notes.lastToast().title, "Peringatan !");
+        QCOMPARE(notes.lastToast().message, message == 0 ? k.emptyCode : k.emptyName);
+        QVERIFY(!notes.lastToast().success);
+        QCOMPARE(notes.shows, 0);
+        QVERIFY(server->requests().isEmpty());
+        QCOMPARE(c->formFields().at(1).field->text(), nama);
+    }
+
+    // a valid save sends every key as typed, says so, closes the overlay and reloads the page
+    void saveSends_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("edit");
+        for (const KindCase &k : kinds()) {
+            QTest::addRow("%s add", qPrintable(k.name)) << k.name << false;
+            QTest::addRow("%s edit", qPrintable(k.name)) << k.name << true;
+        }
+    }
+    void saveSends()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, edit);
+        const KindCase &k = kind(name);
+        MasterDataController *c = open(name, 3);
+        Form expected;
+        if (edit)
+            expected.append(std::pair<QString, QString>("NO_ID", "17"));
+        int i = 0;
+        for (const auto &f : c->formFields()) {
+            // blanks are text and are sent untrimmed
+            const QString v = i++ == 0 ? QStringLiteral(" ") : f.key.toLower() + " &=+% é";
+            f.field->setText(v);
+            expected.append(std::pair<QString, QString>(f.key, v));
+        }
+        QCOMPARE(c->formFields().size(), k.keys.size());
+        const int counts = server->count(k.count);
+        QVERIFY(await(c->save(edit ? QJsonValue(17) : QJsonValue(QJsonValue::Undefined))));
+        const auto req = *server->last(edit ? k.update : k.insert);
+        QCOMPARE(req.form, expected);
+        QCOMPARE(notes.lastToast().title, "Success !!");
+        QCOMPARE(notes.lastToast().message, edit ? k.edited : k.added);
+        QVERIFY(notes.lastToast().success);
+        QCOMPARE(notes.shows, 1);
+        QCOMPARE(notes.open, 0);
+        waitForReload(k, counts);
+        QTRY_VERIFY(!c->unpaged);
+        QCOMPARE(c->formFields().at(0).field->text(), " ");
+    }
+
+    // a refused or failed save reports "Error", keeps the texts, closes the overlay
+    void saveFailure_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("status"); // 0: connection refused
+        for (const KindCase &k : kinds()) {
+            QTest::addRow("%s 500", qPrintable(k.name)) << k.name << 500;
+            QTest::addRow("%s refused", qPrintable(k.name)) << k.name << 0;
+        }
+    }
+    void saveFailure()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, status);
+        const KindCase &k = kind(name);
+        MasterDataController *c = k.controller();
+        if (status)
+            server->fallback(FakeServer::Answer::withStatus(status));
+        else
+            server.reset(); // nobody listens on that port any more
+        for (const auto &f : c->formFields())
+            f.field->setText("t " + f.key);
+        QVERIFY(!await(c->save(QJsonValue(QJsonValue::Undefined))));
+        QCOMPARE(notes.lastToast().title, "Error");
+        QVERIFY(!notes.lastToast().success);
+        QVERIFY(!notes.lastToast().message.isEmpty());
+        QCOMPARE(notes.open, 0);
+        for (const auto &f : c->formFields())
+            QCOMPARE(f.field->text(), "t " + f.key);
+        server = std::make_unique<FakeServer>();
+    }
+
+    // an account number that already exists is refused before anything is written
+    void existingAcnoIsRefused()
+    {
+        auto *c = ctrl<AccountController>();
+        server->on("tampilacc", FakeServer::Answer::rows(Rows{Row{{"NO_ID", 1}, {"ACNO", "1101"}}, Row{{"NO_ID", 2}, {"ACNO", "11010"}}}));
+        c->acnoController.setText("1101");
+        c->namaController.setText("Kas");
+        QVERIFY(!await(c->daftar_account()));
+        QCOMPARE(server->last("tampilacc")->form, (Form{{"cari", "1101"}}));
+        QCOMPARE(notes.lastToast().title, "Peringatan !");
+        QCOMPARE(notes.lastToast().message, "Acno '1101' sudah ada");
+        QCOMPARE(server->count("tambahacc"), 0);
+        QCOMPARE(notes.open, 0);
+        // a number that the lookup finds only as part of another is new
+        c->acnoController.setText("110");
+        QVERIFY(await(c->daftar_account()));
+        QCOMPARE(server->count("tambahacc"), 1);
+        // an edit may keep its own number
+        c->acnoController.setText("1101");
+        QVERIFY(await(c->edit_account(QJsonValue(1))));
+    }
+
+    // an edit sends all twenty keys: those the form shows and those it does not
+    void editSendsTheRowsOwnValues_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("customer") << "customer";
+        QTest::newRow("supplier") << "supplier";
+    }
+    void editSendsTheRowsOwnValues()
+    {
+        QFETCH(QString, name);
+        const KindCase &k = kind(name);
+        MasterDataController *c = k.controller();
+        Row row{{"NO_ID", 41}, {"DISKON", 2.5}, {"HARGA", 15000}};
+        for (const QString &key : k.keys)
+            if (!row.contains(key) && key != "BARANG")
+                row.insert(key, "r " + key);
+        await(c->init_edit(row));
+        QVERIFY(await(c->save(row.value("NO_ID"))));
+        const auto req = *server->last(k.update);
+        QCOMPARE(req.keys(), QStringList{"NO_ID"} + k.keys);
+        QCOMPARE(req.value("NO_ID"), "41");
+        QCOMPARE(req.value("DISKON"), "2.5");
+        QCOMPARE(req.value("HARGA"), "15000");
+        QCOMPARE(req.value("BARANG"), "");
+        QCOMPARE(req.value("BANK_NAMA"), "r BANK_NAMA");
+        // adding afterwards starts from empty texts
+        c->resetField();
+        for (const auto &f : c->formFields())
+            QVERIFY(f.field->text().isEmpty());
+    }
+
+    // the lookups other documents use
+    void lookups()
+    {
+        auto *acc = ctrl<AccountController>();
+        server->on("modal_acc_kas", FakeServer::Answer::rows(Rows{Row{{"ACNO", "1101"}, {"NAMA", "Kas"}}}));
+        server->on("modal_acc_bank", FakeServer::Answer::rows(Rows{Row{{"ACNO", "1201"}}, Row{{"ACNO", "1202"}}}));
+        QSignalSpy changed(acc, &Controller::changed);
+        await(acc->selectData("k"));
+        await(acc->selectDataModalBank("b"));
+        QCOMPARE(acc->data_accountList.size(), 1);
+        QCOMPARE(acc->data_modalbankList.size(), 2);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(server->last("modal_acc_kas")->form, (Form{{"cari", "k"}}));
+
+        auto *sup = ctrl<SupplierController>();
+        server->on("carisup", FakeServer::Answer::rows(Rows{Row{{"KODES", "S1"}}}));
+        await(sup->selectData("s"));
+        QCOMPARE(sup->data_supplierList.size(), 1);
+        QCOMPARE(server->last("carisup")->form, (Form{{"cari", "s"}}));
+        auto *cus = ctrl<CustomerController>();
+        await(cus->selectData(""));
+        QCOMPARE(server->last("caricus")->form, (Form{{"cari", ""}}));
+    }
+};
+
+PEMBELIAN_TEST_MAIN(TestMasterControllers)
+#include "test_master_controllers.moc"

@@ -18,7 +18,7 @@ Screen::Screen(const QString &title, bool backIcon, QWidget *parent) : QWidget(p
     m_appBar->setObjectName(QStringLiteral("appBar"));
     m_appBar->setAttribute(Qt::WA_StyledBackground);
     m_appBar->setFixedHeight(56);
-    auto *bar = new QHBoxLayout(m_appBar);
+    auto *bar = m_bar = new QHBoxLayout(m_appBar);
     bar->setContentsMargins(8, 0, 12, 0);
     if (backIcon) {
         m_back = new QToolButton(m_appBar);
@@ -41,6 +41,24 @@ Screen::Screen(const QString &title, bool backIcon, QWidget *parent) : QWidget(p
     m_bodyLayout = new QVBoxLayout(m_body);
     outer->addWidget(m_body, 1);
 }
+
+void Screen::setTitleCentered(bool centered)
+{
+    const int i = m_bar->indexOf(m_title);
+    m_bar->setStretch(i, centered ? 1 : 0);
+    m_bar->setStretch(i + 1, centered ? 0 : 1);
+    m_title->setAlignment(centered ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    // an empty box as wide as the back icon keeps the title in the middle
+    if (centered && !m_balance && m_back) {
+        m_balance = new QWidget(m_appBar);
+        m_balance->setFixedWidth(m_back->sizeHint().width());
+        m_bar->addWidget(m_balance);
+    }
+    if (m_balance)
+        m_balance->setVisible(centered);
+}
+
+void Screen::addLeading(QWidget *w) { m_bar->insertWidget(m_bar->indexOf(m_title), w); }
 
 Navigator *Screen::navigator() const { return Navigator::of(this); }
 

@@ -17,6 +17,10 @@ public:
 
     QString title() const { return m_title->text(); }
     void setTitle(const QString &t) { m_title->setText(t); }
+    // centres the title in the app bar (it starts left-aligned)
+    void setTitleCentered(bool centered);
+    // puts a widget in the app bar before the title
+    void addLeading(QWidget *w);
     QWidget *appBar() const { return m_appBar; }
     QHBoxLayout *appBarActions() const { return m_actions; }
     QToolButton *backButton() const { return m_back; }
@@ -41,6 +45,8 @@ private:
     QLabel *m_title;
     QToolButton *m_back = nullptr;
     QHBoxLayout *m_actions;
+    QHBoxLayout *m_bar;
+    QWidget *m_balance = nullptr;
     QWidget *m_body;
     QVBoxLayout *m_bodyLayout;
     bool m_started = false;

@@ -1,0 +1,91 @@
+#include "controller/login_controller.h"
+#include "core/prefs.h"
+#include "core/rest.h"
+#include "core/services.h"
+#include "model/model_staff.h"
+
+#include <exception>
+
+LoginController::LoginController() = default;
+
+QCoro::Task<bool> LoginController::getLogin()
+{
+    auto &notifier = services::notifier();
+    // the texts go as typed: a name of spaces is not empty
+    const QString username = usernameLogin.text();
+    const QString password = passwordLogin.text();
+    if (username.isEmpty()) {
+        notifier.toast(QStringLiteral("Peringatan"), QStringLiteral("Silahkan isi username Anda !"), false);
+        notifier.closeAllLoading();
+        co_return false;
+    }
+    if (password.isEmpty()) {
+        notifier.toast(QStringLiteral("Peringatan"), QStringLiteral("Silahkan isi password Anda !"), false);
+        notifier.closeAllLoading();
+        co_return false;
+    }
+
+    LoadingGuard loading;
+    QString failure;
+    try {
+        model_staff model;
+        const Rows rows = co_await model.select_data_login(username, password);
+        if (rows.isEmpty()) {
+            notifier.toast(QStringLiteral("Login Gagal !"), QStringLiteral("Username atau password tidak sesuai"),
+                           false);
+            co_return false;
+        }
+        // the first row wins; further rows are ignored
+        const Row &first = rows.first();
+        bool isNumber = false;
+        const int role = rowText(first, QStringLiteral("ROLE")).toInt(&isNumber);
+        nama_staff = rowText(first, QStringLiteral("USERNAME"));
+        role_staff = isNumber ? std::optional<int>(role) : std::nullopt;
+        co_return true;
+    } catch (const RestError &e) {
+        failure = e.message();
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    notifier.toast(QStringLiteral("Peringatan"), failure, false);
+    co_return false;
+}
+
+namespace {
+struct Setting
+{
+    const char *key;
+    QVariant fallback;
+    TextField *field;
+};
+
+// copies each stored setting into its field; a missing one is seeded with
+// its default and its field left as it was
+void loadOrSeed(const QList<Setting> &settings)
+{
+    for (const Setting &s : settings) {
+        const QString key = QString::fromLatin1(s.key);
+        if (prefs::contains(key))
+            s.field->setText(prefs::getString(key));
+        else
+            prefs::setValue(key, s.fallback);
+    }
+}
+}
+
+void LoginController::loadSettings()
+{
+    loadOrSeed({{"host", QStringLiteral("localhost"), &hostController},
+                {"port", 3306, &portController},
+                {"user", QStringLiteral("root"), &userController},
+                {"password", QString(), &passwordController},
+                {"db", QString(), &dbController}});
+    usernameLogin.clear();
+    passwordLogin.clear();
+}
+
+QCoro::Task<void> LoginController::initData()
+{
+    loadSettings();
+    co_return;
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include "view/common/screen.h"
+
+class QLineEdit;
+class QPushButton;
+
+// "Setting Periode": stores the accounting period as "MM/yyyy". The box opens
+// empty; "Simpan" with a valid period stores it and closes the page.
+class SettingPeriode : public Screen
+{
+    Q_OBJECT
+public:
+    SettingPeriode();
+    QLineEdit *field() const { return m_field; }
+    QPushButton *simpanButton() const { return m_simpan; }
+    // true when stored (and the page closed)
+    bool simpan();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    QLineEdit *m_field;
+    QPushButton *m_simpan;
+};

@@ -1,0 +1,87 @@
+#include "view/login/login_animation.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+#include <cmath>
+#include <numbers>
+
+LoginAnimation::LoginAnimation(QWidget *parent) : QWidget(parent)
+{
+    setFixedHeight(190);
+    m_anim = new QVariantAnimation(this);
+    m_anim->setStartValue(0.0);
+    m_anim->setEndValue(1.0);
+    m_anim->setDuration(kPeriodMs);
+    m_anim->setLoopCount(-1);
+    connect(m_anim, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+bool LoginAnimation::isRunning() const { return m_anim->state() == QAbstractAnimation::Running; }
+
+void LoginAnimation::showEvent(QShowEvent *) { m_anim->start(); }
+void LoginAnimation::hideEvent(QHideEvent *) { m_anim->stop(); }
+
+namespace {
+double ease(double t) { return 0.5 - 0.5 * std::cos(std::clamp(t, 0.0, 1.0) * std::numbers::pi); }
+}
+
+void LoginAnimation::paintEvent(QPaintEvent *)
+{
+    const double t = m_anim->currentValue().toDouble();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // a 260 x 190 drawing, centred
+    p.translate((width() - 260) / 2.0, (height() - 190) / 2.0);
+
+    // a soft disc behind everything, breathing
+    const double breathe = 1.0 + 0.04 * std::sin(t * 2 * std::numbers::pi);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 40));
+    p.drawEllipse(QPointF(130, 95), 88 * breathe, 88 * breathe);
+
+    // the chart: four bars rising one after the other
+    const QColor bars[] = {QColor(0x1E, 0xA6, 0xFC), QColor(0x62, 0x3C, 0xEA), QColor(0xFF, 0x9E, 0x0B),
+                           QColor(0x1C, 0xAF, 0x82)};
+    const double heights[] = {46, 70, 58, 92};
+    for (int i = 0; i < 4; ++i) {
+        const double grow = ease((t - 0.08 * i) / 0.35) * (1.0 - ease((t - 0.85) / 0.15));
+        const double h = 8 + heights[i] * grow;
+        p.setBrush(bars[i]);
+        p.drawRoundedRect(QRectF(78 + i * 28, 150 - h, 20, h), 4, 4);
+    }
+    p.setBrush(QColor(255, 255, 255, 230));
+    p.drawRoundedRect(QRectF(64, 150, 132, 5), 2.5, 2.5);
+
+    // the trend line draws itself over the bars
+    const double draw = ease((t - 0.35) / 0.3) * (1.0 - ease((t - 0.85) / 0.15));
+    if (draw > 0.01) {
+        QPainterPath line;
+        const QPointF pts[] = {{88, 112}, {116, 92}, {144, 100}, {172, 62}};
+        line.moveTo(pts[0]);
+        for (int i = 1; i < 4; ++i)
+            line.lineTo(pts[i]);
+        QPen pen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        pen.setDashPattern({line.length() / 3.0 * draw, 1000});
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(line);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(line.pointAtPercent(std::min(1.0, draw)), 4.5, 4.5);
+    }
+
+    // a box drops in from above onto the stack at the left, bouncing once
+    const double drop = (t < 0.5) ? ease(t / 0.3) : 1.0 - ease((t - 0.8) / 0.2);
+    const double bounce = (t > 0.3 && t < 0.42) ? std::sin((t - 0.3) / 0.12 * std::numbers::pi) * 6 : 0.0;
+    const double by = -30 + (118 + 30) * drop - bounce;
+    p.setBrush(QColor(0xC8, 0x8B, 0x4A));
+    p.drawRoundedRect(QRectF(26, by, 30, 30), 3, 3);
+    p.setBrush(QColor(0xE0, 0xAE, 0x6E));
+    p.drawRect(QRectF(37, by, 8, 30));
+    // the box already on the ground
+    p.setBrush(QColor(0xC8, 0x8B, 0x4A));
+    p.drawRoundedRect(QRectF(206, 118, 32, 32), 3, 3);
+    p.setBrush(QColor(0xE0, 0xAE, 0x6E));
+    p.drawRect(QRectF(218, 118, 8, 32));
+}

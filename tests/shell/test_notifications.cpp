@@ -1,0 +1,294 @@
+#include "config/animated_dialog.h"
+#include "config/on_hover_button.h"
+#include "config/theme.h"
+#include "support/test_env.h"
+#include "view/base_widget/mode_export.h"
+#include "view/base_widget/notif_hapus.h"
+#include "view/base_widget/save_success.h"
+#include "view/base_widget/toast.h"
+
+#include <QEnterEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QVariantAnimation>
+#include <cmath>
+#include <numbers>
+
+namespace {
+QPushButton *buttonNamed(QWidget *root, const QString &text)
+{
+    for (auto *b : root->findChildren<QPushButton *>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+}
+
+class TestNotifications : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> window;
+
+    // Opens the dialog with the flip, waits until it has entered, clicks the
+    // barrier and presses Escape (neither may close it), then clicks `target`.
+    void answer(DialogContent *dialog, const std::function<QWidget *(DialogContent *)> &target, QVariant &got,
+                int &calls)
+    {
+        showAnimatedDialog_withCallBack(window.get(), dialog, [&got, &calls](const QVariant &v) {
+            got = v;
+            ++calls;
+        }, true);
+        QPointer<DialogBarrier> barrier = DialogBarrier::of(dialog);
+        QVERIFY(barrier);
+        QVERIFY(barrier->rotates());
+        QTRY_VERIFY_WITH_TIMEOUT(barrier->isSettled(), 2000);
+        QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(barrier, Qt::Key_Escape);
+        QCOMPARE(calls, 0);
+        QVERIFY(!barrier->isClosing());
+        QWidget *t = target(dialog);
+        QVERIFY(t);
+        QTest::mouseClick(t, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!barrier, 2000);
+    }
+
+private slots:
+    void init()
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(1280, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void flipFollowsProgress_data()
+    {
+        QTest::addColumn<double>("p");
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<double>("opacity");
+        const double pi = std::numbers::pi;
+        QTest::newRow("start: back side, invisible") << 0.0 << pi << 0.0;
+        QTest::newRow("first quarter still invisible") << 0.25 << 1.25 * pi << 0.0;
+        QTest::newRow("just before half") << 0.499 << 1.499 * pi << 0.0;
+        QTest::newRow("half: edge-on, fade begins") << 0.5 << 1.5 * pi << 0.0;
+        QTest::newRow("end: facing, opaque") << 1.0 << 2.0 * pi << 1.0;
+    }
+    void flipFollowsProgress()
+    {
+        QFETCH(double, p);
+        QFETCH(double, angle);
+        QFETCH(double, opacity);
+        QVERIFY(std::abs(dialog_transition::flipAngle(p) - angle) < 1e-9);
+        QVERIFY(std::abs(dialog_transition::flipOpacity(p) - opacity) < 1e-9);
+    }
+
+    void flipOpacityRisesElasticallyAndIsCapped()
+    {
+        // the elastic curve overshoots; the opacity never goes past 1 or below 0
+        bool reachedOne = false;
+        for (int i = 50; i <= 100; ++i) {
+            const double o = dialog_transition::flipOpacity(i / 100.0);
+            QVERIFY2(o >= 0.0 && o <= 1.0, qPrintable(QString::number(i)));
+            reachedOne = reachedOne || o == 1.0;
+        }
+        QVERIFY(reachedOne);
+        QVERIFY(dialog_transition::elasticOut(0.15) > 1.2); // the raw curve does overshoot
+        QVERIFY(dialog_transition::flipOpacity(0.6) > 0.5); // most of the rise comes early
+    }
+
+    void flipTurnsAboutTheLeftEdgeInPerspective()
+    {
+        using namespace dialog_transition;
+        const double pi = std::numbers::pi;
+        // facing the user: nothing moves
+        QCOMPARE(flipTransform(2 * pi).map(QPointF(400, 300)), QPointF(400, 300));
+        // the left edge is the axis at every angle
+        for (double a : {1.5 * pi, 1.75 * pi, 2 * pi})
+            QCOMPARE(flipTransform(a).map(QPointF(0, 300)), QPointF(0, 300));
+        // edge-on at half way
+        QVERIFY(std::abs(flipTransform(1.5 * pi).map(QPointF(400, 0)).x()) < 1e-9);
+        // at 3/4 the far edge is foreshortened beyond the plain cosine, and shrinks vertically
+        const QPointF far = flipTransform(1.75 * pi).map(QPointF(400, 300));
+        const double w = 1 + kPerspective * 400 * std::sin(pi / 4);
+        QVERIFY(std::abs(far.x() - 400 * std::cos(pi / 4) / w) < 1e-6);
+        QVERIFY(std::abs(far.y() - 300 / w) < 1e-6);
+        // the scale-fade keeps the centre in place
+        QCOMPARE(scaleAboutCentre(0.5, QSizeF(400, 300)).map(QPointF(200, 150)), QPointF(200, 150));
+        QCOMPARE(scaleAboutCentre(0.5, QSizeF(400, 300)).map(QPointF(0, 0)), QPointF(100, 75));
+    }
+
+    void dialogsAnswerByTheirButtons_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QVariant>("result");
+        QTest::newRow("NotifHapus Tidak") << "hapus" << "Tidak" << QVariant(false);
+        QTest::newRow("NotifHapus Iya") << "hapus" << "Iya" << QVariant(true);
+        QTest::newRow("SaveSuccess Tambah Baru") << "success" << "Tambah Baru" << QVariant(true);
+        QTest::newRow("SaveSuccess Selesai") << "success" << "Selesai" << QVariant(false);
+        QTest::newRow("ModeExport Semua") << "export" << "Export Semua Transaksi" << QVariant(2);
+        QTest::newRow("ModeExport per Transaksi") << "export" << "Export per Transaksi" << QVariant(1);
+        QTest::newRow("ModeExport by Customer") << "export" << "Export by Customer" << QVariant(3);
+    }
+    void dialogsAnswerByTheirButtons()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, button);
+        QFETCH(QVariant, result);
+        DialogContent *d = nullptr;
+        if (dialog == "hapus")
+            d = new NotifHapus();
+        else if (dialog == "success")
+            d = new SaveSuccess("Success !!", "Berhasil menyimpan Kas Masuk ...!!");
+        else
+            d = new ModeExport(1);
+        int calls = 0;
+        QVariant got;
+        answer(d, [button](DialogContent *c) -> QWidget * {
+            if (auto *m = qobject_cast<ModeExport *>(c))
+                return m->tile(button);
+            return buttonNamed(c, button);
+        }, got, calls);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(got, result);
+        QCOMPARE(calls, 1);
+    }
+
+    void dialogLayouts()
+    {
+        NotifHapus h;
+        QCOMPARE(h.sizeHint(), QSize(400, 300));
+        QCOMPARE(h.heading()->text(), QString("KONFIRMASI"));
+        QCOMPARE(h.heading()->font().pixelSize(), 16);
+        QCOMPARE(h.buttons().size(), 2);
+        QCOMPARE(h.buttons()[0]->text(), QString("Tidak"));
+        QVERIFY(h.buttons()[1]->styleSheet().contains(palette::green.name(QColor::HexArgb)));
+        SaveSuccess s("Success !!", "Berhasil");
+        QCOMPARE(s.heading()->text(), QString("Success !!"));
+        QVERIFY(s.buttons()[1]->styleSheet().contains(palette::lightBlue.name(QColor::HexArgb)));
+        ModeExport m(1);
+        QCOMPARE(m.sizeHint().width(), 400);
+        QVERIFY(m.sizeHint().height() < 400); // as high as its three tiles
+        for (const char *label : {"Export Semua Transaksi", "Export per Transaksi", "Export by Customer"})
+            QVERIFY2(m.tile(label), label);
+    }
+
+    void awaitedDialogGivesItsResultOnce()
+    {
+        auto *d = new NotifHapus();
+        QCoro::Task<QVariant> task = showDialogAndWait(window.get(), d, true);
+        QTRY_VERIFY(DialogBarrier::of(d)->isSettled());
+        QTest::mouseClick(buttonNamed(d, "Iya"), Qt::LeftButton);
+        const QVariant got = await(std::move(task));
+        QCOMPARE(got, QVariant(true));
+    }
+
+    void secondClickWhileClosingIsIgnored()
+    {
+        int calls = 0;
+        auto *d = new NotifHapus();
+        showAnimatedDialog_withCallBack(window.get(), d, [&calls](const QVariant &) { ++calls; }, false);
+        QPointer<DialogBarrier> b = DialogBarrier::of(d);
+        QTRY_VERIFY(b->isSettled());
+        d->done(true);
+        d->done(false);
+        QTRY_VERIFY(!b);
+        QCOMPARE(calls, 1);
+    }
+
+    void overlayBlocksKeyboardAndMouseUntilClosed()
+    {
+        NotificationLayer layer(window.get());
+        auto *button = new QPushButton("Simpan", window.get());
+        button->setGeometry(20, 20, 100, 30);
+        button->show();
+        button->setFocus();
+        QSignalSpy clicked(button, &QPushButton::clicked);
+
+        layer.showLoading();
+        layer.showLoading();
+        QVERIFY(layer.overlay()->isVisible());
+        QCOMPARE(layer.overlay()->geometry(), window->rect());
+        QTest::keyClick(button, Qt::Key_Space);
+        QTest::keyClick(button, Qt::Key_Return);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 0);
+
+        layer.closeAllLoading(); // one close removes both shows
+        QVERIFY(!layer.isLoading());
+        QVERIFY(!layer.overlay()->isVisible());
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(clicked.count(), 1);
+        layer.closeAllLoading(); // closing when none is shown is harmless
+        QVERIFY(!layer.isLoading());
+    }
+
+    void bannersAreColouredAndTimed()
+    {
+        NotificationLayer layer(window.get());
+        layer.toast("Success !", "Data tersimpan", true);
+        layer.toast("Peringatan", "", false);
+        QList<ToastBanner *> banners = layer.banners();
+        QCOMPARE(banners.size(), 2);
+        ToastBanner *red = banners[0]; // the newest is first
+        ToastBanner *green = banners[1];
+        QCOMPARE(green->background(), QColor(0x1C, 0xAF, 0x82));
+        QCOMPARE(red->background(), QColor(0xFF, 0x52, 0x52));
+        QCOMPARE(green->title(), QString("Success !"));
+        QCOMPARE(green->message(), QString("Data tersimpan"));
+        QVERIFY(!green->geometry().intersects(red->geometry()));
+        // the close button removes one at once; the other goes after 3 seconds
+        QPointer<ToastBanner> r(red);
+        QTest::mouseClick(red->findChild<QToolButton *>("toastClose"), Qt::LeftButton);
+        QTRY_VERIFY(!r);
+        QCOMPARE(layer.banners().size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(layer.banners().isEmpty(), ToastBanner::kDisplayMs + 1500);
+    }
+
+    void toastGoesThroughTheNotifier()
+    {
+        auto &rec = TestEnv::get().notifier;
+        rec.clear();
+        Toast("Login Gagal !", "Username atau password tidak sesuai", false);
+        QCOMPARE(rec.toasts.size(), 1);
+        QCOMPARE(rec.lastToast().title, QString("Login Gagal !"));
+        QVERIFY(!rec.lastToast().success);
+    }
+
+    void hoverGrowsAndReversesFromWhereItWas()
+    {
+        auto *child = new QPushButton("Kartu");
+        child->setFixedSize(200, 100);
+        OnHoverButton hover(child, window.get());
+        hover.move(40, 40);
+        hover.show();
+        QSignalSpy clicked(child, &QPushButton::clicked);
+
+        QEnterEvent enter(QPointF(5, 5), QPointF(45, 45), QPointF(45, 45));
+        QApplication::sendEvent(&hover, &enter);
+        QVERIFY(hover.hovered());
+        QVariantAnimation *a = hover.animation();
+        a->pause();
+        a->setCurrentTime(OnHoverButton::kDurationMs / 2);
+        QVERIFY(std::abs(hover.scale() - 1.05) < 1e-6);
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&hover, &leave);
+        QVERIFY(!hover.hovered());
+        QVERIFY(std::abs(hover.scale() - 1.05) < 1e-6); // no jump
+        QCOMPARE(a->endValue().toDouble(), 1.0);
+        QTRY_COMPARE(hover.scale(), 1.0);
+
+        QApplication::sendEvent(&hover, &enter);
+        QTRY_COMPARE(hover.scale(), OnHoverButton::kHoverScale);
+        QTest::mouseClick(child, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+    }
+};
+
+PEMBELIAN_TEST_MAIN(TestNotifications)
+#include "test_notifications.moc"

@@ -1,0 +1,44 @@
+#pragma once
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+// A writer's failure; its message is what the "Error" toast shows.
+class OutputError : public std::runtime_error
+{
+public:
+    explicit OutputError(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+namespace output {
+// The title as a file name: / \ : * ? " < > | and control characters become
+// "_", leading dots go; never empty.
+QString fileNameFor(const QString &title);
+// documents folder + "/" + fileNameFor(title) + suffix, checked to lie inside
+// the folder (created when missing). UI thread: asks the documents seam.
+QString documentPath(const QString &title, const QString &suffix);
+// Replaces the file with the bytes as a whole, or leaves it as it was.
+// Safe off the UI thread.
+void writeReplacing(const QString &path, const QByteArray &bytes);
+// The end of a successful export: overlay closed, file handed to the opener.
+void finishExport(const QString &path);
+// The end of a failed one: overlay closed, "Error" toast with the text.
+void reportFailure(const QString &message);
+// The message of any exception caught by a writer.
+QString failureText(std::exception_ptr e);
+
+// The whole export: builds the file's bytes off the UI thread, writes them
+// in place of documents folder/title + suffix, closes the overlay and opens
+// the file. Any failure (build included) ends in the "Error" toast with the
+// overlay closed and nothing opened; it never reaches the caller.
+QCoro::Task<void> exportFile(QString title, QString suffix, std::function<QByteArray()> build);
+} // namespace output

@@ -1,0 +1,95 @@
+#pragma once
+#include <QFont>
+#include <QFontMetricsF>
+#include <QList>
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace output {
+
+// A4 portrait with 2 points of margin: the page of every report and invoice.
+QPageLayout a4Layout();
+// The printed font ("Helvetica", a sans-serif where the system has no such font).
+QFont pdfFont(int pointSize, bool bold = false);
+
+struct Insets
+{
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// One cell of a row: a fixed width in points, or a share (weight) of the
+// width the fixed cells leave.
+struct Cell
+{
+    QString text;
+    double weight = 1;
+    Qt::Alignment align = Qt::AlignLeft;
+    double fixed = 0;
+};
+
+// A column of a table: its share of the row and its alignment.
+struct Column
+{
+    double weight;
+    Qt::Alignment align;
+};
+QList<Cell> tableCells(const QList<Column> &columns, const QStringList &texts);
+
+// Lays blocks top to bottom in points on the device's pages. A block that
+// does not fit below the last one starts a new page, on which onNewPage
+// draws first (repeated column titles); text wider than its cell wraps.
+class PageFlow
+{
+public:
+    PageFlow(QPagedPaintDevice &device, QPainter &painter);
+
+    double width() const { return m_width; }
+    double pageHeight() const { return m_height; }
+    double y() const { return m_y; }
+    int pages() const { return m_pages; }
+    std::function<void()> onNewPage;
+
+    void skip(double points) { m_y += points; }
+    // starts a new page unless `height` more points fit on this one
+    void ensure(double height);
+    void newPage();
+
+    double rowHeight(const QList<Cell> &cells, const QFont &font, Insets pad = {}) const;
+    void row(const QList<Cell> &cells, const QFont &font, Insets pad = {});
+    void text(const QString &text, const QFont &font, Qt::Alignment align, Insets pad = {});
+    static double ruleHeight(Insets pad, double thickness = 1) { return pad.top + thickness + pad.bottom; }
+    // length <= 0: across the width inside the insets; otherwise centred
+    void rule(Insets pad, double length = 0, double thickness = 1);
+
+private:
+    struct Metrics
+    {
+        QFont font;
+        QFontMetricsF fm;
+        double ascent;
+        double lineHeight;
+    };
+    const Metrics &metrics(const QFont &font) const;
+    QList<double> cellWidths(const QList<Cell> &cells, double width) const;
+    QStringList lines(const QString &text, const Metrics &m, double width) const;
+    double advance(const QString &text, const Metrics &m) const;
+
+    QPagedPaintDevice &m_device;
+    QPainter &m_painter;
+    double m_scale;  // device units per point
+    double m_width;  // points
+    double m_height; // points
+    double m_y = 0;
+    int m_pages = 1;
+    double m_bodyStart = 0; // where a page's own content begins
+    bool m_inPageStart = false;
+    mutable std::deque<Metrics> m_metrics; // stable references: rows nest through onNewPage
+};
+
+} // namespace output

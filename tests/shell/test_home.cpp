@@ -1,0 +1,306 @@
+#include "controller/login_controller.h"
+#include "core/prefs.h"
+#include "core/registry.h"
+#include "main/my_app.h"
+#include "shell_host.h"
+#include "support/test_env.h"
+#include "view/base_widget/dialog_frame.h"
+#include "view/base_widget/toast.h"
+#include "view/home/dashboard.h"
+#include "view/home/home_screen.h"
+#include "view/home/indicator.h"
+#include "view/home/periode.h"
+#include "view/home/pie_chart.h"
+#include "view/login/login_screen.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+QAction *actionNamed(QMenu *menu, const QString &text)
+{
+    for (QAction *a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+}
+
+class TestHome : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ShellHost> host;
+    HomeScreen *home() const { return host->top<HomeScreen>(); }
+
+private slots:
+    void init()
+    {
+        TestEnv::get().freshScope();
+        TestEnv::get().notifier.clear();
+        LoginController::nama_staff = "budi";
+        host = std::make_unique<ShellHost>(new HomeScreen());
+    }
+    void cleanup() { host.reset(); }
+
+    void everyMenuItemPushesItsPage_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("title");
+        const struct
+        {
+            const char *menu, *group, *item;
+            int value;
+            const char *title;
+        } rows[] = {
+            {"Master", "Pemasaran", "Barang", 101, "Data Barang"},
+            {"Master", "Pemasaran", "Customer", 102, "Data Customer"},
+            {"Master", "Pembelian", "Bahan", 201, "Data Bahan"},
+            {"Master", "Pembelian", "Supplier", 202, "Data Supplier"},
+            {"Master", "Akuntansi", "Account", 301, "Data Account"},
+            {"Transaksi", "Pemasaran", "Sales Order", 101, "Sales Order"},
+            {"Transaksi", "Pemasaran", "Surat Jalan", 102, "Surat Jalan"},
+            {"Transaksi", "Pemasaran", "Penjualan", 103, "Transaksi Penjualan"},
+            {"Transaksi", "Pemasaran", "Transaksi Piutang", 104, "Data Transaksi Piutang"},
+            {"Transaksi", "Pemasaran", "Pembayaran Piutang", 105, "Pembayaran Piutang"},
+            {"Transaksi", "Pembelian", "Purchase Order", 201, "Purchase Order Bahan"},
+            {"Transaksi", "Pembelian", "Pembelian bahan", 202, "Pembelian Bahan"},
+            {"Transaksi", "Pembelian", "Transaksi Hutang", 203, "Data Transaksi Hutang Bahan"},
+            {"Transaksi", "Pembelian", "Pembayaran Hutang", 204, "Pembayaran Hutang Bahan"},
+            {"Transaksi", "Akuntansi", "Kas Masuk", 306, "Kas Masuk"},
+            {"Transaksi", "Akuntansi", "Kas Keluar", 307, "Kas Keluar"},
+            {"Transaksi", "Akuntansi", "Bank Masuk", 308, "Bank Masuk"},
+            {"Transaksi", "Akuntansi", "Bank Keluar", 309, "Bank Keluar"},
+            {"Transaksi", "Akuntansi", "Memorial", 310, "Memorial"},
+            {"Transaksi", "Lainnya", "Koreksi Stok Bahan", 401, "Koreksi Stok Bahan"},
+            {"Transaksi", "Lainnya", "Koreksi Stok Barang", 402, "Koreksi Stok Barang"},
+            {"Transaksi", "Lainnya", "Pemakaian Bahan", 403, "Pemakaian Bahan"},
+            {"Transaksi", "Lainnya", "Penerimaan Bahan", 404, "Penerimaan Bahan"},
+            {"Laporan", "Purchase Order", "Bahan", 501, "Laporan Purchase Order Bahan"},
+            {"Laporan", "Pembelian", "Bahan", 501, "Laporan Pembelian Bahan"},
+            {"Laporan", "Transaksi Hutang", "Bahan", 501, "Laporan Transaksi Hutang Bahan"},
+            {"Laporan", "Pembayaran Hutang", "Bahan", 501, "Laporan Pembayaran Hutang Bahan"},
+            {"Laporan", "Mutasi", "Bahan", 501, "Laporan Mutasi Bahan"},
+            {"Laporan", "Lainnya", "Laporan Kas", 501, "Laporan Kas Masuk/Keluar"},
+            {"Laporan", "Lainnya", "Laporan Bank", 502, "Laporan Bank Masuk/Keluar"},
+            {"Laporan", "Lainnya", "Laporan Memorial", 503, "Laporan Memorial"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s > %s > %s", r.menu, r.group, r.item)
+                << r.menu << r.group << r.item << r.value << r.title;
+    }
+    void everyMenuItemPushesItsPage()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, group);
+        QFETCH(QString, item);
+        QFETCH(int, value);
+        QFETCH(QString, title);
+
+        // through the menu entries, as a user chooses them
+        QToolButton *button = home()->menuButton(menu);
+        QVERIFY(button && button->menu());
+        QAction *groupAction = actionNamed(button->menu(), group);
+        QVERIFY(groupAction && groupAction->menu());
+        QCOMPARE(groupAction->toolTip(), group);
+        QVERIFY(!groupAction->icon().isNull());
+        QAction *itemAction = actionNamed(groupAction->menu(), item);
+        QVERIFY(itemAction);
+        QVERIFY(!itemAction->icon().isNull());
+        itemAction->trigger();
+        QCOMPARE(host->nav->depth(), 2);
+        Screen *page = host->nav->top();
+        QCOMPARE(page->title(), title);
+        // its back icon pops it and shows the home screen again
+        QVERIFY(page->backButton());
+        QTest::mouseClick(page->backButton(), Qt::LeftButton);
+        QCOMPARE(host->nav->depth(), 1);
+        QVERIFY(home());
+
+        // by the value, through the group's own handler
+        home()->chooseItem(menu, group, value);
+        QCOMPARE(host->nav->top()->title(), title);
+        host->nav->pop();
+    }
+
+    void menusHoldExactlyTheTableAndUnknownValuesDoNothing()
+    {
+        int items = 0, groups = 0;
+        for (const char *m : {"Master", "Transaksi", "Laporan"}) {
+            QMenu *menu = home()->menuButton(m)->menu();
+            for (QAction *g : menu->actions()) {
+                ++groups;
+                items += g->menu()->actions().size();
+            }
+        }
+        QCOMPARE(groups, 13);
+        QCOMPARE(items, 31);
+        QCOMPARE(home()->menuButton("Master")->toolTip(), QString("Menu Master"));
+        QCOMPARE(home()->menuButton("Transaksi")->toolTip(), QString("Menu Transaksi"));
+        QCOMPARE(home()->menuButton("Laporan")->toolTip(), QString("Laporan"));
+        home()->chooseItem("Master", "Pemasaran", 103); // 103 is only a Transaksi value
+        home()->chooseItem("Laporan", "Mutasi", 502);
+        QCOMPARE(host->nav->depth(), 1);
+        // the home icon changes nothing
+        QTest::mouseClick(home()->homeButton(), Qt::LeftButton);
+        QCOMPARE(host->nav->depth(), 1);
+    }
+
+    void closingAPageShowsItsMenuOpenAgain()
+    {
+        QMenu *first = home()->menuButton("Transaksi")->menu();
+        QAction *groupAction = actionNamed(first, "Akuntansi");
+        QAction *item = actionNamed(groupAction->menu(), "Memorial");
+        // what choosing through the open menus does: the item, then its menus
+        item->trigger();
+        emit first->triggered(item);
+        QCOMPARE(host->nav->top()->title(), QString("Memorial"));
+        QVERIFY(!first->isVisible());
+        host->nav->pop();
+        QTRY_VERIFY(first->isVisible());
+        first->hide();
+    }
+
+    void optionMenuFollowsTheRole_data()
+    {
+        QTest::addColumn<int>("role"); // -1 = absent
+        QTest::addColumn<QStringList>("labels");
+        const QStringList all{"Profil", "Periode", "Logout"};
+        QTest::newRow("Manajer") << 1 << QStringList{"Periode", "Logout"};
+        QTest::newRow("Staff PBL") << 2 << all;
+        QTest::newRow("Staff PJL") << 3 << all;
+        QTest::newRow("no role") << -1 << all;
+    }
+    void optionMenuFollowsTheRole()
+    {
+        QFETCH(int, role);
+        QFETCH(QStringList, labels);
+        ctrl<LoginController>()->role_staff = role < 0 ? std::nullopt : std::optional<int>(role);
+        QCOMPARE(home()->optionLabels(), labels);
+        QCOMPARE(home()->optionButton()->toolTip(), QString("Option Menu"));
+        // built anew when it opens: the role of that moment counts
+        ctrl<LoginController>()->role_staff = role == 1 ? 2 : 1;
+        QCOMPARE(home()->optionLabels().contains("Profil"), role == 1);
+    }
+
+    void profilShowsTheUserAndNeverLogsOut()
+    {
+        ctrl<LoginController>()->role_staff = 3;
+        home()->optionLabels();
+        QAction *profil = actionNamed(home()->optionButton()->menu(), "Profil");
+        QVERIFY(profil);
+        profil->trigger();
+        QCOMPARE(host->titles(), QStringList{"HomeScreen"});
+        auto *barrier = host->window->findChild<DialogBarrier *>();
+        QVERIFY(barrier);
+        QCOMPARE(barrier->dialog()->findChild<QLabel *>("profilNama")->text(), QString("budi"));
+        QCOMPARE(barrier->dialog()->findChild<QLabel *>("profilRole")->text(), QString("Staff PJL"));
+        QTRY_VERIFY(barrier->isSettled());
+        QPointer<DialogBarrier> alive(barrier);
+        QTest::mouseClick(qobject_cast<DialogFrame *>(barrier->dialog())->buttons().first(), Qt::LeftButton);
+        QTRY_VERIFY(!alive);
+        QCOMPARE(host->titles(), QStringList{"HomeScreen"});
+    }
+
+    void periodeStoresOnlyAValidPeriod_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("02/2023") << "02/2023" << true;
+        QTest::newRow("12/1999") << "12/1999" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("month 13") << "13/2022" << false;
+        QTest::newRow("month 00") << "00/2022" << false;
+        QTest::newRow("not a date") << "abc" << false;
+        QTest::newRow("surrounding space") << " 02/2023" << false;
+    }
+    void periodeStoresOnlyAValidPeriod()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, stored);
+        prefs::remove("periode");
+        home()->onOption(HomeScreen::kPeriode);
+        auto *page = host->top<SettingPeriode>();
+        QVERIFY(page);
+        QCOMPARE(page->title(), QString("Setting Periode"));
+        QVERIFY(page->field()->text().isEmpty());
+        QCOMPARE(page->field()->placeholderText(), QString("01/2022"));
+        QTest::keyClicks(page->field(), typed);
+        QTest::keyClick(page->field(), Qt::Key_Return); // Enter neither stores nor closes
+        QVERIFY(!prefs::contains("periode"));
+        QCOMPARE(host->nav->depth(), 2);
+
+        QTest::mouseClick(page->simpanButton(), Qt::LeftButton);
+        auto &rec = TestEnv::get().notifier;
+        if (stored) {
+            QCOMPARE(prefs::getString("periode"), typed);
+            QCOMPARE(host->titles(), QStringList{"HomeScreen"});
+            QCOMPARE(rec.toasts.size(), 0);
+            QCOMPARE(prefs::periode(), typed);
+            // opening it again shows an empty box
+            home()->onOption(HomeScreen::kPeriode);
+            QVERIFY(host->top<SettingPeriode>()->field()->text().isEmpty());
+        } else {
+            QVERIFY(!prefs::contains("periode"));
+            QCOMPARE(host->nav->depth(), 2);
+            QCOMPARE(rec.toasts.size(), 1);
+            QCOMPARE(rec.lastToast().title, QString("Peringatan !"));
+            QCOMPARE(rec.lastToast().message, QString("Format periode harus MM/yyyy"));
+            QVERIFY(!rec.lastToast().success);
+        }
+        // going back writes nothing
+        prefs::remove("periode");
+        host->top<Screen>()->backButton()->click();
+        QVERIFY(!prefs::contains("periode"));
+    }
+
+    void dashboardShowsFourCardsAndTheStatistics()
+    {
+        const QList<DashboardCard *> cards = home()->cardRow()->cards();
+        QStringList titles;
+        for (DashboardCard *c : cards) {
+            titles << c->title();
+            QCOMPARE(c->countText(), QString("0"));
+            QVERIFY(c->findChild<QLabel *>("cardIncrease")->text() == "Increased 0%");
+            // wrapped by the hover growth, (width - 160) / 4 wide
+            QCOMPARE(c->parentWidget()->width(), DashboardRow::cardWidth(home()->dashboard()->viewport()->width()));
+        }
+        QCOMPARE(titles, (QStringList{"Transaksi Stok", "Purchase Order", "Transaksi Penerimaan", "Kas Masuk"}));
+        PieChartWidget *stats = home()->dashboard()->statistics();
+        QCOMPARE(stats->height(), stats->width());
+        QCOMPARE(stats->findChild<QLabel *>("statisticsEmpty")->text(), QString("Tidak ada data"));
+        QStringList legend;
+        for (Indicator *i : stats->findChildren<Indicator *>()) {
+            legend << i->label();
+            QCOMPARE(i->dotSize(), 14.0);
+            QCOMPARE(i->labelColor(), QColor(0x9E, 0x9E, 0x9E));
+        }
+        QCOMPARE(legend, (QStringList{"Order Pembelian", "Order Penjualan", "Pembelian", "Penjualan"}));
+        QCOMPARE(home()->findChild<QLabel *>("userName")->text(), QString("budi"));
+    }
+
+    void frameStartsAtLoginWithItsOwnNotifier()
+    {
+        Notifier *before = &services::notifier();
+        {
+            MyApp app;
+            app.show();
+            QCOMPARE(app.windowTitle(), QString("Program Pembelian"));
+            QCOMPARE(app.navigator()->depth(), 1);
+            QVERIFY(qobject_cast<LoginScreen *>(app.navigator()->top()));
+            QCOMPARE(&services::notifier(), static_cast<Notifier *>(app.notifications()));
+            Toast("Peringatan", "x", false);
+            QCOMPARE(app.notifications()->banners().size(), 1);
+        }
+        QCOMPARE(&services::notifier(), before);
+    }
+};
+
+PEMBELIAN_TEST_MAIN(TestHome)
+#include "test_home.moc"

@@ -1,0 +1,209 @@
+#include "controller/home_controller.h"
+#include "controller/login_controller.h"
+#include "core/prefs.h"
+#include "core/registry.h"
+#include "core/settings.h"
+#include "shell_host.h"
+#include "support/fake_server.h"
+#include "support/test_env.h"
+#include "view/home/home_screen.h"
+#include "view/login/login_animation.h"
+#include "view/login/login_screen.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+
+class TestLogin : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeServer> server;
+
+    void resetLogin()
+    {
+        LoginController::nama_staff.clear();
+        TestEnv::get().freshScope();
+        TestEnv::get().notifier.clear();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // the start-up table creation has no database here: make it fail fast
+        Settings::instance().setMysqlPort(1);
+    }
+    void init()
+    {
+        server = std::make_unique<FakeServer>();
+        server->useForClient();
+        resetLogin();
+    }
+    void cleanup() { server.reset(); }
+
+    void loginTable_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("reply"); // "none" (no request expected), "refused", or a JSON array
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message"); // "*" = any non-empty text
+        QTest::addColumn<QString>("nama");
+        QTest::addColumn<int>("role"); // -1 = absent
+
+        // an earlier login left "lama" with role 2 in place
+        QTest::newRow("both empty: only the name is asked for")
+            << "" << "" << "none" << false << "Peringatan" << "Silahkan isi username Anda !" << "lama" << 2;
+        QTest::newRow("password empty")
+            << "budi" << "" << "none" << false << "Peringatan" << "Silahkan isi password Anda !" << "lama" << 2;
+        QTest::newRow("no matching user")
+            << "budi" << "salah" << "[]" << false << "Login Gagal !" << "Username atau password tidak sesuai"
+            << "lama" << 2;
+        QTest::newRow("two rows: the first wins")
+            << "budi" << "rahasia" << R"([{"USERNAME":"budi","ROLE":1},{"USERNAME":"ani","ROLE":2}])" << true << ""
+            << "" << "budi" << 1;
+        QTest::newRow("role as text")
+            << "ani" << "x" << R"([{"USERNAME":"ani","ROLE":"3"}])" << true << "" << "" << "ani" << 3;
+        QTest::newRow("role not a number leaves it absent")
+            << "budi" << "x" << R"([{"USERNAME":"budi","ROLE":"admin"}])" << true << "" << "" << "budi" << -1;
+        QTest::newRow("a name of spaces is sent as typed")
+            << "   " << "x" << R"([{"USERNAME":"   ","ROLE":2}])" << true << "" << "" << "   " << 2;
+        QTest::newRow("refused connection keeps the earlier login")
+            << "budi" << "x" << "refused" << false << "Peringatan" << "*" << "lama" << 2;
+        QTest::newRow("reply without data keeps the earlier login")
+            << "budi" << "x" << R"({"error":1})" << false << "Peringatan" << "*" << "lama" << 2;
+    }
+    void loginTable()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, reply);
+        QFETCH(bool, loggedIn);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(QString, nama);
+        QFETCH(int, role);
+
+        LoginController::nama_staff = "lama";
+        ctrl<LoginController>()->role_staff = 2;
+        if (reply == "refused") {
+            const quint16 port = server->port();
+            server.reset(); // nothing listens there any more
+            Settings::instance().setRestPort(port);
+        } else if (reply != "none") {
+            server->on("login", FakeServer::Answer::raw(200, "application/json",
+                                                        reply.startsWith('[') ? "{\"data\":" + reply.toUtf8() + "}"
+                                                                              : reply.toUtf8()));
+        }
+
+        ShellHost host(new LoginScreen());
+        auto *screen = host.top<LoginScreen>();
+        QVERIFY(screen);
+        QTest::keyClicks(screen->usernameField(), user);
+        QTest::keyClicks(screen->passwordField(), password);
+        // Enter in a field does not log in
+        QTest::keyClick(screen->passwordField(), Qt::Key_Return);
+        QCOMPARE(TestEnv::get().notifier.toasts.size(), 0);
+        QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
+
+        auto &rec = TestEnv::get().notifier;
+        QTRY_VERIFY_WITH_TIMEOUT(!rec.toasts.isEmpty() || host.top<HomeScreen>(), 10000);
+        QCOMPARE(rec.open, 0); // the overlay is gone on every path
+        if (loggedIn) {
+            QCOMPARE(rec.toasts.size(), 0);
+            QCOMPARE(host.nav->depth(), 1); // replaced, nothing to go back to
+        } else {
+            QCOMPARE(rec.toasts.size(), 1);
+            QCOMPARE(rec.lastToast().title, title);
+            if (message == "*")
+                QVERIFY(!rec.lastToast().message.isEmpty());
+            else
+                QCOMPARE(rec.lastToast().message, message);
+            QVERIFY(!rec.lastToast().success);
+            QCOMPARE(host.titles(), QStringList{"LoginScreen"});
+            // the fields keep their texts
+            QCOMPARE(screen->usernameField()->text(), user);
+            QCOMPARE(screen->passwordField()->text(), password);
+        }
+        if (reply == "none") {
+            QCOMPARE(server->count("login"), 0);
+            QCOMPARE(rec.shows, 0);
+        } else if (server) {
+            QCOMPARE(server->count("login"), 1);
+            const auto sent = server->last("login");
+            QCOMPARE(sent->keys(), (QStringList{"username", "password"}));
+            QCOMPARE(sent->value("username"), user);
+            QCOMPARE(sent->value("password"), password);
+        }
+        QCOMPARE(LoginController::nama_staff, nama);
+        const std::optional<int> expectedRole = role < 0 ? std::nullopt : std::optional<int>(role);
+        QCOMPARE(ctrl<LoginController>()->role_staff, expectedRole);
+    }
+
+    void startSeedsPreferencesAndEmptiesTheFields()
+    {
+        for (const char *k : {"host", "port", "user", "password", "db"})
+            prefs::remove(k);
+        auto *c = ctrl<LoginController>();
+        c->usernameLogin.setText("ketik");
+        {
+            ShellHost host(new LoginScreen());
+            QTRY_VERIFY(host.top<LoginScreen>()->usernameField()->text().isEmpty());
+            QVERIFY(host.top<LoginScreen>()->animation()->isRunning());
+        }
+        QCOMPARE(prefs::getString("host"), QString("localhost"));
+        QCOMPARE(prefs::getString("port"), QString("3306"));
+        QCOMPARE(prefs::getString("user"), QString("root"));
+        QVERIFY(prefs::contains("password") && prefs::getString("password").isEmpty());
+        QVERIFY(prefs::contains("db") && prefs::getString("db").isEmpty());
+        // a first run leaves the settings fields as they were (empty)
+        QVERIFY(c->hostController.text().isEmpty());
+        QVERIFY(c->portController.text().isEmpty());
+        // the next start shows the stored values
+        await(c->initData());
+        QCOMPARE(c->hostController.text(), QString("localhost"));
+        QCOMPARE(c->portController.text(), QString("3306"));
+        QCOMPARE(c->userController.text(), QString("root"));
+        QVERIFY(c->usernameLogin.text().isEmpty());
+    }
+
+    void logoutLeavesOneFreshLoginScreenAndKeepsControllers()
+    {
+        server->on("login", FakeServer::Answer::rows(QJsonArray{QJsonObject{{"USERNAME", "budi"}, {"ROLE", 2}}}));
+        ShellHost host(new LoginScreen());
+        auto *login = ctrl<LoginController>();
+        auto *home = ctrl<HomeController>();
+        QTest::keyClicks(host.top<LoginScreen>()->usernameField(), "budi");
+        QTest::keyClicks(host.top<LoginScreen>()->passwordField(), "rahasia");
+        QTest::mouseClick(host.top<LoginScreen>()->loginButton(), Qt::LeftButton);
+        QTRY_VERIFY(host.top<HomeScreen>());
+        login->hostController.setText("server-a");
+
+        host.top<HomeScreen>()->onOption(HomeScreen::kLogout);
+        QCOMPARE(host.titles(), QStringList{"LoginScreen"});
+        auto *fresh = host.top<LoginScreen>();
+        QTRY_VERIFY(fresh->isVisible());
+        QVERIFY(fresh->usernameField()->text().isEmpty());
+        QVERIFY(fresh->passwordField()->text().isEmpty());
+        // nothing was cleared: the same controllers, the same login values
+        QCOMPARE(ctrl<LoginController>(), login);
+        QCOMPARE(ctrl<HomeController>(), home);
+        QCOMPARE(LoginController::nama_staff, QString("budi"));
+        QCOMPARE(login->role_staff, std::optional<int>(2));
+
+        // a failed login now leaves the previous user in place
+        server->on("login", FakeServer::Answer::rows(QJsonArray{}));
+        QTest::keyClicks(fresh->usernameField(), "ani");
+        QTest::keyClicks(fresh->passwordField(), "salah");
+        QTest::mouseClick(fresh->loginButton(), Qt::LeftButton);
+        QTRY_COMPARE(TestEnv::get().notifier.toasts.size(), 1);
+        QCOMPARE(LoginController::nama_staff, QString("budi"));
+        QCOMPARE(login->role_staff, std::optional<int>(2));
+        QCOMPARE(host.titles(), QStringList{"LoginScreen"});
+    }
+};
+
+PEMBELIAN_TEST_MAIN(TestLogin)
+#include "test_login.moc"

@@ -1,0 +1,88 @@
+#pragma once
+#include "controller/login_controller.h"
+#include "core/registry.h"
+#include "support/fake_server.h"
+#include "support/test_env.h"
+#include "view/common/navigator.h"
+#include "view/common/screen.h"
+
+#include <QAbstractButton>
+#include <QMainWindow>
+#include <QTest>
+#include <memory>
+
+// A window with the navigation stack, a fresh controller scope, a logged-in
+// role and the fake server; what the screen tests share.
+struct ScreenHarness
+{
+    FakeServer server;
+    std::unique_ptr<QMainWindow> window;
+    Navigator *nav = nullptr;
+
+    explicit ScreenHarness(int role = 1, QSize size = {1280, 800})
+    {
+        server.useForClient();
+        TestEnv::get().notifier.clear();
+        TestEnv::get().freshScope();
+        ctrl<LoginController>()->role_staff = role;
+        LoginController::nama_staff = QStringLiteral("budi");
+        window = std::make_unique<QMainWindow>();
+        window->resize(size);
+        nav = new Navigator(window.get());
+        window->setCentralWidget(nav);
+        Navigator::setRoot(nav);
+        window->show();
+    }
+    ~ScreenHarness()
+    {
+        if (Navigator::root() == nav)
+            Navigator::setRoot(nullptr);
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    template <class S>
+    S *push(S *screen)
+    {
+        nav->push(screen);
+        return screen;
+    }
+    // the newest open dialog of a type (dialogs live over the window)
+    template <class D>
+    D *dialog() const
+    {
+        const QList<D *> all = window->findChildren<D *>();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if ((*it)->isVisible())
+                return *it;
+        return nullptr;
+    }
+};
+
+// the button of a widget that carries this text
+inline QAbstractButton *buttonWithText(QWidget *root, const QString &text)
+{
+    if (!root)
+        return nullptr;
+    for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
+        if (b->text() == text && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+inline bool hasToast(const QString &title, const QString &message)
+{
+    for (const auto &t : TestEnv::get().notifier.toasts)
+        if (t.title == title && t.message == message)
+            return true;
+    return false;
+}
+
+inline Row orderRow(const QString &number, const QString &date = QStringLiteral("2026-12-15"),
+                    const QString &namas = QStringLiteral("CV Sumber Makmur"), double total = 150000)
+{
+    return Row{{"NO_ID", 1},          {"NO_BUKTI", number},     {"TGL", date},
+               {"JTEMPO", date},      {"KODES", "S001"},        {"NAMAS", namas},
+               {"ALAMAT", "Jl. Mawar 5"}, {"KOTA", "Bandung"}, {"NOTES", "kirim pagi"},
+               {"TOTAL_QTY", 3.0},    {"TOTAL", total},         {"NETT", total},
+               {"POSTED", 0}};
+}

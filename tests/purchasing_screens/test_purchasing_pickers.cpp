@@ -1,0 +1,188 @@
+#include "controller/belibahan_controller.h"
+#include "controller/pobahan_controller.h"
+#include "controller/supplier_controller.h"
+#include "screen_harness.h"
+#include "view/belibahan/add_belibahan_screen.h"
+#include "view/belibahan/pilih_pobahan.h"
+#include "view/pobahan/add_pobahan_screen.h"
+#include "view/pobahan/pilih_supplier.h"
+
+#include <QLineEdit>
+#include <QListView>
+
+namespace {
+Row supplier(int id, const QString &kode, const QString &nama, const QString &kota)
+{
+    return Row{{"NO_ID", id}, {"KODES", kode}, {"NAMAS", nama}, {"KOTA", kota}, {"ALAMAT", "Jl. " + nama}};
+}
+
+Rows suppliers()
+{
+    return {supplier(1, "S001", "CV Sumber Makmur", "Bandung"), supplier(2, "S002", "PT Baja Prima", "Bekasi"),
+            supplier(3, "S003", "UD Jaya", "Bogor")};
+}
+
+void tapLine(RowPicker *p, int row)
+{
+    QTest::mouseClick(p->list()->viewport(), Qt::LeftButton, {},
+                      p->list()->visualRect(p->model()->index(row)).center());
+}
+}
+
+class TestPurchasingPickers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void saveWithoutPickIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("supplier") << "supplier";
+        QTest::newRow("order") << "order";
+    }
+    void saveWithoutPickIsRefused()
+    {
+        QFETCH(QString, kind);
+        ScreenHarness h(1);
+        h.server.on("carisup", FakeServer::Answer::rows(suppliers()));
+        h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{orderRow("PO-1")}));
+        auto *host = h.push(new Screen("host"));
+        RowPicker *p = nullptr;
+        if (kind == "supplier")
+            p = new PilihSupplier(QString(), ctrl<PobahanController>());
+        else
+            p = new PilihPobahan("PO-NONE", ctrl<BelibahanController>());
+        showAnimatedDialog(host, p);
+        QTRY_VERIFY(p->model()->rowCount() > 0);
+        buttonWithText(p, "Simpan")->click();
+        QVERIFY(hasToast("Peringatan", "Belum ada data terpilih"));
+        QVERIFY(p->isVisible());
+    }
+
+    void supplierPickFillsTheForm()
+    {
+        ScreenHarness h(1);
+        h.server.on("carisup", FakeServer::Answer::rows(suppliers()));
+        auto *host = h.push(new Screen("host"));
+        auto *c = ctrl<PobahanController>();
+        auto *p = new PilihSupplier(QString(), c);
+        showAnimatedDialog(host, p);
+        QTRY_COMPARE(p->model()->rowCount(), 3);
+        QCOMPARE(h.server.last("carisup")->value("cari"), QString());
+        tapLine(p, 1);
+        QVERIFY(p->model()->isChosen(1));
+        QVERIFY(!p->model()->isChosen(0));
+        buttonWithText(p, "Simpan")->click();
+        QCOMPARE(c->kodesController->text(), QString("S002"));
+        QCOMPARE(c->namasController->text(), QString("PT Baja Prima"));
+        QCOMPARE(c->kotaController->text(), QString("Bekasi"));
+        QCOMPARE(c->alamatController->text(), QString("Jl. PT Baja Prima"));
+        QTRY_VERIFY(!h.dialog<PilihSupplier>());
+    }
+
+    void supplierPreselectedByName()
+    {
+        ScreenHarness h(1);
+        h.server.on("carisup", FakeServer::Answer::rows(suppliers()));
+        auto *host = h.push(new Screen("host"));
+        auto *c = ctrl<PobahanController>();
+        auto *p = new PilihSupplier("UD Jaya", c);
+        showAnimatedDialog(host, p);
+        QTRY_COMPARE(p->model()->rowCount(), 3);
+        QVERIFY(p->model()->isChosen(2));
+        buttonWithText(p, "Simpan")->click();
+        QCOMPARE(c->kodesController->text(), QString("S003"));
+    }
+
+    // a pick stays the row that was tapped, whatever a search reply brings
+    void pickSurvivesSearchReply()
+    {
+        ScreenHarness h(1);
+        h.server.once("carisup", FakeServer::Answer::rows(suppliers()));
+        h.server.on("carisup", FakeServer::Answer::rows(Rows{supplier(7, "S007", "CV Baru", "Depok"),
+                                                             supplier(8, "S008", "CV Lain", "Solo")}));
+        auto *host = h.push(new Screen("host"));
+        auto *c = ctrl<PobahanController>();
+        auto *p = new PilihSupplier(QString(), c);
+        showAnimatedDialog(host, p);
+        QTRY_COMPARE(p->model()->rowCount(), 3);
+        tapLine(p, 1);
+        QTest::keyClicks(p->searchField(), "cv");
+        QTRY_COMPARE(rowText(p->model()->rows().at(1), "KODES"), QString("S008"));
+        QVERIFY(!p->model()->isChosen(1));
+        buttonWithText(p, "Simpan")->click();
+        QCOMPARE(c->kodesController->text(), QString("S002"));
+    }
+
+    void batalChangesNothing()
+    {
+        ScreenHarness h(1);
+        h.server.on("carisup", FakeServer::Answer::rows(suppliers()));
+        auto *host = h.push(new Screen("host"));
+        auto *c = ctrl<PobahanController>();
+        c->kodesController->setText("S001");
+        auto *p = new PilihSupplier(QString(), c);
+        showAnimatedDialog(host, p);
+        QTRY_COMPARE(p->model()->rowCount(), 3);
+        tapLine(p, 2);
+        buttonWithText(p, "Batal")->click();
+        QCOMPARE(c->kodesController->text(), QString("S001"));
+    }
+
+    // the order picker fills the purchase's header and imports that order's lines
+    void orderPickImportsTheSameOrder()
+    {
+        ScreenHarness h(1);
+        Row first = orderRow("PO2612BH-1");
+        Row second = orderRow("PO2612BH-2", "2026-12-10", "PT Baja Prima");
+        second["KODES"] = "S002";
+        second["NOTES"] = "urgent";
+        h.server.once("cari_po_bahan", FakeServer::Answer::rows(Rows{first, second}));
+        // the search reply after the tap no longer lists the tapped order
+        h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{orderRow("PO2612BH-9")}));
+        h.server.on("select_detail", [](const FakeServer::Request &r) {
+            const double qty = r.value("cari") == "PO2612BH-2" ? 4 : 1;
+            return FakeServer::Answer::rows(Rows{
+                Row{{"NO_ID", 11}, {"KD_BHN", "AB-01"}, {"NA_BHN", "Pipa"}, {"SATUAN", "btg"}, {"KET", ""},
+                    {"HARGA", 2500}, {"QTY", qty}, {"TOTAL", 2500 * qty}},
+                Row{{"NO_ID", 12}, {"KD_BHN", "C-1"}, {"NA_BHN", "Cat"}, {"SATUAN", "klg"}, {"KET", "biru"},
+                    {"HARGA", 40000}, {"QTY", 1}, {"TOTAL", 40000}}});
+        });
+        auto *form = h.push(new AddBelibahanScreen(false));
+        auto *c = ctrl<BelibahanController>();
+        const QString tanggal = form->field("Tanggal")->text();
+        QTest::mouseClick(form->field("No. PO"), Qt::LeftButton);
+        auto *p = h.dialog<PilihPobahan>();
+        QVERIFY(p);
+        QTRY_COMPARE(p->model()->rowCount(), 2);
+        tapLine(p, 1);
+        QTest::keyClicks(p->searchField(), "9");
+        QTRY_COMPARE(rowText(p->model()->rows().at(0), "NO_BUKTI"), QString("PO2612BH-9"));
+        buttonWithText(p, "Simpan")->click();
+        QTRY_COMPARE(c->data_bhn_keranjang.size(), 2);
+        QCOMPARE(h.server.last("select_detail")->value("cari"), QString("PO2612BH-2"));
+        QCOMPARE(h.server.last("select_detail")->value("tabel"), QString("pod"));
+        QCOMPARE(c->nopoController->text(), QString("PO2612BH-2"));
+        QCOMPARE(c->kodesController->text(), QString("S002"));
+        QCOMPARE(c->namasController->text(), QString("PT Baja Prima"));
+        QCOMPARE(c->notesController->text(), QString("urgent"));
+        QCOMPARE(c->kotaController->text(), QString("Bandung"));
+        // the purchase's own date stays what will be saved
+        QCOMPARE(form->field("Tanggal")->text(), tanggal);
+        QCOMPARE(form->lines().size(), 2);
+        QCOMPARE(c->data_bhn_keranjang[0].qty, std::optional<double>(4));
+        QCOMPARE(form->totalFooter()->text(), QString("Total : Rp 50.000"));
+        QCOMPARE(form->qtyFooter()->text(), QString("Qty : 5.0"));
+
+        // opened again, the picker shows the imported order as chosen
+        QTest::mouseClick(form->field("No. PO"), Qt::LeftButton);
+        auto *again = h.dialog<PilihPobahan>();
+        QVERIFY(again != p);
+        h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{first, second}));
+        QTRY_COMPARE(again->model()->rowCount(), 2);
+        QVERIFY(again->model()->isChosen(1));
+        QCOMPARE(again->searchField()->text(), QString());
+    }
+};
+
+PEMBELIAN_TEST_MAIN(TestPurchasingPickers)
+#include "test_purchasing_pickers.moc"

@@ -118,13 +118,16 @@ MasterListScreen::MasterListScreen(MasterDataController *controller, MasterListS
     m_list->setUniformItemSizes(true);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setMouseTracking(true);
     m_list->setStyleSheet(u"QListView { background: transparent; }"_s);
     m_delegate = new MasterCardDelegate(m_spec.weights, m_list);
     m_list->setItemDelegate(m_delegate);
     m_list->setModel(m_model);
-    header->rightReserve = m_list->verticalScrollBar()->sizeHint().width();
+    // the header keeps over its columns whether or not the scroll bar shows
+    connect(m_list->verticalScrollBar(), &QScrollBar::rangeChanged, header, [this, header](int min, int max) {
+        header->rightReserve = max > min ? m_list->verticalScrollBar()->sizeHint().width() : 0;
+        header->update();
+    });
     connect(m_delegate, &MasterCardDelegate::editClicked, this, &MasterListScreen::openEdit);
     connect(m_delegate, &MasterCardDelegate::deleteClicked, this, &MasterListScreen::confirmDelete);
     m_empty = new QLabel(u"Tidak ada data"_s, rowsArea);
@@ -145,7 +148,7 @@ MasterListScreen::MasterListScreen(MasterDataController *controller, MasterListS
     fl->addWidget(m_showing);
     fl->addSpacing(12);
     m_pageSize = new QComboBox(footer);
-    m_pageSize->setFixedWidth(80);
+    m_pageSize->setMinimumWidth(90);
     fl->addWidget(m_pageSize);
     fl->addStretch(1);
     m_previous = footerButton(u"Previous"_s, footer);

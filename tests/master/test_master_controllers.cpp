@@ -194,27 +194,30 @@ private slots:
     }
 
     // the reply to an older request never replaces the newer one's rows
+    void newestRequestWins_data() { addKinds(); }
     void newestRequestWins()
     {
-        MasterDataController *c = open("supplier", 30);
-        server->on("carisup", [this](const FakeServer::Request &r) {
+        QFETCH(QString, name);
+        const KindCase &k = kind(name);
+        MasterDataController *c = open(name, 30);
+        server->on(k.search, [this](const FakeServer::Request &r) {
             auto a = FakeServer::Answer::rows(table.matching(r.value("cari")));
             return r.value("cari") == "ab" ? a.after(300) : a;
         });
-        table.rows.append(Row{{"NO_ID", 900}, {"KODES", "abc1"}, {"NAMAS", "x"}});
-        table.rows.append(Row{{"NO_ID", 901}, {"KODES", "ab2"}, {"NAMAS", "y"}});
+        table.rows.append(Row{{"NO_ID", 900}, {k.keys[0], "abc1"}, {k.keys[1], "x"}});
+        table.rows.append(Row{{"NO_ID", 901}, {k.keys[0], "ab2"}, {k.keys[1], "y"}});
         QSignalSpy changed(c, &Controller::changed);
         startDetached(c->search("ab"), "older");
         await(c->search("abc"));
         QCOMPARE(c->list.size(), 1);
-        QTRY_COMPARE(server->count("carisup"), 2);
+        QTRY_COMPARE(server->count(k.search), 2);
         QTest::qWait(400);
         QCOMPARE(c->list.size(), 1);
-        QCOMPARE(rowText(c->list.first(), "KODES"), "abc1");
+        QCOMPARE(rowText(c->list.first(), k.keys[0]), "abc1");
         QCOMPARE(changed.count(), 1);
 
         // a slow page load started before a search does not undo the search
-        server->on("suppaginate", [this](const FakeServer::Request &) {
+        server->on(k.page, [this](const FakeServer::Request &) {
             return FakeServer::Answer::rows(table.rows.mid(0, 10)).after(300);
         });
         startDetached(c->nextPage(), "page");

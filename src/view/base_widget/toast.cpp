@@ -58,7 +58,8 @@ ToastBanner::ToastBanner(const QString &title, const QString &message, bool succ
     row->addWidget(close, 0, Qt::AlignTop);
     connect(close, &QToolButton::clicked, this, &ToastBanner::dismiss);
     QTimer::singleShot(kDisplayMs, this, &ToastBanner::dismiss);
-    adjustSize();
+    // the height that the wrapped message needs at the banner's width
+    setFixedHeight(row->totalHeightForWidth(width()));
 }
 
 QColor ToastBanner::background() const { return m_success ? palette::green : palette::red; }
@@ -186,7 +187,6 @@ void NotificationLayer::layoutBanners()
         return;
     int y = 16;
     for (const auto &b : std::as_const(m_banners)) {
-        b->adjustSize();
         b->move(m_window->width() - b->width() - 16, y);
         b->raise();
         y += b->height() + 8;

@@ -69,7 +69,8 @@ void DashboardCard::paintEvent(QPaintEvent *)
 DashboardRow::DashboardRow(QWidget *parent) : QWidget(parent)
 {
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(32, 0, 32, 0);
+    // room below for a card grown by the hover (the gap after the row shrinks by it)
+    row->setContentsMargins(32, 0, 32, kGrowRoom);
     row->setSpacing(32);
 }
 
@@ -100,7 +101,7 @@ Dashboard::Dashboard(QWidget *cardRow, QWidget *parent) : QScrollArea(parent), m
     col->setContentsMargins(0, 32, 0, 0);
     col->setSpacing(0);
     col->addWidget(cardRow);
-    col->addSpacing(32);
+    col->addSpacing(32 - DashboardRow::kGrowRoom);
     m_stats = new PieChartWidget(m_content);
     auto *statsRow = new QHBoxLayout();
     statsRow->setContentsMargins(32, 0, 32, 16);

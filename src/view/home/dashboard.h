@@ -51,6 +51,7 @@ class DashboardRow : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int kGrowRoom = 24;
     explicit DashboardRow(QWidget *parent = nullptr);
     void addCard(QWidget *wrapped, DashboardCard *card);
     QList<DashboardCard *> cards() const { return m_cards; }

@@ -14,7 +14,9 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QApplication>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QToolButton>
 
 QString roleLabel(std::optional<int> role)
@@ -35,12 +37,30 @@ namespace {
 const char *kMenuStyle = "QMenu { background: white; border: 1px solid #E0E0E0; padding: 4px 0; }"
                          "QMenu::item { height: 48px; padding: 0 24px 0 12px; color: rgba(0,0,0,222); }"
                          "QMenu::item:selected { background: #EEF7FF; }"
-                         "QMenu::icon { padding-left: 12px; }"
+                         "QMenu::icon { padding-left: 14px; }"
                          "QMenu::right-arrow { width: 10px; height: 10px; }";
+
+// menu entries carry images 20 high
+class MenuStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption *o, const QWidget *w) const override
+    {
+        if (m == PM_SmallIconSize)
+            return 20;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+};
 
 QMenu *newMenu(QWidget *parent)
 {
+    static MenuStyle *style = [] {
+        auto *s = new MenuStyle();
+        s->setParent(qApp);
+        return s;
+    }();
     auto *m = new QMenu(parent);
+    m->setStyle(style);
     m->setStyleSheet(QString::fromLatin1(kMenuStyle));
     m->setToolTipsVisible(true);
     return m;

@@ -9,6 +9,8 @@
 #include "view/widget/autocomplete_field.h"
 #include "view/widget/date_picker.h"
 
+#include "view/widget/cells.h"
+
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>

@@ -109,11 +109,9 @@ LineRow::LineRow(const FormKind *kind, DocumentFormScreen *form, int index, QWid
             connect(e, &QLineEdit::editingFinished, this, [this, c] { committed(c); });
             w = e;
         } else {
-            auto *l = new QLabel(this);
-            l->setMinimumWidth(10);
-            w = l;
+            w = new CellLabel(this);
         }
-        w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         layout->addWidget(w, col.stretch);
         m_cells.append(w);
         m_unreadable.append(QString());
@@ -138,7 +136,7 @@ DataBhn *LineRow::line() const
 }
 
 QLineEdit *LineRow::editor(int column) const { return qobject_cast<QLineEdit *>(m_cells.value(column)); }
-QLabel *LineRow::cell(int column) const { return qobject_cast<QLabel *>(m_cells.value(column)); }
+CellLabel *LineRow::cell(int column) const { return qobject_cast<CellLabel *>(m_cells.value(column)); }
 
 void LineRow::setIndex(int index)
 {
@@ -158,7 +156,7 @@ void LineRow::refresh()
     for (int c = 0; c < m_cells.size(); ++c) {
         const LineColumn &col = m_kind->columns[c];
         if (col.kind == Kind::Number) {
-            static_cast<QLabel *>(m_cells[c])->setText(QString::number(m_index + 1) + u'.');
+            static_cast<CellLabel *>(m_cells[c])->setText(QString::number(m_index + 1) + u'.');
             continue;
         }
         const QString text = canonical(col, *l);

@@ -5,6 +5,7 @@
 #include <QList>
 
 class AutocompleteField;
+class CellLabel;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -24,7 +25,7 @@ public:
     void refresh();
     // the editor of a column (nullptr for a plain cell)
     QLineEdit *editor(int column) const;
-    QLabel *cell(int column) const;
+    CellLabel *cell(int column) const;
 
 private:
     DataBhn *line() const;

@@ -51,3 +51,26 @@ void CellsHeader::paintEvent(QPaintEvent *)
     p.setPen(palette::grey);
     p.drawLine(rect().bottomLeft(), rect().bottomRight());
 }
+
+CellLabel::CellLabel(QWidget *parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+void CellLabel::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    update();
+}
+
+QSize CellLabel::sizeHint() const { return {40, fontMetrics().height() + 18}; }
+
+void CellLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(palette::text);
+    const QRect r = rect().adjusted(2, 0, -2, 0);
+    p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, fontMetrics().elidedText(m_text, Qt::ElideRight, r.width()));
+}

@@ -30,3 +30,23 @@ private:
     QStringList m_titles;
     QList<int> m_stretch;
 };
+
+// A one-line text cell of a table row. Changing its text repaints only the
+// cell: the row's layout (and the table's) is not asked again, so a long
+// table does not lay itself out anew at every keystroke.
+class CellLabel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CellLabel(QWidget *parent = nullptr);
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return {10, sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QString m_text;
+};

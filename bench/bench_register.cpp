@@ -1,0 +1,164 @@
+// A register of 5,000 documents: replacing its rows and painting the first
+// screenful, against parsing the reply alone. And one keystroke in a line of
+// a 5-line form against the same keystroke in a 200-line form.
+#include "controller/login_controller.h"
+#include "controller/pobahan_controller.h"
+#include "core/registry.h"
+#include "core/rest.h"
+#include "support/test_env.h"
+#include "view/common/navigator.h"
+#include "view/document/register_screen.h"
+#include "view/pobahan/add_pobahan_screen.h"
+#include "view/pobahan/data_pobahan_screen.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QListView>
+#include <QMainWindow>
+#include <QPainter>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+RestReply reply(int n)
+{
+    QJsonArray rows;
+    for (int i = 0; i < n; ++i)
+        rows.append(QJsonObject{{"NO_ID", i},
+                                {"NO_BUKTI", QString("PO2612BH-%1").arg(i + 1)},
+                                {"TGL", "2026-12-14T17:00:00.000Z"},
+                                {"JTEMPO", "2026-12-31"},
+                                {"KODES", "S004"},
+                                {"NAMAS", "CV Sumber Makmur"},
+                                {"NOTES", "kirim pagi"},
+                                {"TOTAL_QTY", 12.0},
+                                {"TOTAL", 1500000.0 + i},
+                                {"POSTED", i % 2}});
+    RestReply r;
+    r.status = 200;
+    r.contentType = "application/json";
+    r.body = QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact);
+    return r;
+}
+
+struct Window
+{
+    QMainWindow window;
+    Navigator *nav;
+    Window()
+    {
+        window.resize(1280, 800);
+        nav = new Navigator(&window);
+        window.setCentralWidget(nav);
+        Navigator::setRoot(nav);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_ParseReply(benchmark::State &state)
+{
+    const RestReply r = reply(5000);
+    for (auto _ : state) {
+        Rows rows = rest::parseRows(r);
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+BENCHMARK(BM_ParseReply)->Unit(benchmark::kMillisecond);
+
+// the register as the controller's notification drives it
+void BM_ParseReplaceAndPaint(benchmark::State &state)
+{
+    const RestReply r = reply(5000);
+    Window w;
+    Rows current;
+    Controller source;
+    RegisterKind kind;
+    kind.look = PobahanCard::look();
+    kind.hooks.controller = &source;
+    kind.hooks.rows = [&] { return current; };
+    kind.hooks.label = [] { return QStringLiteral("15/12/2026 - 15/12/2026"); };
+    auto *screen = new DocumentRegisterScreen(kind);
+    w.nav->push(screen);
+    current = rest::parseRows(r);
+    source.notifyListeners();
+    if (!QTest::qWaitForWindowExposed(&w.window))
+        qWarning("window not exposed");
+    QCoreApplication::processEvents();
+    QWidget *viewport = screen->list()->viewport();
+    QImage canvas(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    // Arg 1: the reply is parsed in the loop; 0: two parsed replies take turns
+    const bool parse = state.range(0) != 0;
+    const Rows parsed[2] = {rest::parseRows(r), rest::parseRows(r)};
+    int turn = 0;
+    const bool paint = true;
+    for (auto _ : state) {
+        current = parse ? rest::parseRows(r) : parsed[turn ^= 1];
+        source.notifyListeners();
+        QCoreApplication::processEvents(); // the view lays out its items on the next turn
+        if (paint) {
+            QPainter p(&canvas);
+            viewport->render(&p);
+        }
+    }
+    state.counters["rows"] = screen->model()->rowCount();
+    if (!qEnvironmentVariableIsEmpty("BENCH_REGISTER_PNG"))
+        canvas.save(qEnvironmentVariable("BENCH_REGISTER_PNG"));
+    w.nav->pop();
+}
+BENCHMARK(BM_ParseReplaceAndPaint)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// one keystroke in the first line's quantity, with the repaint it causes
+void BM_KeystrokeInLine(benchmark::State &state)
+{
+    const int lines = int(state.range(0));
+    TestEnv::get().freshScope();
+    ctrl<LoginController>()->role_staff = 1;
+    auto *c = ctrl<PobahanController>();
+    Window w;
+    auto *form = new AddPobahanScreen(true, Row{{"NO_BUKTI", "PO-B"}, {"TGL", "2026-12-15"}});
+    w.nav->push(form);
+    QCoreApplication::processEvents();
+    QList<DataBhn> cart;
+    for (int i = 0; i < lines; ++i)
+        cart.append(DataBhn{.noid = i, .kd_bhn = QString("BS-%1").arg(i), .na_bhn = "Besi Siku", .satuan = "btg",
+                            .ket = "", .harga = 12500.0, .qty = 1.0});
+    c->data_bhn_keranjang = cart;
+    c->hitungSubTotal();
+    QCoreApplication::processEvents();
+    QLineEdit *qty = form->lines().at(0)->editor(6);
+    qty->setFocus();
+    qty->end(false);
+    QCoreApplication::processEvents();
+    bool grow = true;
+    for (auto _ : state) {
+        if (grow)
+            QTest::keyClick(qty, '5');
+        else
+            QTest::keyClick(qty, Qt::Key_Backspace);
+        grow = !grow;
+        if (state.range(1))
+            QCoreApplication::processEvents();
+    }
+    state.counters["lines"] = form->lines().size();
+    w.nav->pop();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_KeystrokeInLine)->Args({5, 1})->Args({200, 1})->Args({5, 0})->Args({200, 0})->Unit(benchmark::kMicrosecond);
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TZ", "Asia/Jakarta");
+    QApplication app(argc, argv);
+    TestEnv env;
+    ctrl<LoginController>()->role_staff = 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

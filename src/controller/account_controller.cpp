@@ -23,6 +23,7 @@ QCoro::Task<void> AccountController::selectData(QString cari)
 
 QCoro::Task<void> AccountController::selectDataModalBank(QString cari)
 {
+    InFlight busy(this);
     const quint64 ticket = ++m_bankNewest;
     Rows rows = co_await model.data_modal_bank(cari);
     if (ticket != m_bankNewest)

@@ -40,6 +40,7 @@ QCoro::Task<void> MasterDataController::selectDataPaginate(bool reset)
         offset = 0;
         page_index = 0;
     }
+    InFlight busy(this);
     const quint64 ticket = ++m_newest;
     const QString cari = searchController.text();
     const int atOffset = std::max(0, offset);
@@ -62,6 +63,7 @@ QCoro::Task<void> MasterDataController::selectDataPaginate(bool reset)
 
 QCoro::Task<void> MasterDataController::loadUnpaged(QCoro::Task<Rows> request)
 {
+    InFlight busy(this);
     const quint64 ticket = ++m_newest;
     Rows rows = co_await request;
     if (ticket != m_newest)
@@ -90,6 +92,7 @@ QCoro::Task<void> MasterDataController::reloadCurrentPage()
 
 QCoro::Task<bool> MasterDataController::hapus_akun(Row row)
 {
+    InFlight busy(this);
     const QString id = rowText(row, u"NO_ID"_s);
     try {
         co_await master::remove(m_endpoints, id);
@@ -202,6 +205,7 @@ QCoro::Task<bool> MasterDataController::save(QJsonValue id)
         n.toast(u"Peringatan !"_s, m_messages.emptyName, false);
         co_return false;
     }
+    InFlight busy(this);
     LoadingGuard loading;
     try {
         if (isNew && co_await refuseNew())

@@ -84,10 +84,26 @@ public:
     // update keyed by id. True once the server accepted it.
     QCoro::Task<bool> save(QJsonValue id);
 
+    // requests of this controller still waiting for their reply
+    int requestsInFlight() const { return m_inFlight; }
+
     const master::Endpoints &endpoints() const { return m_endpoints; }
     const MasterMessages &messages() const { return m_messages; }
 
 protected:
+    // counts a request from its start to its end, whichever way it ends
+    class InFlight
+    {
+    public:
+        explicit InFlight(MasterDataController *c) : m_c(c) { ++m_c->m_inFlight; }
+        ~InFlight() { --m_c->m_inFlight; }
+        InFlight(const InFlight &) = delete;
+        InFlight &operator=(const InFlight &) = delete;
+
+    private:
+        MasterDataController *m_c;
+    };
+
     void setFormFields(QList<FormField> fields) { m_fields = std::move(fields); }
     master::RecordMap recordMap(const QJsonValue &id) const;
     // An add may be refused before anything is sent (true = refused, after a message).
@@ -103,4 +119,5 @@ private:
     MasterMessages m_messages;
     QList<FormField> m_fields;
     quint64 m_newest = 0; // ticket of the newest request that fills list
+    int m_inFlight = 0;
 };

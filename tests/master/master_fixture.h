@@ -9,6 +9,7 @@
 #include "support/test_env.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <memory>
 
 // The five master kinds as the tests see them: names and texts written out
@@ -111,6 +112,17 @@ struct FakeTable
         });
     }
 };
+
+// true once no master controller waits for a reply any more (reloads started
+// without waiting included)
+inline bool settled(int timeoutMs = 5000)
+{
+    return QTest::qWaitFor(
+        [] {
+            return std::ranges::all_of(kinds(), [](const KindCase &k) { return k.controller()->requestsInFlight() == 0; });
+        },
+        timeoutMs);
+}
 
 // every offset a page request of this kind carried
 inline QList<int> sentOffsets(const FakeServer &s, const KindCase &k)

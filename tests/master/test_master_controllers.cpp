@@ -1,7 +1,5 @@
 #include "master_fixture.h"
 
-#include "core/task_util.h"
-
 #include <QSignalSpy>
 
 // The paged master-data mechanism, driven through the controllers of all five kinds.
@@ -31,7 +29,7 @@ class TestMasterControllers : public QObject
     void waitForReload(const KindCase &k, int countsBefore)
     {
         QTRY_VERIFY(server->count(k.count) > countsBefore);
-        QTest::qWait(0);
+        QVERIFY(settled());
     }
 
 private slots:
@@ -44,8 +42,8 @@ private slots:
     }
     void cleanup()
     {
-        // let every reload in flight land before the scope goes
-        QTest::qWait(50);
+        // every reload in flight lands before the scope goes
+        QVERIFY(settled());
     }
 
     void openingAnEmptyTable_data() { addKinds(); }
@@ -207,11 +205,15 @@ private slots:
         table.rows.append(Row{{"NO_ID", 900}, {k.keys[0], "abc1"}, {k.keys[1], "x"}});
         table.rows.append(Row{{"NO_ID", 901}, {k.keys[0], "ab2"}, {k.keys[1], "y"}});
         QSignalSpy changed(c, &Controller::changed);
-        startDetached(c->search("ab"), "older");
+        bool olderDone = false;
+        auto older = [](MasterDataController *c, bool *done) -> QCoro::Task<void> {
+            co_await c->search("ab");
+            *done = true;
+        };
+        auto olderTask = older(c, &olderDone);
         await(c->search("abc"));
         QCOMPARE(c->list.size(), 1);
-        QTRY_COMPARE(server->count(k.search), 2);
-        QTest::qWait(400);
+        QTRY_VERIFY(olderDone); // the older reply came, and was dropped
         QCOMPARE(c->list.size(), 1);
         QCOMPARE(rowText(c->list.first(), k.keys[0]), "abc1");
         QCOMPARE(changed.count(), 1);
@@ -220,9 +222,14 @@ private slots:
         server->on(k.page, [this](const FakeServer::Request &) {
             return FakeServer::Answer::rows(table.rows.mid(0, 10)).after(300);
         });
-        startDetached(c->nextPage(), "page");
+        bool pageDone = false;
+        auto page = [](MasterDataController *c, bool *done) -> QCoro::Task<void> {
+            co_await c->nextPage();
+            *done = true;
+        };
+        auto pageTask = page(c, &pageDone);
         await(c->search("abc"));
-        QTest::qWait(400);
+        QTRY_VERIFY(pageDone);
         QCOMPARE(c->list.size(), 1);
         QVERIFY(c->unpaged);
     }
@@ -272,7 +279,7 @@ private slots:
         QVERIFY(!await(c->hapus_akun(before.first())));
         QCOMPARE(notes.lastToast().title, "Error");
         QVERIFY(!notes.lastToast().success);
-        QTest::qWait(50);
+        QCOMPARE(c->requestsInFlight(), 0); // no reload started
         QCOMPARE(c->list, before);
         QCOMPARE(server->count("cuspaginate"), pages);
     }

@@ -28,6 +28,18 @@ master::RecordMap recordOf(const QStringList &keys)
     return m;
 }
 
+// a record field as text: "-" when unset
+template <typename T>
+QString t(const std::optional<T> &o)
+{
+    if (!o)
+        return QStringLiteral("-");
+    if constexpr (std::is_same_v<T, QString>)
+        return *o;
+    else
+        return numberText(*o);
+}
+
 QStringList valuesOf(const QStringList &keys)
 {
     QStringList v;
@@ -222,14 +234,6 @@ private slots:
             return;
         }
         const DataAccount d = DataAccount::fromJson(row);
-        auto t = [](const auto &o) {
-            if (!o)
-                return QStringLiteral("-");
-            if constexpr (std::is_same_v<std::decay_t<decltype(*o)>, QString>)
-                return *o;
-            else
-                return numberText(*o);
-        };
         QCOMPARE(QStringList({t(d.id), t(d.acno), t(d.nacno), t(d.uraian), t(d.debet), t(d.kredit), t(d.jumlah)}).join('|'),
                  expected);
     }
@@ -274,14 +278,6 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(RowFormatError, DataBrg::fromJson(row));
             return;
         }
-        auto t = [](const auto &o) {
-            if (!o)
-                return QStringLiteral("-");
-            if constexpr (std::is_same_v<std::decay_t<decltype(*o)>, QString>)
-                return *o;
-            else
-                return numberText(*o);
-        };
         const DataBhn b = DataBhn::fromJson(row);
         const DataBrg g = DataBrg::fromJson(row);
         QCOMPARE(QStringList({t(b.noid), t(b.kd_bhn), t(b.na_bhn), t(b.satuan), t(b.ket)}).join('|'), bhn);

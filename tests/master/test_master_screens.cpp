@@ -104,7 +104,7 @@ private slots:
     }
     void cleanup()
     {
-        QTest::qWait(50);
+        QVERIFY(settled());
         nav.reset();
     }
 
@@ -169,7 +169,7 @@ private slots:
         table.install(*server, kind("customer"));
         nav->push(s);
         QTRY_COMPARE(server->count("countcuspaginate"), 1);
-        QTest::qWait(20);
+        QVERIFY(settled());
         QVERIFY(s->emptyLabel()->isVisible());
         QCOMPARE(s->emptyLabel()->text(), "Tidak ada data");
         QVERIFY(!s->showingLabel()->isVisible());
@@ -207,7 +207,7 @@ private slots:
         clickIcon(s, 3, MasterCardDelegate::Icon::Delete);
         QTRY_VERIFY(dialog());
         answer("Tidak");
-        QTest::qWait(20);
+        QVERIFY(settled());
         QCOMPARE(server->count(k.remove), 0);
 
         const QString tappedId = rowText(s->rowsModel()->rowAt(3), "NO_ID");

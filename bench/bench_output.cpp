@@ -53,7 +53,8 @@ const QList<PdfRow> &pdfRows()
         for (int r = 0; r < kPdfRows; ++r) {
             PdfRow row;
             for (int c = 0; c < kPdfColumns; ++c)
-                row.append({QString(QChar(char16_t(u'a' + c))), QString("R%1-%2").arg(r).arg(c)});
+                // short enough for the narrowest column, so neither side wraps
+                row.append({QString(QChar(char16_t(u'a' + c))), QString::number(r * 7 + c)});
             out << row;
         }
         return out;
@@ -114,6 +115,14 @@ void BM_ExportPdf(benchmark::State &state)
     if (!TestEnv::get().notifier.toasts.isEmpty())
         state.SkipWithError("export failed");
 }
+
+void BM_RenderReport(benchmark::State &state)
+{
+    const QStringList h = headers(kPdfColumns);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(output::renderReport(export_pdf::columns(), "Bench PDF", h, pdfRows()));
+}
+BENCHMARK(BM_RenderReport)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 // the same texts at fixed positions: no measuring, no wrapping, no alignment
 void BM_BarePdfLoop(benchmark::State &state)

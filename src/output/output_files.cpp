@@ -4,8 +4,10 @@
 #include <QCoroFuture>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QThreadPool>
 #include <QtConcurrent>
+#include <filesystem>
 #include <optional>
 
 namespace output {
@@ -41,11 +43,25 @@ QString documentPath(const QString &title, const QString &suffix)
 
 void writeReplacing(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // a whole new file beside the old one, then renamed over it; no sync to
+    // disk, which would make an export wait on every other writer of the disk
+    const QFileInfo target(path);
+    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                        QStringLiteral(".XXXXXX"));
+    if (!file.open())
         throw OutputError(path + QStringLiteral(": ") + file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size() || !file.flush())
         throw OutputError(path + QStringLiteral(": ") + file.errorString());
+    // an ordinary document, not the owner-only mode of a temporary file
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    file.close();
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(file.fileName().toStdU16String()),
+                            std::filesystem::path(path.toStdU16String()), error);
+    if (error)
+        throw OutputError(path + QStringLiteral(": ") + QString::fromStdString(error.message()));
+    file.setAutoRemove(false); // it has its final name now
 }
 
 void finishExport(const QString &path)
@@ -76,6 +92,21 @@ QString failureText(std::exception_ptr e)
 } // namespace output
 
 namespace output {
+namespace {
+// One long-lived writer thread: a fresh thread would first have to load its
+// own fonts, which costs more than a small report; exports run one at a time.
+QThreadPool *writerPool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        p->setExpiryTimeout(-1);
+        return p;
+    }();
+    return pool;
+}
+} // namespace
+
 QCoro::Task<void> exportFile(QString title, QString suffix, std::function<QByteArray()> build)
 {
     QString path;
@@ -94,7 +125,7 @@ QCoro::Task<void> exportFile(QString title, QString suffix, std::function<QByteA
             return failureText(std::current_exception());
         }
     };
-    QFuture<std::optional<QString>> future = QtConcurrent::run(std::move(job));
+    QFuture<std::optional<QString>> future = QtConcurrent::run(writerPool(), std::move(job));
     const std::optional<QString> failure = co_await future;
     if (failure) {
         reportFailure(*failure);

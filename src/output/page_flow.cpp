@@ -45,13 +45,30 @@ const PageFlow::Metrics &PageFlow::metrics(const QFont &font) const
         if (m.font == font)
             return m;
     const QFontMetricsF fm(font, &m_device);
-    m_metrics.push_back(Metrics{font, fm, fm.ascent() / m_scale, fm.height() / m_scale});
+    Metrics m{font, fm, fm.ascent() / m_scale, fm.height() / m_scale, {}};
+    for (int c = 0; c < 256; ++c)
+        m.latin1[c] = fm.horizontalAdvance(QChar(char16_t(c))) / m_scale;
+    m_metrics.push_back(m);
     return m_metrics.back();
 }
 
 double PageFlow::advance(const QString &text, const Metrics &m) const
 {
     return m.fm.horizontalAdvance(text) / m_scale;
+}
+
+// Measuring shapes the text as drawing does, which doubles the cost of a
+// table; the sum of the characters' advances answers most cells at once.
+// Kerning moves a line by far less than the margin allowed here.
+bool PageFlow::surelyFits(const QString &text, const Metrics &m, double width) const
+{
+    double sum = 0;
+    for (const QChar c : text) {
+        if (c.unicode() > 255)
+            return advance(text, m) <= width;
+        sum += m.latin1[c.unicode()];
+    }
+    return sum + 1.0 <= width || advance(text, m) <= width;
 }
 
 QList<double> PageFlow::cellWidths(const QList<Cell> &cells, double width) const
@@ -75,7 +92,7 @@ QStringList PageFlow::lines(const QString &text, const Metrics &m, double width)
 {
     if (text.isEmpty())
         return {};
-    if (!text.contains(u'\n') && advance(text, m) <= width)
+    if (!text.contains(u'\n') && surelyFits(text, m, width))
         return {text};
     QString flat = text;
     flat.replace(u'\n', QChar::LineSeparator);

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <deque>
 #include <functional>
 
@@ -74,11 +75,13 @@ private:
         QFontMetricsF fm;
         double ascent;
         double lineHeight;
+        std::array<double, 256> latin1; // advance of each Latin-1 character, points
     };
     const Metrics &metrics(const QFont &font) const;
     QList<double> cellWidths(const QList<Cell> &cells, double width) const;
     QStringList lines(const QString &text, const Metrics &m, double width) const;
     double advance(const QString &text, const Metrics &m) const;
+    bool surelyFits(const QString &text, const Metrics &m, double width) const;
 
     QPagedPaintDevice &m_device;
     QPainter &m_painter;

@@ -139,6 +139,8 @@ private:
     std::optional<int> indexOf(const Row &row) const;
     QCoro::Task<bool> write(Document doc, bool edit);
     Document buildDocument() const;
+    QString partyCell(const Row &row) const;
+    QString moneyCell(const Row &row, const QString &key) const;
 
     Rows m_rows;
     std::optional<Row> m_selected;

@@ -48,8 +48,13 @@ QCoro::Task<int> document_model::countBukti(QString month)
     // the table name comes from the kind's own descriptor, the month is bound
     const QString sql = u"SELECT COUNT(*) FROM `"_s + kind().headerTable + u"` WHERE TGL LIKE ?"_s;
     const QString pattern = month + u'%';
-    const qlonglong n = co_await koneksi.koneksi([sql, pattern](QSqlDatabase &db) {
-        return koneksi_mysql::scalar(db, sql, {pattern});
+    // The job captures only pointers into this frame, which outlives it: GCC 12
+    // destroys the job twice when the database call fails, which a capture with
+    // a destructor (a QString) does not survive.
+    const QString *sqlText = &sql;
+    const QString *monthPattern = &pattern;
+    const qlonglong n = co_await koneksi.koneksi([sqlText, monthPattern](QSqlDatabase &db) {
+        return koneksi_mysql::scalar(db, *sqlText, {*monthPattern});
     });
     co_return static_cast<int>(n);
 }

@@ -1,0 +1,673 @@
+// Saving, editing, opening and deleting purchasing documents against the
+// scripted REST server: what is posted, in which order, and what the user is told.
+#include "core/prefs.h"
+#include "core/settings.h"
+#include "purchasing_fixture.h"
+
+using Answer = FakeServer::Answer;
+
+class TestDocumentSave : public QObject
+{
+    Q_OBJECT
+    FakeServer *server = nullptr;
+    RecordingNotifier &notifier() { return TestEnv::get().notifier; }
+
+    // a document ready to save: number, supplier, a cart of three lines
+    void fillForm(KindUnderTest &k, const QString &number)
+    {
+        k.c->nobuktiController->setText(number);
+        k.c->setTgl(QDate(2026, 12, 10));
+        if (auto *s = k.supplier()) {
+            s->setJtempo(QDate(2027, 1, 9));
+            s->kodesController->setText("S01");
+            s->namasController->setText("Toko & Sons");
+            s->alamatController->setText("Jl. Merdeka 1");
+            s->kotaController->setText("Bandung");
+            s->notesController->setText("catatan");
+        } else {
+            qobject_cast<TerimabhnController *>(k.c)->keteranganController->setText("catatan");
+        }
+        if (auto *bl = qobject_cast<BelibahanController *>(k.c))
+            bl->nopoController->setText("PO2612BH-1");
+        k.c->data_bhn_keranjang.clear();
+        k.c->addKeranjang(line("B1", k.priced ? 1500 : 0, 3, QString("ket 1")));
+        k.c->addKeranjang(line("B2", k.priced ? 2.5 : 0, 2.5));
+        k.c->addKeranjang(line("B3", k.priced ? 10 : 0, 1));
+    }
+    QStringList writes() const
+    {
+        QStringList out = server->endpoints();
+        out.removeAll("check_nobukti");
+        return out;
+    }
+    QStringList lineEndpoints(const KindUnderTest &k, int n) const
+    {
+        QStringList out;
+        for (int i = 0; i < n; ++i)
+            out << k.kind->lineInsert;
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        server = new FakeServer(this);
+        server->useForClient();
+        prefs::setValue("periode", "11/2026");
+        freshRun();
+    }
+    void cleanup()
+    {
+        delete server;
+        server = nullptr;
+        prefs::remove("periode");
+    }
+
+    void newDocumentPostsHeaderThenLines_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QStringList>("firstLine");
+        QTest::newRow("po") << "po"
+                            << QStringList{"PO2612BH-7", "2026-12-10", "2027-01-09", "11/2026", "S01", "Toko & Sons",
+                                           "Jl. Merdeka 1", "Bandung", "catatan", "6.5", "4516.25", "4516.25",
+                                           "budi", "PO"}
+                            << QStringList{"1", "PO2612BH-7", "B1", "Nama B1", "KG", "ket 1", "1500.0", "3.0",
+                                           "4500.0", "PO", "11/2026"};
+        QTest::newRow("tr") << "tr"
+                            << QStringList{"PO2612BH-7", "2026-12-10", "catatan", "6.5", "11/2026", "budi", "TR"}
+                            << QStringList{"1", "PO2612BH-7", "B1", "Nama B1", "ket 1", "3.0", "KG", "11/2026",
+                                           "TR"};
+        QTest::newRow("bl") << "bl"
+                            << QStringList{"PO2612BH-7", "2026-12-10", "2027-01-09", "11/2026", "PO2612BH-1", "S01",
+                                           "Toko & Sons", "Jl. Merdeka 1", "Bandung", "catatan", "6.5", "4516.25",
+                                           "4516.25", "budi", "BL"}
+                            << QStringList{"1", "PO2612BH-7", "B1", "Nama B1", "KG", "ket 1", "1500.0", "3.0",
+                                           "4500.0", "BL", "11/2026"};
+    }
+    void newDocumentPostsHeaderThenLines()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, header);
+        QFETCH(QStringList, firstLine);
+        KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, "PO2612BH-7");
+
+        QVERIFY(await(k.save()));
+
+        QCOMPARE(server->endpoints(), QStringList{"check_nobukti"} << k.kind->headerInsert
+                                                                   << lineEndpoints(k, 3));
+        const auto check = server->requests("check_nobukti").first().form;
+        QCOMPARE(check, (Form{{"cari", "PO2612BH-7"}, {"kolom", "NO_BUKTI"}, {"tabel", k.kind->headerTable}}));
+        const Form head = server->requests(k.kind->headerInsert).first().form;
+        QCOMPARE(formKeys(head), k.kind->headerKeys);
+        QStringList values;
+        for (const auto &p : head)
+            values << p.second;
+        QCOMPARE(values, header);
+
+        const auto lines = server->requests(k.kind->lineInsert);
+        QCOMPARE(formKeys(lines[0].form), k.kind->lineKeys);
+        QStringList first;
+        for (const auto &p : lines[0].form)
+            first << p.second;
+        QCOMPARE(first, firstLine);
+        // REC counts from 1; an absent note goes as the empty text
+        QCOMPARE(lines[1].value("REC"), QString("2"));
+        QCOMPARE(lines[2].value("REC"), QString("3"));
+        QCOMPARE(lines[1].value("KET"), QString());
+        QCOMPARE(lines[1].value("QTY"), QString("2.5"));
+        QCOMPARE(notifier().shows, 1);
+        QCOMPARE(notifier().open, 0);
+        QVERIFY(notifier().toasts.isEmpty()); // the form shows its own success dialog
+    }
+
+    void editDeletesLinesThenRewrites_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("po") << "po";
+        QTest::newRow("tr") << "tr";
+        QTest::newRow("bl") << "bl";
+    }
+    void editDeletesLinesThenRewrites()
+    {
+        QFETCH(QString, kind);
+        KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, "X-1");
+
+        QVERIFY(await(k.edit()));
+
+        QCOMPARE(server->endpoints(), QStringList{"hapus_detail"} << k.kind->headerUpdate << lineEndpoints(k, 3));
+        QCOMPARE(server->requests("hapus_detail").first().form,
+                 (Form{{"no_bukti", "X-1"}, {"kolom", "NO_BUKTI"}, {"tabel", k.kind->detailTable}}));
+        QCOMPARE(formKeys(server->requests(k.kind->headerUpdate).first().form), k.kind->headerKeys);
+        QCOMPARE(formKeys(server->requests(k.kind->lineInsert).first().form), k.kind->editLineKeys());
+        QCOMPARE(notifier().lastToast().title, QString("Success !"));
+        QCOMPARE(notifier().lastToast().message, QString("Berhasil mengedit data"));
+        QVERIFY(notifier().lastToast().success);
+        QCOMPARE(notifier().open, 0);
+    }
+
+    void receiptEditSendsQuantityBeforeNote()
+    {
+        KindUnderTest k = kindUnderTest("tr");
+        QCOMPARE(k.kind->editLineKeys(), (QStringList{"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "QTY", "KET", "SATUAN",
+                                                      "PER", "FLAG"}));
+        QCOMPARE(k.kind->lineKeys.indexOf("KET") + 1, k.kind->lineKeys.indexOf("QTY"));
+    }
+
+    void refusedBeforeAnythingIsSent_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("cart");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("po no number, no cart") << "po" << 1 << "" << false << "Peringatan !" << "No. bukti wajib di isi !";
+        QTest::newRow("tr no cart") << "tr" << 1 << "TR-1" << false << "Peringatan !"
+                                    << "Belum ada detil Transaksi yang di input";
+        QTest::newRow("bl staff") << "bl" << 2 << "BL-1" << true << "No Access" << "";
+        QTest::newRow("po no login") << "po" << 0 << "PO-1" << true << "No Access" << "";
+    }
+    void refusedBeforeAnythingIsSent()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, role);
+        QFETCH(QString, number);
+        QFETCH(bool, cart);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        freshRun(role);
+        if (role == 0)
+            ctrl<LoginController>()->role_staff.reset();
+        KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, number);
+        if (!cart)
+            k.c->data_bhn_keranjang.clear();
+        for (bool edit : {false, true}) {
+            notifier().clear();
+            QVERIFY(!await(edit ? k.edit() : k.save()));
+            QCOMPARE(notifier().toasts.size(), 1);
+            QCOMPARE(notifier().lastToast().title, title);
+            QCOMPARE(notifier().lastToast().message, message);
+            QVERIFY(!notifier().lastToast().success);
+            QCOMPARE(notifier().shows, 0);
+        }
+        QVERIFY(server->requests().isEmpty());
+    }
+
+    void takenNumberStopsTheSave()
+    {
+        KindUnderTest k = kindUnderTest("po");
+        fillForm(k, "PO2612BH-3");
+        server->on("check_nobukti", Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "PO2612BH-3"}}}));
+        QVERIFY(!await(k.save()));
+        QCOMPARE(server->endpoints(), QStringList{"check_nobukti"});
+        QCOMPARE(notifier().lastToast().title, QString("Peringatan !"));
+        QCOMPARE(notifier().lastToast().message, QString("No bukti 'PO2612BH-3' sudah ada"));
+        QCOMPARE(notifier().open, 0);
+        QCOMPARE(k.c->data_bhn_keranjang.size(), 3);
+    }
+
+    void failingNumberTestClosesOverlay()
+    {
+        KindUnderTest k = kindUnderTest("bl");
+        fillForm(k, "BL2612BH-1");
+        server->on("check_nobukti", Answer::raw(502, "text/html", "<html>bad gateway</html>"));
+        QVERIFY(!await(k.save()));
+        QCOMPARE(server->endpoints(), QStringList{"check_nobukti"});
+        QCOMPARE(notifier().shows, 1);
+        QCOMPARE(notifier().open, 0);
+        QCOMPARE(notifier().lastToast().title, QString("Error"));
+        QVERIFY(!notifier().lastToast().success);
+    }
+
+    // A post that fails part-way tells the user, keeps the form, and the next
+    // "Simpan" brings the same document to a whole state.
+    void failurePartWayIsRepairedByNextSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<int>("failAt"); // position of the failing write post
+        QTest::addColumn<bool>("partial");
+        QTest::newRow("po third post") << "po" << false << 2 << true;
+        QTest::newRow("tr third post") << "tr" << false << 2 << true;
+        QTest::newRow("bl third post") << "bl" << false << 2 << true;
+        QTest::newRow("po header refused") << "po" << false << 0 << false;
+        QTest::newRow("bl edit header after delete") << "bl" << true << 1 << true;
+        QTest::newRow("tr edit delete refused") << "tr" << true << 0 << false;
+    }
+    void failurePartWayIsRepairedByNextSave()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, edit);
+        QFETCH(int, failAt);
+        QFETCH(bool, partial);
+        KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, "DOC-9");
+        int seen = 0;
+        const auto failOnce = [&](const FakeServer::Request &) {
+            return seen++ == failAt ? Answer::withStatus(500) : Answer();
+        };
+        for (const QString &ep : {k.kind->headerInsert, k.kind->lineInsert, k.kind->headerUpdate, QString("hapus_detail")})
+            server->on(ep, failOnce);
+
+        QVERIFY(!await(edit ? k.edit() : k.save()));
+        const QStringList sent = writes();
+        QCOMPARE(sent.size(), failAt + 1); // nothing after the failed post
+        QCOMPARE(notifier().lastToast().title, QString("Error"));
+        QCOMPARE(notifier().lastToast().message.startsWith("Data belum tersimpan lengkap: "), partial);
+        QVERIFY(!notifier().lastToast().message.isEmpty());
+        QCOMPARE(notifier().open, 0);
+        QCOMPARE(k.c->data_bhn_keranjang.size(), 3);
+        QCOMPARE(k.c->nobuktiController->text(), QString("DOC-9"));
+        QCOMPARE(k.c->isStoredIncomplete(), partial && !edit);
+
+        server->clearRequests();
+        notifier().clear();
+        QVERIFY(await(edit ? k.edit() : k.save()));
+        QStringList expected;
+        if (edit || partial)
+            expected << "hapus_detail" << k.kind->headerUpdate;
+        else
+            expected << "check_nobukti" << k.kind->headerInsert;
+        expected << lineEndpoints(k, 3);
+        QCOMPARE(server->endpoints(), expected);
+        QVERIFY(!k.c->isStoredIncomplete());
+    }
+
+    void newFormForgetsTheIncompleteDocument()
+    {
+        KindUnderTest k = kindUnderTest("po");
+        fillForm(k, "DOC-1");
+        server->once(k.kind->lineInsert, Answer::withStatus(500));
+        QVERIFY(!await(k.save()));
+        QVERIFY(k.c->isStoredIncomplete());
+        // another number typed after the failure is a new document again
+        k.c->nobuktiController->setText("DOC-2");
+        server->clearRequests();
+        QVERIFY(await(k.save()));
+        QCOMPARE(server->endpoints().first(), QString("check_nobukti"));
+        // a fresh form drops the mark (the count fails here: no database)
+        server->once(k.kind->lineInsert, Answer::withStatus(500));
+        k.c->nobuktiController->setText("DOC-3");
+        QVERIFY(!await(k.save()));
+        QVERIFY(k.c->isStoredIncomplete());
+        Settings::instance().setMysqlPort(1);
+        await(k.initAdd(), 20000);
+        QVERIFY(!k.c->isStoredIncomplete());
+    }
+
+    void openingEmptiesCartAndTakesLinesWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("po two lines") << "po"
+                                      << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","NA_BHN":"Besi","SATUAN":"KG",
+                                            "KET":"a","HARGA":"1500","QTY":2,"TOTAL":"3000"},
+                                            {"NO_ID":5,"KD_BHN":"B2","NA_BHN":"Baut","SATUAN":"PCS","KET":null,
+                                            "HARGA":100,"QTY":"3.5","TOTAL":350}]})")
+                                      << 2;
+        QTest::newRow("tr one line") << "tr"
+                                     << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","NA_BHN":"Besi",
+                                           "SATUAN":"KG","KET":"a","QTY":"7"}]})")
+                                     << 1;
+        QTest::newRow("bl unreadable quantity") << "bl"
+                                                << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","HARGA":1,"QTY":2,
+                                                      "TOTAL":2},{"NO_ID":5,"KD_BHN":"B2","HARGA":1,"QTY":"dua"}]})")
+                                                << -1;
+        QTest::newRow("po unreadable reply") << "po" << QByteArray("<html>") << -1;
+    }
+    void openingEmptiesCartAndTakesLinesWhole()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, lines);
+        KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, "OLD-1");
+        QSignalSpy notified(k.c, &Controller::changed);
+        server->on("select_detail", Answer::raw(200, "application/json", reply).after(300));
+        const Row row{{"NO_BUKTI", "DOC-5"}, {"TGL", "2026-11-03"}, {"NOTES", "lama"}, {"KODES", "S9"}};
+        auto opening = k.initEdit(row);
+        // the old lines are gone before the stored ones arrive, and saving waits for them
+        QVERIFY(k.c->data_bhn_keranjang.isEmpty());
+        QCOMPARE(k.c->sumQty, 0.0);
+        QVERIFY(!k.c->isLoaded());
+        QVERIFY(!await(k.edit()));
+        QCOMPARE(notifier().lastToast().message, QString("Data belum selesai dimuat"));
+        notifier().clear();
+        await(std::move(opening));
+
+        QCOMPARE(server->requests("select_detail").first().form,
+                 (Form{{"cari", "DOC-5"}, {"kolom", "NO_BUKTI"}, {"tabel", k.kind->detailTable}}));
+        if (lines < 0) {
+            QVERIFY(k.c->data_bhn_keranjang.isEmpty());
+            QVERIFY(!k.c->isLoaded());
+            QCOMPARE(notifier().lastToast().title, QString("Error"));
+            QVERIFY(!await(k.edit()));
+            QCOMPARE(notifier().lastToast().message, QString("Data belum selesai dimuat"));
+            QVERIFY(server->requests("hapus_detail").isEmpty());
+            return;
+        }
+        QVERIFY(k.c->isLoaded());
+        QCOMPARE(k.c->data_bhn_keranjang.size(), lines);
+        const DataBhn &first = k.c->data_bhn_keranjang.first();
+        QCOMPARE(first.noid, std::optional<int>(4));
+        QCOMPARE(first.kd_bhn, std::optional<QString>("B1"));
+        QCOMPARE(first.ket, std::optional<QString>("a"));
+        if (k.priced) {
+            QCOMPARE(first.harga, std::optional<double>(1500));
+            QCOMPARE(first.total, std::optional<double>(3000));
+            QCOMPARE(k.c->sumQty, 5.5);
+            QCOMPARE(k.c->sumTotal, 3350.0);
+            QVERIFY(!k.c->data_bhn_keranjang.at(1).ket.has_value());
+        } else {
+            QVERIFY(!first.harga.has_value());
+            QCOMPARE(k.c->sumQty, 7.0);
+        }
+        QVERIFY(notified.count() > 0);
+    }
+
+    void editKeepsDateAndDueDateApart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tgl");
+        QTest::addColumn<QString>("jtempo");
+        QTest::addColumn<QString>("per");
+        QTest::addColumn<QString>("sentTgl");
+        QTest::addColumn<QString>("sentJtempo");
+        QTest::addColumn<QString>("sentPer");
+        QTest::newRow("po own columns") << "po" << "2026-11-03" << "2026-12-20" << "10/2026" << "2026-11-03"
+                                        << "2026-12-20" << "10/2026";
+        QTest::newRow("bl zone to local") << "bl" << "2026-11-02T17:00:00.000Z" << "2026-12-19T17:00:00.000Z" << ""
+                                          << "2026-11-03" << "2026-12-20" << "11/2026";
+        QTest::newRow("bl empty due date") << "bl" << "2026-11-03 00:00:00" << "" << "13/2026" << "2026-11-03"
+                                           << "2026-11-03" << "11/2026";
+        QTest::newRow("tr date only") << "tr" << "2026-01-05" << "" << "01/2026" << "2026-01-05" << "" << "01/2026";
+    }
+    void editKeepsDateAndDueDateApart()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tgl);
+        QFETCH(QString, jtempo);
+        QFETCH(QString, per);
+        QFETCH(QString, sentTgl);
+        QFETCH(QString, sentJtempo);
+        QFETCH(QString, sentPer);
+        KindUnderTest k = kindUnderTest(kind);
+        server->on("select_detail", Answer::rows(QJsonArray{QJsonObject{
+                                        {"NO_ID", 1}, {"KD_BHN", "B1"}, {"HARGA", 2}, {"QTY", 3}, {"TOTAL", 6}}}));
+        Row row{{"NO_BUKTI", "DOC-1"}, {"TGL", tgl}, {"NO_PO", "PO-7"}, {"NAMAS", "Toko"}, {"TOTAL", 6}};
+        if (!jtempo.isEmpty())
+            row.insert("JTEMPO", jtempo);
+        if (!per.isEmpty())
+            row.insert("PER", per);
+        await(k.initEdit(row));
+        QCOMPARE(k.c->tgl().toString("yyyy-MM-dd"), sentTgl);
+        QCOMPARE(k.c->tglController->text(), k.c->tgl().toString("d-M-yyyy"));
+        if (auto *s = k.supplier()) {
+            QCOMPARE(s->jtempoController->text(), s->jtempo().toString("d-M-yyyy"));
+            QCOMPARE(s->namasController->text(), QString("Toko"));
+            QCOMPARE(s->totalController->text(), QString("6"));
+        }
+        if (auto *bl = qobject_cast<BelibahanController *>(k.c))
+            QCOMPARE(bl->nopoController->text(), QString("PO-7"));
+
+        QVERIFY(await(k.edit()));
+        const auto head = server->requests(k.kind->headerUpdate).first();
+        QCOMPARE(head.value("NO_BUKTI"), QString("DOC-1"));
+        QCOMPARE(head.value("TGL"), sentTgl);
+        if (k.supplier())
+            QCOMPARE(head.value("JTEMPO"), sentJtempo);
+        else
+            QVERIFY(!head.has("JTEMPO"));
+        QCOMPARE(head.value("PER"), sentPer);
+        QCOMPARE(server->requests(k.kind->lineInsert).first().value("PER"), sentPer);
+    }
+
+    void unreadableDocumentDateBlocksTheEdit()
+    {
+        KindUnderTest k = kindUnderTest("po");
+        await(k.initEdit(Row{{"NO_BUKTI", "DOC-1"}, {"TGL", "kemarin"}}));
+        QCOMPARE(notifier().lastToast().title, QString("Error"));
+        QVERIFY(!k.c->isLoaded());
+        QVERIFY(server->requests("select_detail").isEmpty());
+    }
+
+    void datePickersSetTheirOwnDate()
+    {
+        KindUnderTest k = kindUnderTest("po");
+        auto *s = k.supplier();
+        s->setTgl(QDate(2026, 3, 5));
+        s->setJtempo(QDate(2026, 4, 6));
+        QCOMPARE(s->tglController->text(), QString("5-3-2026"));
+        QCOMPARE(s->jtempoController->text(), QString("6-4-2026"));
+        s->setTgl(QDate(2026, 3, 7));
+        QCOMPARE(s->jtempo(), QDate(2026, 4, 6));
+        QCOMPARE(s->tgl(), QDate(2026, 3, 7));
+    }
+
+    void importFromOrderReplacesTheCart_data()
+    {
+        QTest::addColumn<QJsonArray>("lines");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("sumQty");
+        QTest::addColumn<double>("sumTotal");
+        QTest::newRow("two lines") << QJsonArray{QJsonObject{{"NO_ID", "11"}, {"KD_BHN", "B1"}, {"NA_BHN", "Besi"},
+                                                             {"SATUAN", "KG"}, {"KET", "x"}, {"HARGA", "1500"},
+                                                             {"QTY", "2"}, {"TOTAL", 3000}},
+                                                 QJsonObject{{"NO_ID", 12}, {"KD_BHN", "B2"}, {"NA_BHN", "Baut"},
+                                                             {"SATUAN", "PCS"}, {"HARGA", 100}, {"QTY", 3}}}
+                                   << 2 << 5.0 << 3300.0;
+        QTest::newRow("no lines") << QJsonArray{} << 0 << 0.0 << 0.0;
+    }
+    void importFromOrderReplacesTheCart()
+    {
+        QFETCH(QJsonArray, lines);
+        QFETCH(int, count);
+        QFETCH(double, sumQty);
+        QFETCH(double, sumTotal);
+        auto *c = ctrl<BelibahanController>();
+        c->setTgl(QDate(2026, 12, 12));
+        c->setJtempo(QDate(2027, 1, 12));
+        c->addKeranjang(line("OLD", 5, 5));
+        server->on("select_detail", Answer::rows(lines));
+        const Row order{{"NO_BUKTI", "PO2612BH-4"}, {"TGL", "2026-12-01"}, {"JTEMPO", "2026-12-31"},
+                        {"KODES", "S01"}, {"NAMAS", "Toko"}};
+        await(c->importDataFromPO(order));
+
+        QCOMPARE(server->requests("select_detail").first().form,
+                 (Form{{"cari", "PO2612BH-4"}, {"kolom", "NO_BUKTI"}, {"tabel", "pod"}}));
+        QCOMPARE(c->nopoController->text(), QString("PO2612BH-4"));
+        QCOMPARE(c->kodesController->text(), QString("S01"));
+        QCOMPARE(c->namasController->text(), QString("Toko"));
+        QCOMPARE(c->data_bhn_keranjang.size(), count);
+        QCOMPARE(c->sumQty, sumQty);
+        QCOMPARE(c->sumTotal, sumTotal);
+        if (count > 0) {
+            QCOMPARE(c->data_bhn_keranjang[0].noid, std::optional<int>(11));
+            QCOMPARE(c->data_bhn_keranjang[0].harga, std::optional<double>(1500));
+            QVERIFY(!c->data_bhn_keranjang[0].total.has_value());
+        }
+        // the purchase keeps its own dates, and its fields show them
+        QCOMPARE(c->tgl(), QDate(2026, 12, 12));
+        QCOMPARE(c->tglController->text(), QString("12-12-2026"));
+        QCOMPARE(c->jtempo(), QDate(2027, 1, 12));
+        QVERIFY(c->isLoaded());
+    }
+
+    void deletes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("posted");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("po staff may delete") << "po" << 2 << 200 << false << true
+                                             << QStringList{"hapus_po_bahan", "tampil_po_bahan"};
+        QTest::newRow("po refused") << "po" << 1 << 500 << false << false << QStringList{"hapus_po_bahan"};
+        QTest::newRow("bl") << "bl" << 3 << 200 << false << true << QStringList{"hapus_beli_bahan", "tampil_beli_bahan"};
+        QTest::newRow("tr manager") << "tr" << 1 << 200 << false << true
+                                    << QStringList{"hapus_terimabhn", "tampil_terimabahan"};
+        QTest::newRow("tr staff") << "tr" << 2 << 200 << false << false << QStringList{};
+        QTest::newRow("tr posted") << "tr" << 1 << 200 << true << false << QStringList{};
+    }
+    void deletes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, role);
+        QFETCH(int, status);
+        QFETCH(bool, posted);
+        QFETCH(bool, result);
+        QFETCH(QStringList, sent);
+        freshRun(role);
+        KindUnderTest k = kindUnderTest(kind);
+        server->on(k.listEndpoint, Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "D-1"}, {"POSTED", posted ? 1 : 0}}}));
+        await(k.c->select_data());
+        server->clearRequests();
+        server->on(k.deleteEndpoint, Answer::withStatus(status));
+        QCOMPARE(await(k.remove("D-1")), result);
+        QCOMPARE(server->endpoints(), sent);
+        if (!sent.isEmpty()) {
+            Form expected{{"no_bukti", "D-1"}};
+            if (kind == "bl")
+                expected.append({QString("posted"), QString()});
+            QCOMPARE(server->requests().first().form, expected);
+        }
+        if (kind == "tr" && role != 1)
+            QCOMPARE(notifier().lastToast().title, QString("No Access"));
+    }
+
+    void registerOpensOnToday()
+    {
+        KindUnderTest k = kindUnderTest("po");
+        k.c->searchController->setText("besi");
+        k.c->rangeComplete = false;
+        await(k.c->initData());
+        QCOMPARE(k.c->label, QString("15/12/2026 - 15/12/2026"));
+        QCOMPARE(server->requests("tampil_po_bahan").first().form,
+                 (Form{{"cari", "besi"}, {"tglawal", "2026-12-15"}, {"tglakhir", "2026-12-15"}, {"periode", "11/2026"}}));
+        QVERIFY(!k.c->rangeComplete); // kept, as is the search text
+        KindUnderTest tr = kindUnderTest("tr");
+        await(tr.c->initData());
+        QCOMPARE(formKeys(server->requests("tampil_terimabahan").first().form),
+                 (QStringList{"cari", "tglawal", "tglakhir"}));
+    }
+
+    void dateRangeSelection_data()
+    {
+        QTest::addColumn<int>("selKind");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<QString>("tglawal");
+        QTest::addColumn<bool>("notifies");
+        const QDate a(2024, 2, 1), b(2024, 2, 10);
+        QTest::newRow("range") << int(DateSelection::Kind::Range) << a << b << "01/02/2024 - 10/02/2024" << true
+                               << "2024-02-01" << true;
+        QTest::newRow("start only") << int(DateSelection::Kind::Range) << a << QDate() << "01/02/2024 - 01/02/2024"
+                                    << false << "2026-12-15" << true;
+        QTest::newRow("single") << int(DateSelection::Kind::Single) << a << a << "15/12/2026 - 15/12/2026" << false
+                                << "2026-12-15" << true;
+        QTest::newRow("none") << int(DateSelection::Kind::None) << QDate() << QDate() << "15/12/2026 - 15/12/2026"
+                              << true << "2026-12-15" << false;
+    }
+    void dateRangeSelection()
+    {
+        QFETCH(int, selKind);
+        QFETCH(QDate, start);
+        QFETCH(QDate, end);
+        QFETCH(QString, label);
+        QFETCH(bool, complete);
+        QFETCH(QString, tglawal);
+        QFETCH(bool, notifies);
+        auto *c = ctrl<BelibahanController>();
+        await(c->initData());
+        server->clearRequests();
+        QSignalSpy notified(c, &Controller::changed);
+        c->onSelectionChanged(DateSelection{DateSelection::Kind(selKind), start, end});
+        QCOMPARE(c->label, label);
+        QCOMPARE(c->rangeComplete, complete);
+        QCOMPARE(c->tglawal, tglawal);
+        QCOMPARE(notified.count(), notifies ? 1 : 0);
+        QVERIFY(server->requests().isEmpty()); // choosing never reloads
+    }
+
+    void selectionFollowsItsDocument()
+    {
+        auto *c = ctrl<PobahanController>();
+        const QJsonObject a{{"NO_BUKTI", "A"}}, b{{"NO_BUKTI", "B"}}, cc{{"NO_BUKTI", "C"}};
+        server->once("tampil_po_bahan", Answer::rows(QJsonArray{a, b, cc}));
+        await(c->select_data());
+        c->setSelectedIndex(1);
+        QCOMPARE(rowText(*c->selectedRow(), "NO_BUKTI"), QString("B"));
+        // a reload that moves B keeps it selected at its new place
+        server->once("tampil_po_bahan", Answer::rows(QJsonArray{cc, b}));
+        await(c->select_data());
+        QCOMPARE(c->selectedIndex(), std::optional<int>(1));
+        // a search without B clears the selection; B coming back does not revive it
+        server->once("cari_po_bahan", Answer::rows(QJsonArray{a}));
+        await(c->selectData(""));
+        QVERIFY(!c->selectedIndex());
+        server->once("tampil_po_bahan", Answer::rows(QJsonArray{a, b}));
+        await(c->select_data());
+        QVERIFY(!c->selectedIndex());
+        c->setSelectedIndex(7); // out of range: none
+        QVERIFY(!c->selectedRow());
+        c->setSelectedIndex(0);
+        await(c->initData());
+        QVERIFY(!c->selectedIndex());
+    }
+
+    void newestListRequestWins()
+    {
+        auto *c = ctrl<TerimabhnController>();
+        server->on("tampil_terimabahan", [](const FakeServer::Request &r) {
+            const QString cari = r.value("cari");
+            return Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", cari}}}).after(cari == "b" ? 400 : 0);
+        });
+        c->searchController->setText("b");
+        auto older = c->select_data();
+        c->searchController->setText("be");
+        await(c->select_data());
+        await(std::move(older));
+        QCOMPARE(c->data_terimabhn_list().size(), 1);
+        QCOMPARE(rowText(c->data_terimabhn_list().first(), "NO_BUKTI"), QString("be"));
+    }
+
+    void failedLoadKeepsTheRows()
+    {
+        auto *c = ctrl<BelibahanController>();
+        server->once("cari_beli_bahan", Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "A"}}}));
+        QCOMPARE(await(c->selectData("a")).size(), 1);
+        QCOMPARE(server->last("cari_beli_bahan")->form, (Form{{"cari", "a"}}));
+        server->on("tampil_beli_bahan", Answer::raw(500, "text/plain", "down"));
+        QVERIFY_THROWS_EXCEPTION(RestError, await(c->select_data()));
+        QCOMPARE(c->data_belibahan_list().size(), 1);
+    }
+
+    void payablesSearches()
+    {
+        model_belibahan m;
+        server->on("cari_beli_bahan_hut", Answer::rows(QJsonArray{QJsonObject{{"NO_ID", 3}, {"NO_BUKTI", "BL-1"}}}));
+        QCOMPARE(await(m.cari_belibahan_hut()).size(), 1);
+        QCOMPARE(server->last("cari_beli_bahan_hut")->form, (Form{{"cari", ""}}));
+    }
+
+    void genericCallsTakeOnlyTheKindsOwnTables()
+    {
+        model_pobahan m;
+        QVERIFY_THROWS_EXCEPTION(RestError, await(m.select_po_bahan_detail("PO-1", "user; drop table po")));
+        QVERIFY_THROWS_EXCEPTION(RestError, await(m.select_po_bahan_detail("PO-1", "belid")));
+        QVERIFY(server->requests().isEmpty());
+        await(m.select_po_bahan_detail("PO-1", "po"));
+        QCOMPARE(server->last("select_detail")->value("tabel"), QString("po"));
+    }
+};
+
+PEMBELIAN_TEST_MAIN(TestDocumentSave)
+#include "test_document_save.moc"

@@ -240,6 +240,7 @@ private slots:
         QCOMPARE(red->background(), QColor(0xFF, 0x52, 0x52));
         QCOMPARE(green->title(), QString("Success !"));
         QCOMPARE(green->message(), QString("Data tersimpan"));
+        QVERIFY(green->height() > 30 && red->height() > 30);
         QVERIFY(!green->geometry().intersects(red->geometry()));
         // the close button removes one at once; the other goes after 3 seconds
         QPointer<ToastBanner> r(red);

@@ -59,7 +59,11 @@ ToastBanner::ToastBanner(const QString &title, const QString &message, bool succ
     connect(close, &QToolButton::clicked, this, &ToastBanner::dismiss);
     QTimer::singleShot(kDisplayMs, this, &ToastBanner::dismiss);
     // the height that the wrapped message needs at the banner's width
-    setFixedHeight(row->totalHeightForWidth(width()));
+    int h = row->hasHeightForWidth() ? row->totalHeightForWidth(width()) : -1;
+    if (h <= 0)
+        h = row->totalSizeHint().height();
+    setFixedHeight(h);
+    row->setGeometry(rect());
 }
 
 QColor ToastBanner::background() const { return m_success ? palette::green : palette::red; }

@@ -56,7 +56,8 @@ void BM_SaveDocument50Lines(benchmark::State &state)
     }
     state.counters["posts_per_save"] = double(g_server->requests().size()) / saves;
     state.counters["connections_per_save"] = double(rest::connectionsOpened() - before) / saves;
-    state.counters["connections_total"] = rest::connectionsOpened() - before;
+    // the benchmark calls this function more than once: the first call opens the connection
+    state.counters["connections_since_start"] = rest::connectionsOpened();
     g_server->clearRequests();
 }
 BENCHMARK(BM_SaveDocument50Lines)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -64,6 +64,16 @@ MasterCardDelegate::Icon MasterCardDelegate::iconAt(const QRect &itemRect, const
     return Icon::None;
 }
 
+void MasterCardDelegate::clearHover()
+{
+    if (m_hoverIcon == Icon::None)
+        return;
+    m_hoverIcon = Icon::None;
+    m_hoverRow = -1;
+    if (auto *view = qobject_cast<QAbstractItemView *>(parent()))
+        view->viewport()->update();
+}
+
 QSize MasterCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
     return {option.rect.width() > 0 ? option.rect.width() : 400, kCardHeight};

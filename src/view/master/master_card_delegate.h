@@ -26,6 +26,8 @@ public:
     static QRect cardRect(const QRect &itemRect);
     QRect iconRect(const QRect &itemRect, Icon icon) const;
     Icon iconAt(const QRect &itemRect, const QPoint &pos) const;
+    // the pointer left the cards
+    void clearHover();
 
 signals:
     void editClicked(int row);

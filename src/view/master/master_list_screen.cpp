@@ -111,7 +111,8 @@ MasterListScreen::MasterListScreen(MasterDataController *controller, MasterListS
     body->addWidget(header);
 
     // rows: the list, or "Tidak ada data"
-    auto *rowsArea = new QStackedWidget(this);
+    m_rowsArea = new QStackedWidget(this);
+    auto *rowsArea = m_rowsArea;
     m_model = new MasterRowsModel(m_controller, m_spec.keys, this);
     m_list = new QListView(rowsArea);
     m_list->setFrameShape(QFrame::NoFrame);
@@ -119,6 +120,7 @@ MasterListScreen::MasterListScreen(MasterDataController *controller, MasterListS
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setMouseTracking(true);
+    m_list->viewport()->installEventFilter(this);
     m_list->setStyleSheet(u"QListView { background: transparent; }"_s);
     m_delegate = new MasterCardDelegate(m_spec.weights, m_list);
     m_list->setItemDelegate(m_delegate);
@@ -183,6 +185,13 @@ void MasterListScreen::onStart()
     startDetached(m_controller->initData(), "opening a master list");
 }
 
+bool MasterListScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::Leave)
+        m_delegate->clearHover();
+    return Screen::eventFilter(watched, event);
+}
+
 void MasterListScreen::setEnabledLook(QPushButton *b, bool active)
 {
     b->setStyleSheet(active ? u"QPushButton { color: black; background: transparent; }"_s
@@ -194,8 +203,7 @@ void MasterListScreen::refresh()
     const MasterDataController *c = m_controller;
     m_model->refresh();
     const bool empty = c->list.isEmpty();
-    auto *area = qobject_cast<QStackedWidget *>(m_list->parentWidget());
-    area->setCurrentWidget(empty ? static_cast<QWidget *>(m_empty) : m_list);
+    m_rowsArea->setCurrentWidget(empty ? static_cast<QWidget *>(m_empty) : m_list);
     m_showing->setVisible(!empty);
     m_pageSize->setVisible(!empty);
     m_showing->setText(c->footerText());

@@ -13,6 +13,7 @@ class QComboBox;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QStackedWidget;
 
 // What one kind's list shows.
 struct MasterListSpec
@@ -52,6 +53,7 @@ public:
 
 protected:
     void onStart() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void refresh();
@@ -68,6 +70,7 @@ private:
     QPushButton *m_add;
     QListView *m_list;
     QLabel *m_empty;
+    QStackedWidget *m_rowsArea;
     MasterRowsModel *m_model;
     MasterCardDelegate *m_delegate;
 };

@@ -3,10 +3,11 @@
 #include "view/document/icons.h"
 #include "view/widget/date_range_picker.h"
 
+#include "view/widget/cells.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -70,11 +71,4 @@ QSize FilterTanggal::sizeHint() const
     return {w->width() / 2, int(w->height() / 1.5)};
 }
 
-void FilterTanggal::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(rect(), 16, 16);
-    p.fillPath(path, Qt::white);
-}
+void FilterTanggal::paintEvent(QPaintEvent *) { paintPanel(this, 16); }

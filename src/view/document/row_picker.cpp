@@ -217,11 +217,4 @@ QSize RowPicker::sizeHint() const
     return {qMax(400, w->width() - 80), qMax(300, w->height() - 100)};
 }
 
-void RowPicker::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(rect(), 10, 10);
-    p.fillPath(path, Qt::white);
-}
+void RowPicker::paintEvent(QPaintEvent *) { paintPanel(this); }

@@ -2,6 +2,7 @@
 #include "config/theme.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 QList<QRect> splitCells(const QRect &rect, const QList<int> &stretch, int padding)
 {
@@ -73,4 +74,13 @@ void CellLabel::paintEvent(QPaintEvent *)
     p.setPen(palette::text);
     const QRect r = rect().adjusted(2, 0, -2, 0);
     p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, fontMetrics().elidedText(m_text, Qt::ElideRight, r.width()));
+}
+
+void paintPanel(QWidget *w, int radius)
+{
+    QPainter p(w);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(w->rect(), radius, radius);
+    p.fillPath(path, Qt::white);
 }

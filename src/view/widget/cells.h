@@ -50,3 +50,6 @@ protected:
 private:
     QString m_text;
 };
+
+// The white rounded panel a dialog of these screens is drawn on.
+void paintPanel(QWidget *w, int radius = 10);

@@ -1,10 +1,11 @@
 #include "view/widget/date_picker.h"
 #include "core/services.h"
 
+#include "view/widget/cells.h"
+
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,14 +47,7 @@ DatePickerDialog::DatePickerDialog(QDate initial, QWidget *parent) : DialogConte
     connect(m_calendar, &QCalendarWidget::activated, this, [this](QDate d) { done(d); });
 }
 
-void DatePickerDialog::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(rect(), 10, 10);
-    p.fillPath(path, Qt::white);
-}
+void DatePickerDialog::paintEvent(QPaintEvent *) { paintPanel(this); }
 
 void pickDate(QWidget *context, QDate initial, std::function<void(QDate)> chosen)
 {

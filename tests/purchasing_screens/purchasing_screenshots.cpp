@@ -1,0 +1,212 @@
+#include "controller/belibahan_controller.h"
+#include "controller/pobahan_controller.h"
+#include "controller/terimabhn_controller.h"
+#include "screen_harness.h"
+#include "view/belibahan/add_belibahan_screen.h"
+#include "view/belibahan/data_belibahan_screen.h"
+#include "view/belibahan/pilih_pobahan.h"
+#include "view/document/filter_tanggal.h"
+#include "view/pobahan/add_pobahan_screen.h"
+#include "view/pobahan/data_pobahan_screen.h"
+#include "view/pobahan/pilih_supplier.h"
+#include "view/terimabhn/add_terimabhn_screen.h"
+#include "view/terimabhn/terimabhn_screen.h"
+#include "view/widget/autocomplete_field.h"
+#include "view/widget/date_range_picker.h"
+#include "config/theme.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+
+namespace {
+QString g_dir;
+
+void shot(ScreenHarness &h, const QString &name)
+{
+    QTest::qWait(450); // let the dialog transitions finish
+    h.window->grab().save(g_dir + "/" + name + ".png");
+}
+
+Row order(int i, const QString &namas, double total, const QString &tgl)
+{
+    Row r = orderRow(QString("PO2612BH-%1").arg(i), tgl, namas, total);
+    r["NO_ID"] = i;
+    return r;
+}
+
+Rows orders()
+{
+    return {order(1, "CV Sumber Makmur", 1250000, "2026-12-01T17:00:00.000Z"),
+            order(2, "PT Baja Prima", 8420500, "2026-12-03"),
+            order(3, "UD Jaya Abadi", 315000, "2026-12-09"),
+            order(4, "CV Cat Warna Indah", 2760000, "2026-12-12"),
+            order(5, "PT Kayu Lestari", 980000, "2026-12-15")};
+}
+
+Rows materials()
+{
+    return {Row{{"NO_ID", 1}, {"KD_BHN", "BS-01"}, {"NA_BHN", "Besi Siku 40x40"}, {"SATUAN", "btg"}, {"NOTES", ""}},
+            Row{{"NO_ID", 2}, {"KD_BHN", "BS-02"}, {"NA_BHN", "Besi Beton 10mm"}, {"SATUAN", "btg"}, {"NOTES", ""}},
+            Row{{"NO_ID", 3}, {"KD_BHN", "BS-03"}, {"NA_BHN", "Besi Plat 3mm"}, {"SATUAN", "lbr"}, {"NOTES", ""}},
+            Row{{"NO_ID", 4}, {"KD_BHN", "CT-01"}, {"NA_BHN", "Cat Kayu Putih"}, {"SATUAN", "klg"}, {"NOTES", "5 kg"}}};
+}
+
+Rows suppliers()
+{
+    return {Row{{"NO_ID", 4}, {"KODES", "S004"}, {"NAMAS", "CV Sumber Makmur"}, {"KOTA", "Bandung"}, {"ALAMAT", "Jl. Mawar 5"}},
+            Row{{"NO_ID", 5}, {"KODES", "S005"}, {"NAMAS", "PT Baja Prima"}, {"KOTA", "Bekasi"}, {"ALAMAT", "Jl. Industri Raya 2"}},
+            Row{{"NO_ID", 6}, {"KODES", "S006"}, {"NAMAS", "UD Jaya Abadi"}, {"KOTA", "Bogor"}, {"ALAMAT", "Jl. Pajajaran 17"}}};
+}
+
+Rows orderLines()
+{
+    return {Row{{"NO_ID", 11}, {"KD_BHN", "BS-01"}, {"NA_BHN", "Besi Siku 40x40"}, {"SATUAN", "btg"}, {"KET", ""},
+                {"HARGA", 125000}, {"QTY", 10}, {"TOTAL", 1250000}},
+            Row{{"NO_ID", 12}, {"KD_BHN", "CT-01"}, {"NA_BHN", "Cat Kayu Putih"}, {"SATUAN", "klg"}, {"KET", "putih"},
+                {"HARGA", 85000}, {"QTY", 2.5}, {"TOTAL", 212500}}};
+}
+
+void type(QLineEdit *e, const QString &t)
+{
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, t);
+}
+
+void run()
+{
+    {
+        ScreenHarness h(1);
+        h.server.on("tampil_po_bahan", FakeServer::Answer::rows(orders()));
+        auto *reg = h.push(new DataPobahanScreen());
+        QTRY_COMPARE(reg->model()->rowCount(), 5);
+        ctrl<PobahanController>()->setSelectedIndex(1);
+        shot(h, "01_po_register_manager");
+        reg->dateButton()->click();
+        auto *f = h.dialog<FilterTanggal>();
+        f->picker()->choose(QDate(2026, 12, 3));
+        f->picker()->choose(QDate(2026, 12, 12));
+        shot(h, "02_filter_range");
+        f->picker()->choose(QDate(2026, 12, 5));
+        shot(h, "03_filter_start_only");
+        f->done();
+
+        h.server.on("caribahan", FakeServer::Answer::rows(materials()));
+        h.server.on("carisup", FakeServer::Answer::rows(suppliers()));
+        reg->addButton()->click();
+        auto *form = qobject_cast<AddPobahanScreen *>(h.nav->top());
+        QTRY_COMPARE(ctrl<PobahanController>()->bhnList.size(), 4);
+        ctrl<PobahanController>()->nobuktiController->setText("PO2612BH-6");
+        QTest::mouseClick(form->field("Kode Supplier"), Qt::LeftButton);
+        auto *p = h.dialog<PilihSupplier>();
+        QTRY_COMPARE(p->model()->rowCount(), 3);
+        p->tap(1);
+        shot(h, "04_pilih_supplier");
+        p->save();
+        QTest::qWait(450);
+        for (int i : {1, 0}) {
+            form->search()->setFocus();
+            QTest::keyClicks(form->search(), "bs");
+            form->search()->pick(i);
+        }
+        type(form->lines()[0]->editor(5), "95000");
+        type(form->lines()[0]->editor(6), "12");
+        type(form->lines()[1]->editor(5), "125000");
+        type(form->lines()[1]->editor(6), "4");
+        form->field("Notes")->setFocus();
+        QTest::keyClicks(form->field("Notes"), "kirim ke gudang 2");
+        form->search()->setFocus();
+        QTest::keyClicks(form->search(), "b");
+        shot(h, "05_po_form_autocomplete");
+        form->field("Notes")->setFocus();
+        shot(h, "06_po_form");
+    }
+    {
+        ScreenHarness h(2);
+        h.server.on("tampil_po_bahan", FakeServer::Answer::rows(orders()));
+        auto *reg = h.push(new DataPobahanScreen());
+        QTRY_COMPARE(reg->model()->rowCount(), 5);
+        shot(h, "07_po_register_staff");
+    }
+    {
+        ScreenHarness h(1);
+        auto *reg = h.push(new DataPobahanScreen());
+        QTRY_COMPARE(h.server.count("tampil_po_bahan"), 1);
+        shot(h, "08_register_empty");
+        Q_UNUSED(reg);
+    }
+    {
+        ScreenHarness h(1);
+        Rows receipts;
+        for (int i = 1; i <= 4; ++i) {
+            Row r{{"NO_ID", i}, {"NO_BUKTI", QString("TR2612BH-%1").arg(i)}, {"TGL", "2026-12-1" + QString::number(i)},
+                  {"NOTES", i % 2 ? "Terima dari PT Baja Prima" : "Retur gudang"}, {"TOTAL_QTY", i == 2 ? QJsonValue(12) : QJsonValue(12.5 * i)},
+                  {"POSTED", i == 3 ? 1 : 0}};
+            receipts.append(r);
+        }
+        h.server.on("tampil_terimabahan", FakeServer::Answer::rows(receipts));
+        auto *reg = h.push(new TerimabhnScreen());
+        QTRY_COMPARE(reg->model()->rowCount(), 4);
+        shot(h, "09_receipt_register");
+        h.server.on("caribahan", FakeServer::Answer::rows(materials()));
+        reg->addButton()->click();
+        auto *form = qobject_cast<AddTerimabhnScreen *>(h.nav->top());
+        QTRY_COMPARE(ctrl<TerimabhnController>()->bhnList.size(), 4);
+        ctrl<TerimabhnController>()->nobuktiController->setText("TR2612BH-5");
+        ctrl<TerimabhnController>()->keteranganController->setText("Penerimaan dari PO2612BH-2");
+        for (const char *code : {"ct", "bs"}) {
+            form->search()->setFocus();
+            QTest::keyClicks(form->search(), code);
+            form->search()->pick(0);
+        }
+        type(form->lines()[0]->editor(5), "6");
+        type(form->lines()[1]->editor(5), "2,5");
+        form->field("Keterangan")->setFocus();
+        shot(h, "10_receipt_form");
+    }
+    {
+        ScreenHarness h(1);
+        Rows purchases;
+        for (int i = 1; i <= 3; ++i) {
+            Row r = orderRow(QString("BL2612BH-%1").arg(i), "2026-12-1" + QString::number(i),
+                             i == 2 ? "PT Baja Prima" : "CV Sumber Makmur", 1462500.0 * i);
+            if (i == 3)
+                r.remove("NETT");
+            purchases.append(r);
+        }
+        h.server.on("tampil_beli_bahan", FakeServer::Answer::rows(purchases));
+        auto *reg = h.push(new DataBelibahanScreen());
+        QTRY_COMPARE(reg->model()->rowCount(), 3);
+        shot(h, "11_purchase_register");
+        h.server.on("cari_po_bahan", FakeServer::Answer::rows(orders()));
+        h.server.on("select_detail", FakeServer::Answer::rows(orderLines()));
+        reg->addButton()->click();
+        auto *form = qobject_cast<AddBelibahanScreen *>(h.nav->top());
+        ctrl<BelibahanController>()->nobuktiController->setText("BL2612BH-4");
+        QTest::mouseClick(form->field("No. PO"), Qt::LeftButton);
+        auto *p = h.dialog<PilihPobahan>();
+        QTRY_COMPARE(p->model()->rowCount(), 5);
+        p->tap(0);
+        shot(h, "12_pilih_po");
+        p->save();
+        QTest::qWait(450);
+        QTRY_COMPARE(form->lines().size(), 2);
+        form->field("Notes")->setFocus();
+        shot(h, "13_purchase_form");
+    }
+}
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("TZ", "Asia/Jakarta");
+    QApplication app(argc, argv);
+    applyTheme(app);
+    TestEnv env;
+    g_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(g_dir);
+    run();
+    return 0;
+}

@@ -1,5 +1,6 @@
 #include "controller/home_controller.h"
 #include "controller/login_controller.h"
+#include "controller/register_controller.h"
 #include "core/prefs.h"
 #include "core/registry.h"
 #include "core/settings.h"
@@ -146,10 +147,12 @@ private slots:
     {
         for (const char *k : {"host", "port", "user", "password", "db"})
             prefs::remove(k);
-        auto *c = ctrl<LoginController>();
-        c->usernameLogin.setText("ketik");
         {
             ShellHost host(new LoginScreen());
+            // the start's lookups are the first of the run, in this order
+            QCOMPARE(TestEnv::get().scope().constructed(),
+                     (QList<QByteArray>{"db_controller", "LoginController", "RegisterController"}));
+            QVERIFY(ctrl<RegisterController>()->roleItems.has_value());
             QTRY_VERIFY(host.top<LoginScreen>()->usernameField()->text().isEmpty());
             QVERIFY(host.top<LoginScreen>()->animation()->isRunning());
         }
@@ -158,10 +161,12 @@ private slots:
         QCOMPARE(prefs::getString("user"), QString("root"));
         QVERIFY(prefs::contains("password") && prefs::getString("password").isEmpty());
         QVERIFY(prefs::contains("db") && prefs::getString("db").isEmpty());
+        auto *c = ctrl<LoginController>();
         // a first run leaves the settings fields as they were (empty)
         QVERIFY(c->hostController.text().isEmpty());
         QVERIFY(c->portController.text().isEmpty());
-        // the next start shows the stored values
+        // the next start shows the stored values and empties what was typed
+        c->usernameLogin.setText("ketik");
         await(c->initData());
         QCOMPARE(c->hostController.text(), QString("localhost"));
         QCOMPARE(c->portController.text(), QString("3306"));

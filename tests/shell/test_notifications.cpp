@@ -1,4 +1,5 @@
 #include "config/animated_dialog.h"
+#include "config/animated_transform.h"
 #include "config/on_hover_button.h"
 #include "config/theme.h"
 #include "support/test_env.h"
@@ -43,6 +44,10 @@ class TestNotifications : public QObject
         QPointer<DialogBarrier> barrier = DialogBarrier::of(dialog);
         QVERIFY(barrier);
         QVERIFY(barrier->rotates());
+        // the flip starts turned away and invisible
+        auto *effect = qobject_cast<TransformEffect *>(dialog->graphicsEffect());
+        QVERIFY(effect && effect->isEnabled());
+        QCOMPARE(effect->opacity(), 0.0);
         QTRY_VERIFY_WITH_TIMEOUT(barrier->isSettled(), 2000);
         QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::keyClick(barrier, Qt::Key_Escape);
@@ -248,6 +253,32 @@ private slots:
         QTRY_VERIFY(!r);
         QCOMPARE(layer.banners().size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(layer.banners().isEmpty(), ToastBanner::kDisplayMs + 1500);
+
+        // a dialog opened afterwards stays below a new banner and the overlay
+        layer.toast("Error", "gagal", false);
+        layer.showLoading();
+        showAnimatedDialog(window.get(), new NotifHapus());
+        auto *barrier = window->findChild<DialogBarrier *>();
+        QTRY_VERIFY(window->children().indexOf(barrier) < window->children().indexOf(layer.overlay()));
+        QVERIFY(window->children().indexOf(layer.overlay()) < window->children().indexOf(layer.banners().first()));
+        layer.closeAllLoading();
+    }
+
+    void bannerGoesWhenSwipedAside()
+    {
+        NotificationLayer layer(window.get());
+        layer.toast("Success !", "geser", true);
+        QPointer<ToastBanner> b(layer.banners().first());
+        const QPoint home = b->pos();
+        // a short drag snaps back
+        QTest::mousePress(b, Qt::LeftButton, {}, QPoint(20, 10));
+        QTest::mouseMove(b, QPoint(40, 10));
+        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(40, 10));
+        QCOMPARE(b->pos(), home);
+        QTest::mousePress(b, Qt::LeftButton, {}, QPoint(20, 10));
+        QTest::mouseMove(b, QPoint(220, 10));
+        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(220, 10));
+        QTRY_VERIFY(!b);
     }
 
     void toastGoesThroughTheNotifier()

@@ -132,10 +132,11 @@ LoadingOverlay::LoadingOverlay(QWidget *parent) : QWidget(parent)
     hide();
 }
 
+void LoadingOverlay::showEvent(QShowEvent *) { m_spin->start(); }
+void LoadingOverlay::hideEvent(QHideEvent *) { m_spin->stop(); }
+
 void LoadingOverlay::paintEvent(QPaintEvent *)
 {
-    if (m_spin->state() != QAbstractAnimation::Running)
-        m_spin->start();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), QColor(0, 0, 0, 110));
@@ -195,6 +196,13 @@ void NotificationLayer::layoutBanners()
         b->raise();
         y += b->height() + 8;
     }
+}
+
+void NotificationLayer::raiseAbove()
+{
+    if (m_shows > 0)
+        m_overlay->raise();
+    layoutBanners();
 }
 
 void NotificationLayer::showLoading()
@@ -257,6 +265,11 @@ bool NotificationLayer::eventFilter(QObject *o, QEvent *e)
     if (o == m_window && e->type() == QEvent::Resize) {
         m_overlay->setGeometry(m_window->rect());
         layoutBanners();
+        return false;
+    }
+    if (o == m_window && e->type() == QEvent::ChildAdded) {
+        // a dialog opened later must not cover the overlay or the banners
+        QTimer::singleShot(0, this, &NotificationLayer::raiseAbove);
         return false;
     }
     if (m_shows > 0 && blocks(o, e)) {

@@ -56,6 +56,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void showEvent(QShowEvent *) override;
+    void hideEvent(QHideEvent *) override;
     void mousePressEvent(QMouseEvent *) override {}
     void mouseReleaseEvent(QMouseEvent *) override {}
     void mouseDoubleClickEvent(QMouseEvent *) override {}
@@ -88,6 +90,7 @@ protected:
 
 private:
     void layoutBanners();
+    void raiseAbove();
     bool blocks(QObject *receiver, QEvent *e) const;
 
     QPointer<QWidget> m_window;

@@ -96,15 +96,12 @@ LoginScreen::LoginScreen() : Screen(QStringLiteral("Login"), false)
     col->addWidget(new LoginTitle(panel), 0, Qt::AlignHCenter);
     col->addSpacing(8);
 
-    auto *c = ctrl<LoginController>();
     m_username = loginField(QStringLiteral("Username"), panel);
     m_username->setObjectName(QStringLiteral("username"));
-    bindText(m_username, &c->usernameLogin);
     col->addWidget(m_username, 0, Qt::AlignHCenter);
     m_password = loginField(QStringLiteral("Password"), panel);
     m_password->setObjectName(QStringLiteral("password"));
     m_password->setEchoMode(QLineEdit::Password);
-    bindText(m_password, &c->passwordLogin);
     col->addWidget(m_password, 0, Qt::AlignHCenter);
     col->addSpacing(8);
 
@@ -121,15 +118,18 @@ LoginScreen::LoginScreen() : Screen(QStringLiteral("Login"), false)
 
     page->addWidget(panel, 0, Qt::AlignCenter);
     page->addStretch(1);
-    // the screen repaints on the controller's changes, like the fields do
-    connect(c, &Controller::changed, this, qOverload<>(&QWidget::update));
 }
 
 void LoginScreen::onStart()
 {
-    // started in this order, none waited for
+    // the first lookups of a run, in this order; none of the three is waited for
     startDetached(ctrl<db_controller>()->create_tabel(), "create_tabel");
-    startDetached(ctrl<LoginController>()->initData(), "LoginController.initData");
+    auto *login = ctrl<LoginController>();
+    bindText(m_username, &login->usernameLogin);
+    bindText(m_password, &login->passwordLogin);
+    // the screen listens to the controller, as its fields do
+    connect(login, &Controller::changed, this, qOverload<>(&QWidget::update));
+    startDetached(login->initData(), "LoginController.initData");
     startDetached(ctrl<RegisterController>()->initData(), "RegisterController.initData");
 }
 

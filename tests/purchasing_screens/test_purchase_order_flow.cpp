@@ -2,6 +2,7 @@
 #include "screen_harness.h"
 #include "support/mariadb.h"
 #include "view/base_widget/save_success.h"
+#include "view/home/home_screen.h"
 #include "view/pobahan/add_pobahan_screen.h"
 #include "view/pobahan/data_pobahan_screen.h"
 #include "view/pobahan/pilih_supplier.h"
@@ -71,14 +72,17 @@ private slots:
         });
         h.server.on("tampil_po_bahan", [&](const FakeServer::Request &) { return FakeServer::Answer::rows(stored); });
 
-        // the register opens on today's (empty) list
-        auto *reg = h.push(new DataPobahanScreen());
+        // Home, "Transaksi", "Pembelian", "Purchase Order": the register opens on today's (empty) list
+        auto *home = h.push(new HomeScreen());
+        home->chooseItem("Transaksi", "Pembelian", 201);
+        auto *reg = qobject_cast<DataPobahanScreen *>(h.nav->top());
+        QVERIFY(reg);
         QTRY_COMPARE(h.server.count("tampil_po_bahan"), 1);
         QVERIFY(reg->showsEmpty());
 
         // "Tambah Baru": a new order numbered from this month's count
         reg->addButton()->click();
-        QCOMPARE(h.nav->depth(), 2);
+        QCOMPARE(h.nav->depth(), 3);
         auto *form = qobject_cast<AddPobahanScreen *>(h.nav->top());
         QVERIFY(form);
         QTRY_COMPARE_WITH_TIMEOUT(form->field("No. Bukti")->text(), QString("PO2612BH-3"), 15000);
@@ -163,7 +167,8 @@ private slots:
         QTRY_VERIFY(h.dialog<SaveSuccess>());
         QCOMPARE(h.server.requests("tambah_header_po_bahan").at(0).value("NO_BUKTI"), QString("PO2612BH-4"));
         buttonWithText(h.dialog<SaveSuccess>(), "Selesai")->click();
-        QTRY_COMPARE(h.nav->depth(), 1);
+        QTRY_COMPARE(h.nav->depth(), 2);
+        QCOMPARE(h.nav->top(), reg);
         QTRY_COMPARE(h.server.count("tampil_po_bahan"), 1);
         QTRY_COMPARE(reg->model()->rowCount(), 2);
         QCOMPARE(rowText(reg->model()->rows().at(0), "NO_BUKTI"), QString("PO2612BH-3"));

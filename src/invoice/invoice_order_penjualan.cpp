@@ -44,9 +44,7 @@ void InvoiceOrderPenjualan::paint(QPagedPaintDevice &device, QPainter &painter, 
 {
     const QFont titleFont = pdfFont(14, true);
     const QFont font = pdfFont(12);
-    const Insets block{16, 4, 16, 4};
     const Insets line{16, 4, 16, 0};
-    const Insets tableSides{16, 0, 16, 0};
     const QList<Cell> titles =
         tableCells(columns(), {QStringLiteral("No."), QStringLiteral("Kode Barang"),
                                QStringLiteral("Nama Barang"), QStringLiteral("Satuan"), QStringLiteral("Qty"),
@@ -58,12 +56,6 @@ void InvoiceOrderPenjualan::paint(QPagedPaintDevice &device, QPainter &painter, 
     };
 
     PageFlow flow(device, painter);
-    auto columnTitles = [&] {
-        flow.row(titles, font, block);
-        flow.rule(block);
-        flow.skip(block.top);
-    };
-
     flow.text(QStringLiteral("INVOICE ORDER PENJUALAN"), titleFont, Qt::AlignHCenter, {16, 16, 16, 0});
     flow.rule({}, 200);
     flow.text(QStringLiteral("NO. Bukti : ") + text(header, QStringLiteral("no_bukti")), font,
@@ -74,29 +66,20 @@ void InvoiceOrderPenjualan::paint(QPagedPaintDevice &device, QPainter &painter, 
              font, line);
     flow.text(QStringLiteral("Kepada YTH : ") + text(header, QStringLiteral("customer")), font, Qt::AlignLeft,
               line);
-    flow.rule(block);
-    columnTitles();
-    flow.onNewPage = [&] {
-        flow.skip(16);
-        columnTitles();
-    };
-
-    // the last line takes the closing rule and the total along to its page
-    const double tail = block.bottom + PageFlow::ruleHeight(block) + flow.rowHeight(total, font, block);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QVariantMap &l = lines.at(i);
-        const QList<Cell> cells =
-            tableCells(columns(), {QString::number(i + 1), text(l, QStringLiteral("kd_brg")),
-                                   text(l, QStringLiteral("na_brg")), text(l, QStringLiteral("satuan")),
-                                   quantity(l, QStringLiteral("qty")), money(l, QStringLiteral("harga_so")),
-                                   money(l, QStringLiteral("sub_total"))});
-        if (i == lines.size() - 1)
-            flow.ensure(flow.rowHeight(cells, font, tableSides) + tail);
-        flow.row(cells, font, tableSides);
-    }
-    flow.skip(block.bottom);
-    flow.rule(block);
-    flow.row(total, font, block);
+    flow.rule(PageFlow::kBlock);
+    // the total row stays with the last line
+    flow.table(
+        titles, font, lines.size(),
+        [&](qsizetype i) {
+            const QVariantMap &l = lines.at(i);
+            return tableCells(columns(),
+                              {QString::number(i + 1), text(l, QStringLiteral("kd_brg")),
+                               text(l, QStringLiteral("na_brg")), text(l, QStringLiteral("satuan")),
+                               quantity(l, QStringLiteral("qty")), money(l, QStringLiteral("harga_so")),
+                               money(l, QStringLiteral("sub_total"))});
+        },
+        flow.rowHeight(total, font, PageFlow::kBlock));
+    flow.row(total, font, PageFlow::kBlock);
 }
 
 QCoro::Task<bool> InvoiceOrderPenjualan::proses_print(QVariantMap header, QList<QVariantMap> lines)

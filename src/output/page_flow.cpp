@@ -172,6 +172,31 @@ void PageFlow::rule(Insets pad, double length, double thickness)
     m_y += ruleHeight(pad, thickness);
 }
 
+void PageFlow::table(const QList<Cell> &titles, const QFont &font, qsizetype rows,
+                     const std::function<QList<Cell>(qsizetype)> &rowCells, double tail)
+{
+    const Insets sides{kBlock.left, 0, kBlock.right, 0};
+    auto columnTitles = [&] {
+        row(titles, font, kBlock);
+        rule(kBlock);
+        skip(kBlock.top);
+    };
+    columnTitles();
+    onNewPage = [&] {
+        skip(16);
+        columnTitles();
+    };
+    for (qsizetype r = 0; r < rows; ++r) {
+        const QList<Cell> cells = rowCells(r);
+        if (r == rows - 1)
+            ensure(rowHeight(cells, font, sides) + kBlock.bottom + ruleHeight(kBlock) + tail);
+        row(cells, font, sides);
+    }
+    skip(kBlock.bottom);
+    rule(kBlock);
+    onNewPage = nullptr;
+}
+
 void PageFlow::ensure(double height)
 {
     // on a page that holds only its repeated titles, draw anyway: a taller

@@ -68,6 +68,13 @@ public:
     // length <= 0: across the width inside the insets; otherwise centred
     void rule(Insets pad, double length = 0, double thickness = 1);
 
+    // Column titles and a rule, the rows, a closing rule; every further page
+    // opens with the titles and their rule. The last row keeps `tail` more
+    // points on its page, for what must follow the table there.
+    void table(const QList<Cell> &titles, const QFont &font, qsizetype rows,
+               const std::function<QList<Cell>(qsizetype)> &rowCells, double tail = 0);
+    static constexpr Insets kBlock{16, 4, 16, 4};
+
 private:
     struct Metrics
     {

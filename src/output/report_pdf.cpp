@@ -26,9 +26,6 @@ void paintReport(QPagedPaintDevice &device, QPainter &painter, const QList<Repor
             QStringLiteral("Jumlah judul kolom %1, seharusnya %2").arg(headers.size()).arg(columns.size()));
     const QFont titleFont = pdfFont(14, true);
     const QFont font = pdfFont(10);
-    const Insets block{16, 4, 16, 4};
-    const Insets tableSides{16, 0, 16, 0};
-
     QList<Column> headerColumns, cellColumns;
     QStringList keys;
     for (qsizetype i = 0; i < columns.size(); ++i) {
@@ -36,36 +33,17 @@ void paintReport(QPagedPaintDevice &device, QPainter &painter, const QList<Repor
         cellColumns.append({columns.at(i).weight, columns.at(i).cell});
         keys.append(QString(QChar(char16_t(u'a' + i))));
     }
-    const QList<Cell> headerCells = tableCells(headerColumns, headers);
 
     PageFlow flow(device, painter);
-    auto columnTitles = [&] {
-        flow.row(headerCells, font, block);
-        flow.rule(block);
-        flow.skip(block.top);
-    };
     flow.text(title, titleFont, Qt::AlignHCenter, {16, 16, 16, 0});
     flow.skip(24);
-    columnTitles();
-    flow.onNewPage = [&] {
-        flow.skip(16);
-        columnTitles();
-    };
-
-    // the last line keeps the closing rule on its page
-    const double tail = block.bottom + PageFlow::ruleHeight(block);
     QStringList texts;
-    for (qsizetype r = 0; r < rows.size(); ++r) {
+    flow.table(tableCells(headerColumns, headers), font, rows.size(), [&](qsizetype r) {
         texts.clear();
         for (const QString &key : keys)
             texts.append(rowValue(rows.at(r), key));
-        const QList<Cell> cells = tableCells(cellColumns, texts);
-        if (r == rows.size() - 1)
-            flow.ensure(flow.rowHeight(cells, font, tableSides) + tail);
-        flow.row(cells, font, tableSides);
-    }
-    flow.skip(block.bottom);
-    flow.rule(block);
+        return tableCells(cellColumns, texts);
+    });
 }
 
 QByteArray renderReport(const QList<ReportColumn> &columns, const QString &title, const QStringList &headers,

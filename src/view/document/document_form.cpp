@@ -1,5 +1,6 @@
 #include "view/document/document_form.h"
 #include "config/config.h"
+#include "config/on_hover_button.h"
 #include "core/controller.h"
 #include "core/task_util.h"
 #include "view/base_widget/save_success.h"
@@ -252,7 +253,7 @@ DocumentFormScreen::DocumentFormScreen(FormKind kind, bool isEdit, Row row)
     m_save->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_save->setCursor(Qt::PointingHandCursor);
     m_save->setStyleSheet(QStringLiteral("QToolButton { border: none; color: white; font-size: 14px; padding: 4px 8px; }"));
-    appBarActions()->addWidget(m_save);
+    appBarActions()->addWidget(new OnHoverButton(m_save, appBar()));
     connect(m_save, &QToolButton::clicked, this, &DocumentFormScreen::simpan);
 
     bodyLayout()->setContentsMargins(16, 12, 16, 8);

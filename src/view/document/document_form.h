@@ -82,5 +82,4 @@ private:
     QLabel *m_totalFooter = nullptr;
     QToolButton *m_save;
     int m_localEdit = -1; // the line whose own edit caused the notification
-    bool m_saving = false;
 };

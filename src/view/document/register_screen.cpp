@@ -1,4 +1,5 @@
 #include "view/document/register_screen.h"
+#include "config/on_hover_button.h"
 #include "controller/login_controller.h"
 #include "core/registry.h"
 #include "core/services.h"
@@ -68,9 +69,10 @@ DocumentRegisterScreen::DocumentRegisterScreen(RegisterKind kind)
     m_add = actionButton(QStringLiteral("Tambah Baru"), "ic_add", appBar());
     m_export = actionButton(QStringLiteral("Export"), "ic_download", appBar());
     m_print = actionButton(QStringLiteral("Cetak Invoice"), "ic_print", appBar());
-    appBarActions()->addWidget(m_add);
-    appBarActions()->addWidget(m_export);
-    appBarActions()->addWidget(m_print);
+    m_addHover = new OnHoverButton(m_add, appBar());
+    appBarActions()->addWidget(m_addHover);
+    appBarActions()->addWidget(new OnHoverButton(m_export, appBar()));
+    appBarActions()->addWidget(new OnHoverButton(m_print, appBar()));
     connect(m_add, &QToolButton::clicked, this, &DocumentRegisterScreen::openAdd);
     connect(m_export, &QToolButton::clicked, this, &DocumentRegisterScreen::openExport);
     connect(m_print, &QToolButton::clicked, this, &DocumentRegisterScreen::printSelected);
@@ -165,7 +167,7 @@ void DocumentRegisterScreen::onStart()
 void DocumentRegisterScreen::refresh()
 {
     const bool manager = isManager();
-    m_add->setVisible(manager);
+    m_addHover->setVisible(manager);
     if (m_delegate->manager() != manager) {
         m_delegate->setManager(manager);
         m_list->viewport()->update();

@@ -50,6 +50,7 @@ private:
     QStackedWidget *m_stack;
     QLineEdit *m_search;
     QToolButton *m_add;
+    QWidget *m_addHover;
     QToolButton *m_export;
     QToolButton *m_print;
     QToolButton *m_date;

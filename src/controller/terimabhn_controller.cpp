@@ -32,15 +32,6 @@ void TerimabhnController::addHeaderValues(DocumentValues &header) const
     header.insert(u"NOTES"_s, keteranganController->text());
 }
 
-DataBhn TerimabhnController::lineFromRow(const Row &row) const
-{
-    // a receipt line carries a quantity and no money
-    DataBhn line = DocumentController::lineFromRow(row);
-    line.harga.reset();
-    line.total.reset();
-    return line;
-}
-
 bool TerimabhnController::mayDelete(const QString &no_bukti)
 {
     if (!requireManager())

@@ -28,7 +28,6 @@ protected:
     void clearHeader() override;
     void fillHeader(const Row &row) override;
     void addHeaderValues(DocumentValues &header) const override;
-    DataBhn lineFromRow(const Row &row) const override;
     bool hasMoney() const override { return false; }
     QString partyColumn() const override { return QString(); }
     bool mayDelete(const QString &no_bukti) override;

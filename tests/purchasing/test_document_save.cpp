@@ -4,6 +4,8 @@
 #include "core/settings.h"
 #include "purchasing_fixture.h"
 
+#include <cmath>
+
 using Answer = FakeServer::Answer;
 
 class TestDocumentSave : public QObject
@@ -169,6 +171,8 @@ private slots:
                                     << "Belum ada detil Transaksi yang di input";
         QTest::newRow("bl staff") << "bl" << 2 << "BL-1" << true << "No Access" << "";
         QTest::newRow("po no login") << "po" << 0 << "PO-1" << true << "No Access" << "";
+        QTest::newRow("tr unreadable quantity") << "tr" << 1 << "TR-1" << true << "Peringatan !"
+                                                << "Format angka tidak valid";
     }
     void refusedBeforeAnythingIsSent()
     {
@@ -185,6 +189,8 @@ private slots:
         fillForm(k, number);
         if (!cart)
             k.c->data_bhn_keranjang.clear();
+        if (message == "Format angka tidak valid")
+            k.c->data_bhn_keranjang[1].qty = std::nan("");
         for (bool edit : {false, true}) {
             notifier().clear();
             QVERIFY(!await(edit ? k.edit() : k.save()));

@@ -32,6 +32,10 @@ struct ScreenHarness
         window->setCentralWidget(nav);
         Navigator::setRoot(nav);
         window->show();
+        // under a real display the keyboard goes to the active window only
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get(), 3000))
+            qWarning("test window not active");
     }
     ~ScreenHarness()
     {

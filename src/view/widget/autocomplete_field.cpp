@@ -50,6 +50,9 @@ AutocompleteField::AutocompleteField(QWidget *parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textEdited, this, [this] { refreshSuggestions(); });
 }
 
+// the popup lives on the window (to float over the form), so it goes with the field
+AutocompleteField::~AutocompleteField() { delete m_popup; }
+
 bool AutocompleteField::popupVisible() const { return m_popup && m_popup->isVisible(); }
 
 void AutocompleteField::refreshSuggestions()

@@ -23,6 +23,7 @@ public:
     using Provider = std::function<QList<Suggestion>(const QString &text)>;
 
     explicit AutocompleteField(QWidget *parent = nullptr);
+    ~AutocompleteField() override;
     void setProvider(Provider p) { m_provider = std::move(p); }
     void setCellStretch(QList<int> stretch) { m_stretch = std::move(stretch); }
 

@@ -1,0 +1,112 @@
+#include "controller/belibahan_controller.h"
+#include "controller/terimabhn_controller.h"
+#include "screen_harness.h"
+#include "view/base_widget/save_success.h"
+#include "view/belibahan/add_belibahan_screen.h"
+#include "view/belibahan/data_belibahan_screen.h"
+#include "view/belibahan/pilih_pobahan.h"
+#include "view/terimabhn/add_terimabhn_screen.h"
+#include "view/terimabhn/terimabhn_screen.h"
+#include "view/widget/autocomplete_field.h"
+
+#include <QLineEdit>
+
+namespace {
+void type(QLineEdit *e, const QString &text)
+{
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+template <class Form>
+Form *openAdd(ScreenHarness &h, DocumentRegisterScreen *reg)
+{
+    reg->addButton()->click();
+    auto *form = qobject_cast<Form *>(h.nav->top());
+    Q_ASSERT(form);
+    return form;
+}
+}
+
+// A receipt and a purchase from their registers to "Selesai" and back.
+class TestPurchasingSaves : public QObject
+{
+    Q_OBJECT
+private slots:
+    void receiptFromRegisterToSelesai()
+    {
+        ScreenHarness h(1);
+        h.server.on("caribahan", FakeServer::Answer::rows(Rows{
+            Row{{"NO_ID", 1}, {"KD_BHN", "BS-01"}, {"NA_BHN", "Besi Siku"}, {"SATUAN", "btg"}, {"NOTES", ""}}}));
+        auto *reg = h.push(new TerimabhnScreen());
+        QTRY_COMPARE(h.server.count("tampil_terimabahan"), 1);
+        auto *form = openAdd<AddTerimabhnScreen>(h, reg);
+        auto *c = ctrl<TerimabhnController>();
+        QTRY_COMPARE_WITH_TIMEOUT(c->bhnList.size(), 1, 15000);
+        type(form->field("No. Bukti"), "TR2612BH-9");
+        type(form->field("Keterangan"), "dari gudang");
+        form->search()->setFocus();
+        QTest::keyClicks(form->search(), "bs");
+        form->search()->pick(0);
+        type(form->lines()[0]->editor(5), "7");
+        h.server.clearRequests();
+        form->saveButton()->click();
+        QTRY_VERIFY(h.dialog<SaveSuccess>());
+        QCOMPARE(h.server.endpoints(),
+                 (QStringList{"check_nobukti", "tambah_header_terimabahan", "tambah_detail_terimabahan"}));
+        const auto header = *h.server.last("tambah_header_terimabahan");
+        QCOMPARE(header.value("NO_BUKTI"), QString("TR2612BH-9"));
+        QCOMPARE(header.value("NOTES"), QString("dari gudang"));
+        QCOMPARE(header.value("TOTAL_QTY"), QString("7.0"));
+        QCOMPARE(h.server.last("tambah_detail_terimabahan")->value("QTY"), QString("7.0"));
+        buttonWithText(h.dialog<SaveSuccess>(), "Selesai")->click();
+        QTRY_COMPARE(h.nav->top(), reg);
+        QTRY_COMPARE(h.server.count("tampil_terimabahan"), 1);
+    }
+
+    void purchaseFilledFromOrder()
+    {
+        ScreenHarness h(1);
+        h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{orderRow("PO2612BH-2")}));
+        h.server.on("select_detail", FakeServer::Answer::rows(Rows{
+            Row{{"NO_ID", 11}, {"KD_BHN", "BS-01"}, {"NA_BHN", "Besi Siku"}, {"SATUAN", "btg"}, {"KET", ""},
+                {"HARGA", 125000}, {"QTY", 10}, {"TOTAL", 1250000}}}));
+        auto *reg = h.push(new DataBelibahanScreen());
+        QTRY_COMPARE(h.server.count("tampil_beli_bahan"), 1);
+        auto *form = openAdd<AddBelibahanScreen>(h, reg);
+        auto *c = ctrl<BelibahanController>();
+        type(form->field("No. Bukti"), "BL2612BH-5");
+        QTest::mouseClick(form->field("No. PO"), Qt::LeftButton);
+        auto *picker = h.dialog<PilihPobahan>();
+        QTRY_COMPARE(picker->model()->rowCount(), 1);
+        picker->tap(0);
+        picker->save();
+        QTRY_COMPARE(form->lines().size(), 1);
+        // the price and quantity of the order, then adjusted
+        type(form->lines()[0]->editor(6), "8");
+        type(form->lines()[0]->editor(5), "120000");
+        QCOMPARE(form->totalFooter()->text(), QString("Total : Rp 960.000"));
+        h.server.clearRequests();
+        form->saveButton()->click();
+        QTRY_VERIFY(h.dialog<SaveSuccess>());
+        const auto header = *h.server.last("tambah_header_beli_bahan");
+        QCOMPARE(header.value("NO_BUKTI"), QString("BL2612BH-5"));
+        QCOMPARE(header.value("NO_PO"), QString("PO2612BH-2"));
+        QCOMPARE(header.value("KODES"), QString("S001"));
+        QCOMPARE(header.value("TGL"), QString("2026-12-15"));
+        QCOMPARE(header.value("TOTAL"), QString("960000.0"));
+        const auto line = *h.server.last("tambah_detail_beli_bahan");
+        QCOMPARE(line.value("HARGA"), QString("120000.0"));
+        QCOMPARE(line.value("QTY"), QString("8.0"));
+        // "Tambah Baru": the same form, emptied
+        buttonWithText(h.dialog<SaveSuccess>(), "Tambah Baru")->click();
+        QTRY_COMPARE(form->lines().size(), 0);
+        QCOMPARE(form->field("No. PO")->text(), QString());
+        QCOMPARE(h.nav->top(), form);
+        QCOMPARE(c->data_bhn_keranjang.size(), 0);
+    }
+};
+
+PEMBELIAN_TEST_MAIN(TestPurchasingSaves)
+#include "test_purchasing_saves.moc"

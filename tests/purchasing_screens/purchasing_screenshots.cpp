@@ -67,12 +67,6 @@ Rows orderLines()
                 {"HARGA", 85000}, {"QTY", 2.5}, {"TOTAL", 212500}}};
 }
 
-void type(QLineEdit *e, const QString &t)
-{
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, t);
-}
 
 void run()
 {
@@ -110,10 +104,10 @@ void run()
             QTest::keyClicks(form->search(), "bs");
             form->search()->pick(i);
         }
-        type(form->lines()[0]->editor(5), "95000");
-        type(form->lines()[0]->editor(6), "12");
-        type(form->lines()[1]->editor(5), "125000");
-        type(form->lines()[1]->editor(6), "4");
+        typeInto(form->lines()[0]->editor(5), "95000");
+        typeInto(form->lines()[0]->editor(6), "12");
+        typeInto(form->lines()[1]->editor(5), "125000");
+        typeInto(form->lines()[1]->editor(6), "4");
         form->field("Notes")->setFocus();
         QTest::keyClicks(form->field("Notes"), "kirim ke gudang 2");
         form->search()->setFocus();
@@ -160,8 +154,8 @@ void run()
             QTest::keyClicks(form->search(), code);
             form->search()->pick(0);
         }
-        type(form->lines()[0]->editor(5), "6");
-        type(form->lines()[1]->editor(5), "2,5");
+        typeInto(form->lines()[0]->editor(5), "6");
+        typeInto(form->lines()[1]->editor(5), "2,5");
         form->field("Keterangan")->setFocus();
         shot(h, "10_receipt_form");
     }

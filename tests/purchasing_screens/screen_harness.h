@@ -7,6 +7,7 @@
 #include "view/common/screen.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
 #include <memory>
@@ -71,6 +72,14 @@ inline QAbstractButton *buttonWithText(QWidget *root, const QString &text)
         if (b->text() == text && b->isVisible())
             return b;
     return nullptr;
+}
+
+// replaces a field's text by typing, as a user would
+inline void typeInto(QLineEdit *e, const QString &text)
+{
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
 }
 
 inline bool hasToast(const QString &title, const QString &message)

@@ -24,12 +24,6 @@ Rows materials()
             Row{{"NO_ID", 3}, {"KD_BHN", "CT-01"}, {"NA_BHN", "Cat Kayu"}, {"SATUAN", "klg"}, {"NOTES", ""}}};
 }
 
-void type(QLineEdit *e, const QString &text)
-{
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-}
 }
 
 // The typical request: the order register, "Tambah Baru", a supplier, material
@@ -107,10 +101,10 @@ private slots:
             form->search()->pick(0);
         }
         QCOMPARE(form->lines().size(), 2);
-        type(form->lines()[0]->editor(kPrice), "12500");
-        type(form->lines()[0]->editor(kQty), "4");
-        type(form->lines()[1]->editor(kPrice), "85000");
-        type(form->lines()[1]->editor(kQty), "2,5");
+        typeInto(form->lines()[0]->editor(kPrice), "12500");
+        typeInto(form->lines()[0]->editor(kQty), "4");
+        typeInto(form->lines()[1]->editor(kPrice), "85000");
+        typeInto(form->lines()[1]->editor(kQty), "2,5");
         QCOMPARE(form->qtyFooter()->text(), QString("Qty : 6.5"));
         QCOMPARE(form->totalFooter()->text(), QString("Total : Rp 262.500"));
         form->field("Notes")->setFocus();
@@ -161,7 +155,7 @@ private slots:
         form->search()->setFocus();
         QTest::keyClicks(form->search(), "ct");
         form->search()->pick(0);
-        type(form->lines()[0]->editor(kQty), "1");
+        typeInto(form->lines()[0]->editor(kQty), "1");
         h.server.clearRequests();
         form->saveButton()->click();
         QTRY_VERIFY(h.dialog<SaveSuccess>());

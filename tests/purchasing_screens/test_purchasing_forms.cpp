@@ -44,12 +44,6 @@ void addLine(DocumentFormScreen *form, const QString &typed, int pick = 0)
     form->search()->pick(pick);
 }
 
-void typeInto(QLineEdit *e, const QString &text)
-{
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-}
 }
 
 class TestPurchasingForms : public QObject

@@ -12,12 +12,6 @@
 #include <QLineEdit>
 
 namespace {
-void type(QLineEdit *e, const QString &text)
-{
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-}
 
 template <class Form>
 Form *openAdd(ScreenHarness &h, DocumentRegisterScreen *reg)
@@ -44,12 +38,12 @@ private slots:
         auto *form = openAdd<AddTerimabhnScreen>(h, reg);
         auto *c = ctrl<TerimabhnController>();
         QTRY_COMPARE_WITH_TIMEOUT(c->bhnList.size(), 1, 15000);
-        type(form->field("No. Bukti"), "TR2612BH-9");
-        type(form->field("Keterangan"), "dari gudang");
+        typeInto(form->field("No. Bukti"), "TR2612BH-9");
+        typeInto(form->field("Keterangan"), "dari gudang");
         form->search()->setFocus();
         QTest::keyClicks(form->search(), "bs");
         form->search()->pick(0);
-        type(form->lines()[0]->editor(5), "7");
+        typeInto(form->lines()[0]->editor(5), "7");
         h.server.clearRequests();
         form->saveButton()->click();
         QTRY_VERIFY(h.dialog<SaveSuccess>());
@@ -76,7 +70,7 @@ private slots:
         QTRY_COMPARE(h.server.count("tampil_beli_bahan"), 1);
         auto *form = openAdd<AddBelibahanScreen>(h, reg);
         auto *c = ctrl<BelibahanController>();
-        type(form->field("No. Bukti"), "BL2612BH-5");
+        typeInto(form->field("No. Bukti"), "BL2612BH-5");
         QTest::mouseClick(form->field("No. PO"), Qt::LeftButton);
         auto *picker = h.dialog<PilihPobahan>();
         QTRY_COMPARE(picker->model()->rowCount(), 1);
@@ -84,8 +78,8 @@ private slots:
         picker->save();
         QTRY_COMPARE(form->lines().size(), 1);
         // the price and quantity of the order, then adjusted
-        type(form->lines()[0]->editor(6), "8");
-        type(form->lines()[0]->editor(5), "120000");
+        typeInto(form->lines()[0]->editor(6), "8");
+        typeInto(form->lines()[0]->editor(5), "120000");
         QCOMPARE(form->totalFooter()->text(), QString("Total : Rp 960.000"));
         h.server.clearRequests();
         form->saveButton()->click();

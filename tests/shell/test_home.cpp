@@ -3,6 +3,7 @@
 #include "core/registry.h"
 #include "main/my_app.h"
 #include "shell_host.h"
+#include "support/fake_server.h"
 #include "support/test_env.h"
 #include "view/base_widget/dialog_frame.h"
 #include "view/base_widget/toast.h"
@@ -34,12 +35,23 @@ class TestHome : public QObject
     Q_OBJECT
 
     std::unique_ptr<ShellHost> host;
+    // the pages' own start calls go here; controllers live for the whole run
+    FakeServer server;
     HomeScreen *home() const { return host->top<HomeScreen>(); }
 
+    QList<RecordingNotifier::Toast> periodeWarnings() const
+    {
+        QList<RecordingNotifier::Toast> out;
+        for (const auto &t : TestEnv::get().notifier.toasts)
+            if (t.message == "Format periode harus MM/yyyy")
+                out << t;
+        return out;
+    }
+
 private slots:
+    void initTestCase() { server.useForClient(); }
     void init()
     {
-        TestEnv::get().freshScope();
         TestEnv::get().notifier.clear();
         LoginController::nama_staff = "budi";
         host = std::make_unique<ShellHost>(new HomeScreen());
@@ -237,11 +249,10 @@ private slots:
         QCOMPARE(host->nav->depth(), 2);
 
         QTest::mouseClick(page->simpanButton(), Qt::LeftButton);
-        auto &rec = TestEnv::get().notifier;
         if (stored) {
             QCOMPARE(prefs::getString("periode"), typed);
             QCOMPARE(host->titles(), QStringList{"HomeScreen"});
-            QCOMPARE(rec.toasts.size(), 0);
+            QCOMPARE(periodeWarnings().size(), 0);
             QCOMPARE(prefs::periode(), typed);
             // opening it again shows an empty box
             home()->onOption(HomeScreen::kPeriode);
@@ -249,10 +260,10 @@ private slots:
         } else {
             QVERIFY(!prefs::contains("periode"));
             QCOMPARE(host->nav->depth(), 2);
-            QCOMPARE(rec.toasts.size(), 1);
-            QCOMPARE(rec.lastToast().title, QString("Peringatan !"));
-            QCOMPARE(rec.lastToast().message, QString("Format periode harus MM/yyyy"));
-            QVERIFY(!rec.lastToast().success);
+            const auto warnings = periodeWarnings();
+            QCOMPARE(warnings.size(), 1);
+            QCOMPARE(warnings.first().title, QString("Peringatan !"));
+            QVERIFY(!warnings.first().success);
         }
         // going back writes nothing
         prefs::remove("periode");

@@ -22,10 +22,12 @@ class TestLogin : public QObject
 
     std::unique_ptr<FakeServer> server;
 
+    // controllers live for the whole run (requests may still be answering):
+    // reset the login values, never the scope
     void resetLogin()
     {
         LoginController::nama_staff.clear();
-        TestEnv::get().freshScope();
+        ctrl<LoginController>()->role_staff.reset();
         TestEnv::get().notifier.clear();
     }
 
@@ -39,9 +41,42 @@ private slots:
     {
         server = std::make_unique<FakeServer>();
         server->useForClient();
-        resetLogin();
+        LoginController::nama_staff.clear();
+        TestEnv::get().notifier.clear();
     }
     void cleanup() { server.reset(); }
+
+    // first, while no controller has been made yet
+    void startSeedsPreferencesAndEmptiesTheFields()
+    {
+        for (const char *k : {"host", "port", "user", "password", "db"})
+            prefs::remove(k);
+        {
+            ShellHost host(new LoginScreen());
+            // the start's lookups are the first of the run, in this order
+            QCOMPARE(TestEnv::get().scope().constructed(),
+                     (QList<QByteArray>{"db_controller", "LoginController", "RegisterController"}));
+            QVERIFY(ctrl<RegisterController>()->roleItems.has_value());
+            QTRY_VERIFY(host.top<LoginScreen>()->usernameField()->text().isEmpty());
+            QVERIFY(host.top<LoginScreen>()->animation()->isRunning());
+        }
+        QCOMPARE(prefs::getString("host"), QString("localhost"));
+        QCOMPARE(prefs::getString("port"), QString("3306"));
+        QCOMPARE(prefs::getString("user"), QString("root"));
+        QVERIFY(prefs::contains("password") && prefs::getString("password").isEmpty());
+        QVERIFY(prefs::contains("db") && prefs::getString("db").isEmpty());
+        auto *c = ctrl<LoginController>();
+        // a first run leaves the settings fields as they were (empty)
+        QVERIFY(c->hostController.text().isEmpty());
+        QVERIFY(c->portController.text().isEmpty());
+        // the next start shows the stored values and empties what was typed
+        c->usernameLogin.setText("ketik");
+        await(c->initData());
+        QCOMPARE(c->hostController.text(), QString("localhost"));
+        QCOMPARE(c->portController.text(), QString("3306"));
+        QCOMPARE(c->userController.text(), QString("root"));
+        QVERIFY(c->usernameLogin.text().isEmpty());
+    }
 
     void loginTable_data()
     {
@@ -87,6 +122,7 @@ private slots:
         QFETCH(QString, nama);
         QFETCH(int, role);
 
+        resetLogin();
         LoginController::nama_staff = "lama";
         ctrl<LoginController>()->role_staff = 2;
         if (reply == "refused") {
@@ -141,37 +177,6 @@ private slots:
         QCOMPARE(LoginController::nama_staff, nama);
         const std::optional<int> expectedRole = role < 0 ? std::nullopt : std::optional<int>(role);
         QCOMPARE(ctrl<LoginController>()->role_staff, expectedRole);
-    }
-
-    void startSeedsPreferencesAndEmptiesTheFields()
-    {
-        for (const char *k : {"host", "port", "user", "password", "db"})
-            prefs::remove(k);
-        {
-            ShellHost host(new LoginScreen());
-            // the start's lookups are the first of the run, in this order
-            QCOMPARE(TestEnv::get().scope().constructed(),
-                     (QList<QByteArray>{"db_controller", "LoginController", "RegisterController"}));
-            QVERIFY(ctrl<RegisterController>()->roleItems.has_value());
-            QTRY_VERIFY(host.top<LoginScreen>()->usernameField()->text().isEmpty());
-            QVERIFY(host.top<LoginScreen>()->animation()->isRunning());
-        }
-        QCOMPARE(prefs::getString("host"), QString("localhost"));
-        QCOMPARE(prefs::getString("port"), QString("3306"));
-        QCOMPARE(prefs::getString("user"), QString("root"));
-        QVERIFY(prefs::contains("password") && prefs::getString("password").isEmpty());
-        QVERIFY(prefs::contains("db") && prefs::getString("db").isEmpty());
-        auto *c = ctrl<LoginController>();
-        // a first run leaves the settings fields as they were (empty)
-        QVERIFY(c->hostController.text().isEmpty());
-        QVERIFY(c->portController.text().isEmpty());
-        // the next start shows the stored values and empties what was typed
-        c->usernameLogin.setText("ketik");
-        await(c->initData());
-        QCOMPARE(c->hostController.text(), QString("localhost"));
-        QCOMPARE(c->portController.text(), QString("3306"));
-        QCOMPARE(c->userController.text(), QString("root"));
-        QVERIFY(c->usernameLogin.text().isEmpty());
     }
 
     void logoutLeavesOneFreshLoginScreenAndKeepsControllers()

@@ -48,14 +48,11 @@ QCoro::Task<int> document_model::countBukti(QString month)
     // the table name comes from the kind's own descriptor, the month is bound
     const QString sql = u"SELECT COUNT(*) FROM `"_s + kind().headerTable + u"` WHERE TGL LIKE ?"_s;
     const QString pattern = month + u'%';
-    // The job captures only pointers into this frame, which outlives it: GCC 12
-    // destroys the job twice when the database call fails, which a capture with
-    // a destructor (a QString) does not survive.
-    const QString *sqlText = &sql;
-    const QString *monthPattern = &pattern;
-    const qlonglong n = co_await koneksi.koneksi([sqlText, monthPattern](QSqlDatabase &db) {
-        return koneksi_mysql::scalar(db, *sqlText, {*monthPattern});
-    });
+    // a named job: a lambda written inside the co_await expression would be destroyed twice
+    const auto job = [sql, pattern](QSqlDatabase &db) {
+        return koneksi_mysql::scalar(db, sql, {pattern});
+    };
+    const qlonglong n = co_await koneksi.koneksi(job);
     co_return static_cast<int>(n);
 }
 

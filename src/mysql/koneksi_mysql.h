@@ -40,6 +40,8 @@ class koneksi_mysql
 public:
     // Run job(db) off the UI thread on a fresh connection, closed on every path.
     // A DbError thrown by the job (or a failed connection) is rethrown to the awaiter.
+    // Name the job before awaiting it: GCC 12 destroys the captures of a lambda
+    // written inside a co_await expression twice (tests/lint_coroutines.sh checks).
     template <class F>
     auto koneksi(F job) -> QCoro::Task<std::invoke_result_t<F, QSqlDatabase &>>
     {

@@ -68,8 +68,9 @@ const QStringList &model_create_db::statements()
 QCoro::Task<void> model_create_db::buat_tabel_jual_beli()
 {
     koneksi_mysql conn;
-    co_await conn.koneksi([](QSqlDatabase &db) {
+    const auto job = [](QSqlDatabase &db) {
         for (const QString &sql : statements())
             koneksi_mysql::exec(db, sql);
-    });
+    };
+    co_await conn.koneksi(job);
 }

@@ -3,6 +3,8 @@
 #include "core/settings.h"
 #include "main/init.h"
 #include "main/my_app.h"
+#include "output/print_service.h"
+#include "view/base_widget/print_dialog_service.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -16,6 +18,7 @@ int main(int argc, char *argv[])
     Settings::instance().load();
     init(); // registers the factories; completes at once
     applyTheme(app);
+    services::setPrintService(&PrintDialogService::instance());
 
     ControllerScope scope(controllerScopeEntries());
     ControllerScope::setCurrent(&scope);

@@ -116,7 +116,7 @@ void DialogBarrier::apply(double p)
     update();
 }
 
-void DialogBarrier::close(const QVariant &result)
+void DialogBarrier::closeWith(const QVariant &result)
 {
     if (m_closing)
         return;
@@ -184,7 +184,7 @@ void showAnimatedDialog_withCallBack(QWidget *context, DialogContent *dialog,
     }
     auto *barrier = new DialogBarrier(window, dialog, rotate);
     QObject::connect(dialog, &DialogContent::finished, barrier, [barrier](const QVariant &result) {
-        barrier->close(result);
+        barrier->closeWith(result);
     });
     QObject::connect(barrier, &DialogBarrier::closedWith, barrier,
                      [callback = std::move(callback)](const QVariant &result) {

@@ -56,7 +56,7 @@ public:
     bool isSettled() const;
     bool isClosing() const { return m_closing; }
     // runs the exit transition and removes the layer; the first call counts
-    void close(const QVariant &result);
+    void closeWith(const QVariant &result);
 
 signals:
     void closedWith(const QVariant &result);

@@ -58,7 +58,8 @@ void koneksi_mysql::runInWorker(const DbParams &params,
     QSqlDatabase::removeDatabase(name);
 }
 
-void koneksi_mysql::exec(QSqlDatabase &db, const QString &sql, const QVariantList &params)
+// prepares, binds every value and runs one statement; throws DbError
+static QSqlQuery run(QSqlDatabase &db, const QString &sql, const QVariantList &params)
 {
     QSqlQuery q(db);
     if (!q.prepare(sql))
@@ -67,18 +68,16 @@ void koneksi_mysql::exec(QSqlDatabase &db, const QString &sql, const QVariantLis
         q.addBindValue(v);
     if (!q.exec())
         throw DbError(sqlErrorText(q.lastError()));
+    return q;
+}
+
+void koneksi_mysql::exec(QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    run(db, sql, params);
 }
 
 qlonglong koneksi_mysql::scalar(QSqlDatabase &db, const QString &sql, const QVariantList &params)
 {
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        throw DbError(sqlErrorText(q.lastError()));
-    for (const QVariant &v : params)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw DbError(sqlErrorText(q.lastError()));
-    if (!q.next())
-        return 0;
-    return q.value(0).toLongLong();
+    QSqlQuery q = run(db, sql, params);
+    return q.next() ? q.value(0).toLongLong() : 0;
 }

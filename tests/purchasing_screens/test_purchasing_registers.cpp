@@ -218,6 +218,29 @@ private slots:
         QCOMPARE(CardDelegate::dateText(Row{{"TGL", tgl}}), shown);
     }
 
+    void cardAmount_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Row>("row");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("order total") << "po" << Row{{"TOTAL", 1500}} << "Rp 1.500";
+        QTest::newRow("purchase nett") << "bl" << Row{{"TOTAL", 9}, {"NETT", 1462500.5}} << "Rp 1.462.500,50";
+        QTest::newRow("purchase without nett") << "bl" << Row{{"TOTAL", 9}} << "Rp 0";
+        QTest::newRow("nett not a number") << "bl" << Row{{"NETT", "abc"}} << "Rp 0";
+        QTest::newRow("receipt qty as sent") << "tr" << Row{{"TOTAL_QTY", "12.0"}} << "12.0";
+        QTest::newRow("receipt whole qty") << "tr" << Row{{"TOTAL_QTY", 12}} << "12";
+    }
+    void cardAmount()
+    {
+        QFETCH(QString, kind);
+        QFETCH(Row, row);
+        QFETCH(QString, shown);
+        const RegisterLook look = kind == "po" ? PobahanCard::look()
+                                  : kind == "tr" ? TerimabhnCard::look()
+                                                 : BelibahanCard::look();
+        QCOMPARE(look.amount(row), shown);
+    }
+
     void cardTapSelects()
     {
         ScreenHarness h(2);

@@ -129,4 +129,9 @@ LineColumn amountColumn()
     return c;
 }
 
-QString rowRupiah(const Row &row, const QString &key) { return config::format_rupiah(rowText(row, key)); }
+QString rowRupiah(const Row &row, const QString &key)
+{
+    // a missing amount reads as 0
+    const QString text = rowText(row, key);
+    return config::format_rupiah(text.isEmpty() ? QStringLiteral("0") : text);
+}

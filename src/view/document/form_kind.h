@@ -58,9 +58,6 @@ struct FormKind
     std::function<void()> hitungSubTotal;
     std::function<double()> sumQty;
     std::function<double()> sumTotal;
-    // a line's typed number: readable or not; the controller refuses a save
-    // while any line holds an unreadable one
-    std::function<void(int line, const QString &column, bool readable)> numberTyped;
     std::function<void(bool isEdit, const Row &row)> init; // starts, not awaited
     std::function<void()> initAdd;                         // "Tambah Baru" after a save
     std::function<QCoro::Task<bool>()> save;

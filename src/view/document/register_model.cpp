@@ -180,7 +180,19 @@ void CardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const 
     if (posted) {
         QRect ir(0, 0, 32, 32);
         ir.moveCenter(g.remove.center());
-        icon("ic_delivered").paint(p, ir);
+        const QIcon &mark = icon("ic_delivered");
+        if (!mark.isNull()) {
+            mark.paint(p, ir);
+        } else {
+            // the delivered mark drawn, where the image is not bundled
+            p->setPen(Qt::NoPen);
+            p->setBrush(palette::green);
+            p->drawEllipse(ir.adjusted(4, 4, -4, -4));
+            p->setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const QPointF c = QRectF(ir).center();
+            p->drawPolyline(QList<QPointF>{c + QPointF(-6, 0), c + QPointF(-2, 4), c + QPointF(6, -4)});
+            p->setPen(palette::text);
+        }
     } else if (m_look.deleteIconOnly) {
         QRect ir(0, 0, 24, 24);
         ir.moveCenter(g.remove.center());

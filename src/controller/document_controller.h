@@ -74,6 +74,8 @@ public:
     void setTgl(QDate date);
 
     // the cart: the document's lines in display order
+    // A line whose qty or harga is NaN holds a typed text that could not be read:
+    // the save refuses it with "Format angka tidak valid" rather than sending 0.
     QList<DataBhn> data_bhn_keranjang;
     double sumQty = 0;   // sum of qty
     double sumTotal = 0; // sum of harga x qty

@@ -83,3 +83,13 @@ QPixmap imagePixmap(const QString &baseName, int height)
 }
 
 QIcon imageIcon(const QString &baseName) { return QIcon(imagePath(baseName)); }
+
+QFont sizedFont(const QFont &base, int pixelSize, QFont::Weight weight, const QString &family)
+{
+    QFont f = base;
+    if (!family.isEmpty())
+        f.setFamily(family);
+    f.setPixelSize(pixelSize);
+    f.setWeight(weight);
+    return f;
+}

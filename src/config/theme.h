@@ -35,3 +35,5 @@ void applyTheme(QApplication &app);
 QPixmap imagePixmap(const QString &baseName, int height);
 QIcon imageIcon(const QString &baseName);
 QString imagePath(const QString &baseName);
+// base at a pixel size and weight, in family when one is given
+QFont sizedFont(const QFont &base, int pixelSize, QFont::Weight weight = QFont::Normal, const QString &family = {});

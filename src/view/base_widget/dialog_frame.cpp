@@ -16,12 +16,7 @@ QWidget *dialogRule(QWidget *parent)
 
 QFont dialogFont(const QFont &base, int pixelSize, QFont::Weight weight, const QString &family)
 {
-    QFont f = base;
-    if (!family.isEmpty())
-        f.setFamily(family);
-    f.setPixelSize(pixelSize);
-    f.setWeight(weight);
-    return f;
+    return sizedFont(base, pixelSize, weight, family);
 }
 
 DialogFrame::DialogFrame(const QString &heading, QWidget *parent) : DialogContent(parent)

@@ -36,13 +36,8 @@ ToastBanner::ToastBanner(const QString &title, const QString &message, bool succ
     m_message->setWordWrap(true);
     // an empty message still keeps its (empty) second line
     m_message->setMinimumHeight(m_message->fontMetrics().height());
-    QFont tf = m_title->font();
-    tf.setPixelSize(15);
-    tf.setWeight(QFont::Bold);
-    m_title->setFont(tf);
-    QFont mf = m_message->font();
-    mf.setPixelSize(13);
-    m_message->setFont(mf);
+    m_title->setFont(sizedFont(m_title->font(), 15, QFont::Bold));
+    m_message->setFont(sizedFont(m_message->font(), 13));
     for (QLabel *l : {m_title, m_message})
         l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     texts->addWidget(m_title);

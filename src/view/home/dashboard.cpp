@@ -29,24 +29,17 @@ DashboardCard::DashboardCard(const QString &title, const QString &image, QWidget
     m_title = new QLabel(title, this);
     m_title->setObjectName(QStringLiteral("cardTitle"));
     m_title->setAlignment(Qt::AlignCenter);
-    QFont tf = m_title->font();
-    tf.setPixelSize(15);
-    m_title->setFont(tf);
+    m_title->setFont(sizedFont(m_title->font(), 15));
     col->addWidget(m_title);
     m_count = new QLabel(QStringLiteral("0"), this);
     m_count->setObjectName(QStringLiteral("cardCount"));
     m_count->setAlignment(Qt::AlignCenter);
-    QFont cf = m_count->font();
-    cf.setPixelSize(24);
-    cf.setWeight(QFont::DemiBold);
-    m_count->setFont(cf);
+    m_count->setFont(sizedFont(m_count->font(), 24, QFont::DemiBold));
     col->addWidget(m_count);
     auto *inc = new QLabel(QStringLiteral("Increased 0%"), this);
     inc->setObjectName(QStringLiteral("cardIncrease"));
     inc->setAlignment(Qt::AlignCenter);
-    QFont inf = inc->font();
-    inf.setPixelSize(12);
-    inc->setFont(inf);
+    inc->setFont(sizedFont(inc->font(), 12));
     inc->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
     col->addWidget(inc);
 }

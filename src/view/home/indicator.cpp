@@ -1,4 +1,5 @@
 #include "view/home/indicator.h"
+#include "config/theme.h"
 
 #include <QPainter>
 
@@ -10,10 +11,7 @@ Indicator::Indicator(const QColor &dotColor, const QString &label, double dotSiz
 
 QFont Indicator::labelFont() const
 {
-    QFont f = font();
-    f.setPixelSize(16);
-    f.setWeight(QFont::Bold);
-    return f;
+    return sizedFont(font(), 16, QFont::Bold);
 }
 
 QSize Indicator::sizeHint() const

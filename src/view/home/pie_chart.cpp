@@ -40,10 +40,7 @@ PieChartWidget::PieChartWidget(QWidget *parent) : QWidget(parent)
     auto *header = new QHBoxLayout();
     header->setContentsMargins(32, 0, 32, 0);
     auto *title = new QLabel(QStringLiteral("Statistics"), this);
-    QFont tf = title->font();
-    tf.setPixelSize(16);
-    tf.setWeight(QFont::DemiBold);
-    title->setFont(tf);
+    title->setFont(sizedFont(title->font(), 16, QFont::DemiBold));
     header->addWidget(title);
     header->addStretch(1);
     auto *more = new QLabel(this);
@@ -55,9 +52,7 @@ PieChartWidget::PieChartWidget(QWidget *parent) : QWidget(parent)
     auto *empty = new QLabel(QStringLiteral("Tidak ada data"), this);
     empty->setObjectName(QStringLiteral("statisticsEmpty"));
     empty->setAlignment(Qt::AlignCenter);
-    QFont ef = empty->font();
-    ef.setPixelSize(14);
-    empty->setFont(ef);
+    empty->setFont(sizedFont(empty->font(), 14));
     empty->setStyleSheet(QStringLiteral("color: #BDBDBD;"));
     col->addWidget(empty, 1);
 

@@ -21,9 +21,7 @@
 
 LoginTitle::LoginTitle(QWidget *parent) : QWidget(parent)
 {
-    m_font = font();
-    m_font.setPixelSize(48);
-    m_font.setWeight(QFont::Black);
+    m_font = sizedFont(font(), 48, QFont::Black);
     setAccessibleName(companyName());
 }
 

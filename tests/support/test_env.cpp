@@ -34,6 +34,7 @@ TestEnv::~TestEnv()
 {
     ControllerScope::setCurrent(nullptr);
     m_scope.reset();
+    m_retired.clear();
     services::setNotifier(nullptr);
     services::setDocumentsFolder(nullptr);
     services::setFileOpener(nullptr);
@@ -44,7 +45,8 @@ TestEnv::~TestEnv()
 ControllerScope &TestEnv::freshScope()
 {
     ControllerScope::setCurrent(nullptr);
-    m_scope.reset();
+    if (m_scope)
+        m_retired.push_back(std::move(m_scope));
     m_scope = std::make_unique<ControllerScope>(controllerScopeEntries());
     ControllerScope::setCurrent(m_scope.get());
     return *m_scope;

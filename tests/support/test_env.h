@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 class ControllerScope;
 
@@ -33,6 +34,10 @@ public:
 
 private:
     std::unique_ptr<ControllerScope> m_scope;
+    // Earlier scopes stay alive until the test program ends: a controller lives
+    // for the whole run in the client, so a reply to an earlier test's request
+    // may still resume one of its operations.
+    std::vector<std::unique_ptr<ControllerScope>> m_retired;
 };
 
 // Wait for a task on the event loop, failing the test after timeoutMs.

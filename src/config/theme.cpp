@@ -19,6 +19,10 @@ QString inputDecorationTheme()
         " border: 1px solid #BFBFBF; border-radius: 10px; padding: 8px 12px; background: white;"
         " color: rgba(0,0,0,222); }"
         "QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QDateEdit:focus { border: 1px solid #BFBFBF; }"
+        // the drop-down part sits inside the rounded border, with no frame of its own
+        "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 24px;"
+        " border: none; background: transparent; }"
+        "QComboBox::down-arrow { image: url(:/assets/images/ic_arrow_down.svg); width: 18px; height: 18px; }"
         "QLineEdit:read-only { background: #F7F7F7; }"
         "QLabel[role=\"fieldLabel\"] { color: rgba(0,0,0,160); font-size: 12px; }");
 }

@@ -8,6 +8,7 @@ RegisterLook BelibahanCard::look()
 {
     RegisterLook l;
     l.title = QStringLiteral("Pembelian Bahan");
+    l.lightAppBar = true;
     l.middleCaption = QStringLiteral("Dari/Kepada");
     l.middleKey = QStringLiteral("NAMAS");
     l.amountPrefix = QStringLiteral("Jumlah : ");

@@ -1,8 +1,12 @@
 #include "view/common/screen.h"
 #include "view/common/navigator.h"
 
+#include "config/theme.h"
+
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPainter>
+#include <QApplication>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -59,6 +63,51 @@ void Screen::setTitleCentered(bool centered)
 }
 
 void Screen::addLeading(QWidget *w) { m_bar->insertWidget(m_bar->indexOf(m_title), w); }
+
+static QString separatorStyle(bool light)
+{
+    return light ? QStringLiteral("background: #BFBFBF; border: none;")
+                 : QStringLiteral("background: rgba(255,255,255,170); border: none;");
+}
+
+void Screen::setTitleSeparator(bool shown)
+{
+    if (!m_separator && shown) {
+        m_separator = new QWidget(m_appBar);
+        m_separator->setObjectName(QStringLiteral("appBarSeparator"));
+        m_separator->setAttribute(Qt::WA_StyledBackground);
+        m_separator->setFixedSize(1, 24);
+        m_separator->setStyleSheet(separatorStyle(m_light));
+        const int i = m_bar->indexOf(m_title);
+        m_bar->insertWidget(i, m_separator);
+        m_bar->insertSpacing(i + 1, 12);
+    }
+    if (m_separator)
+        m_separator->setVisible(shown);
+}
+
+// the white back icon drawn in the dark text colour
+static QIcon darkIcon(const QIcon &icon, QSize size)
+{
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pm = icon.pixmap(size, dpr);
+    QPainter p(&pm);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(pm.rect(), palette::text);
+    p.end();
+    return QIcon(pm);
+}
+
+void Screen::setAppBarLight()
+{
+    m_light = true;
+    m_appBar->setStyleSheet(QStringLiteral("QWidget#appBar { background: white; border-bottom: 1px solid #E0E0E0; }"
+                                           "QLabel#appBarTitle { color: rgba(0,0,0,222); }"));
+    if (m_back)
+        m_back->setIcon(darkIcon(m_back->icon(), m_back->iconSize()));
+    if (m_separator)
+        m_separator->setStyleSheet(separatorStyle(true));
+}
 
 Navigator *Screen::navigator() const { return Navigator::of(this); }
 

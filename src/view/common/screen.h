@@ -21,6 +21,12 @@ public:
     void setTitleCentered(bool centered);
     // puts a widget in the app bar before the title
     void addLeading(QWidget *w);
+    // a thin vertical rule between the back icon and the title
+    void setTitleSeparator(bool shown);
+    bool hasTitleSeparator() const { return m_separator && !m_separator->isHidden(); }
+    // the white app bar: dark title, back icon and rule
+    void setAppBarLight();
+    bool isAppBarLight() const { return m_light; }
     QWidget *appBar() const { return m_appBar; }
     QHBoxLayout *appBarActions() const { return m_actions; }
     QToolButton *backButton() const { return m_back; }
@@ -47,6 +53,8 @@ private:
     QHBoxLayout *m_actions;
     QHBoxLayout *m_bar;
     QWidget *m_balance = nullptr;
+    QWidget *m_separator = nullptr;
+    bool m_light = false;
     QWidget *m_body;
     QVBoxLayout *m_bodyLayout;
     bool m_started = false;

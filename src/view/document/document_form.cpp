@@ -245,6 +245,7 @@ void LineRow::committed(int column)
 DocumentFormScreen::DocumentFormScreen(FormKind kind, bool isEdit, Row row)
     : Screen(isEdit ? kind.editTitle : kind.addTitle), m_kind(std::move(kind)), m_isEdit(isEdit), m_row(std::move(row))
 {
+    setTitleSeparator(m_kind.titleSeparator);
     m_save = new QToolButton(appBar());
     m_save->setObjectName(QStringLiteral("formSave"));
     m_save->setText(QStringLiteral("Simpan"));

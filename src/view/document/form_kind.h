@@ -52,6 +52,7 @@ struct FormKind
     QList<LineColumn> columns;
     QString qtyCaption = QStringLiteral("Qty : ");
     bool showsMoneyTotal = true;
+    bool titleSeparator = false; // a thin rule before the title
 
     Controller *controller = nullptr;
     std::function<QList<DataBhn> *()> cart;

@@ -23,6 +23,7 @@ struct RegisterLook
     bool deleteForManagerOnly = false;         // others get "No Access"
     bool postedShowsDelivered = false;         // a posted row shows the mark, no delete
     bool deleteIconOnly = false;               // the delete control without its caption
+    bool lightAppBar = false;                  // a white app bar with a rule before the title
 };
 
 // How a register reaches its controller; each kind fills it from its own one.

@@ -17,7 +17,7 @@
 #include <QToolButton>
 
 namespace {
-QToolButton *actionButton(const QString &text, const char *iconName, QWidget *parent)
+QToolButton *actionButton(const QString &text, const char *iconName, QWidget *parent, bool light)
 {
     auto *b = new QToolButton(parent);
     b->setText(text);
@@ -25,7 +25,8 @@ QToolButton *actionButton(const QString &text, const char *iconName, QWidget *pa
     b->setIconSize(QSize(20, 20));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QToolButton { border: none; color: white; font-size: 14px; padding: 4px 8px; }"));
+    b->setStyleSheet(QStringLiteral("QToolButton { border: none; color: %1; font-size: 14px; padding: 4px 8px; }")
+                         .arg(light ? QStringLiteral("rgba(0,0,0,222)") : QStringLiteral("white")));
     return b;
 }
 
@@ -66,9 +67,14 @@ QCoro::Task<void> deleteFlow(QPointer<DocumentRegisterScreen> screen, QString nu
 DocumentRegisterScreen::DocumentRegisterScreen(RegisterKind kind)
     : Screen(kind.look.title), m_kind(std::move(kind))
 {
-    m_add = actionButton(QStringLiteral("Tambah Baru"), "ic_add", appBar());
-    m_export = actionButton(QStringLiteral("Export"), "ic_download", appBar());
-    m_print = actionButton(QStringLiteral("Cetak Invoice"), "ic_print", appBar());
+    const bool light = m_kind.look.lightAppBar;
+    if (light) {
+        setTitleSeparator(true);
+        setAppBarLight();
+    }
+    m_add = actionButton(QStringLiteral("Tambah Baru"), "ic_add", appBar(), light);
+    m_export = actionButton(QStringLiteral("Export"), "ic_download", appBar(), light);
+    m_print = actionButton(QStringLiteral("Cetak Invoice"), "ic_print", appBar(), light);
     m_addHover = new OnHoverButton(m_add, appBar());
     appBarActions()->addWidget(m_addHover);
     appBarActions()->addWidget(new OnHoverButton(m_export, appBar()));

@@ -30,6 +30,7 @@ QCoro::Task<void> fillOnOpening(MasterDataController *c, bool isEdit, Row row)
 MasterFormScreen::MasterFormScreen(MasterDataController *controller, MasterFormSpec spec, bool edit, Row row)
     : Screen(edit ? spec.titleEdit : spec.titleAdd), isEdit(edit), dataEdit(std::move(row)), m_controller(controller)
 {
+    setTitleSeparator(true);
     QVBoxLayout *body = bodyLayout();
     body->setContentsMargins(16, 8, 16, 0);
 

@@ -66,6 +66,7 @@ QPushButton *footerButton(const QString &text, QWidget *parent)
 MasterListScreen::MasterListScreen(MasterDataController *controller, MasterListSpec spec)
     : Screen(spec.title), m_controller(controller), m_spec(std::move(spec))
 {
+    setTitleSeparator(true);
     // "Tambah Baru" in the app bar
     m_add = new QPushButton(master_icons::add(), u"Tambah Baru"_s);
     m_add->setObjectName(u"tambahBaru"_s);

@@ -25,6 +25,7 @@ FormKind pobahanForm()
     FormKind k;
     k.addTitle = QStringLiteral("Tambah Purchase Order Bahan");
     k.editTitle = QStringLiteral("Edit Purchase Order Bahan");
+    k.titleSeparator = true;
     k.successMessage = QStringLiteral("Berhasil menyimpan Purchase Order Bahan...!!");
 
     FormField supplier = textField(QStringLiteral("Kode Supplier"), c->kodesController, RO::WhenEditing, 1);

@@ -3,6 +3,7 @@
 #include "core/task_util.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -122,7 +123,10 @@ int MasterDataController::rowNumber(int index) const
 
 QCoro::Task<void> MasterDataController::goToPage(int index)
 {
-    page_index = std::max(0, index);
+    // a typed page far past the end still reads an empty page, but its
+    // offset (and the footer's last row) must stay within an int
+    const int lastIndex = limit > 0 ? (std::numeric_limits<int>::max() - limit) / limit : 0;
+    page_index = std::clamp(index, 0, lastIndex);
     offset = page_index * limit;
     c_page.setText(QString::number(page_index + 1));
     co_await selectDataPaginate(false);

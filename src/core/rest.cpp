@@ -134,8 +134,14 @@ Rows parseRows(const RestReply &reply)
     const QJsonArray arr = data.toArray();
     Rows rows;
     rows.reserve(arr.size());
-    for (const QJsonValue &v : arr)
+    for (const QJsonValue &v : arr) {
+        // an element that is no object is no row: taking it as an empty one
+        // would make a lookup "find" something
+        if (!v.isObject())
+            throw RestError(QStringLiteral("Balasan server berisi baris yang bukan objek (status %1)")
+                                .arg(reply.status));
         rows.append(v.toObject());
+    }
     return rows;
 }
 

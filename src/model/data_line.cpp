@@ -1,6 +1,7 @@
 #include "model/data_line.h"
 
 #include <cmath>
+#include <limits>
 
 namespace rowread {
 std::optional<int> intField(const Row &row, const QString &key)
@@ -8,7 +9,10 @@ std::optional<int> intField(const Row &row, const QString &key)
     const QJsonValue v = row.value(key);
     if (v.isUndefined() || v.isNull())
         return std::nullopt;
-    if (!v.isDouble() || v.toDouble() != std::floor(v.toDouble()))
+    // beyond the range of int a cast would give a wrong id
+    const double d = v.toDouble();
+    if (!v.isDouble() || d != std::floor(d) || d < std::numeric_limits<int>::min()
+        || d > std::numeric_limits<int>::max())
         throw RowFormatError(QStringLiteral("Kolom %1 bukan bilangan bulat").arg(key));
     return static_cast<int>(v.toDouble());
 }

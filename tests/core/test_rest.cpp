@@ -90,6 +90,8 @@ private slots:
         QTest::newRow("not json") << 200 << QByteArray("<html>oops</html>") << -1;
         QTest::newRow("json array") << 200 << QByteArray("[1,2]") << -1;
         QTest::newRow("empty body") << 200 << QByteArray() << -1;
+        QTest::newRow("a row that is no object") << 200 << QByteArray(R"({"data":[{"A":1},null]})") << -1;
+        QTest::newRow("numbers for rows") << 200 << QByteArray(R"({"data":[1,2]})") << -1;
     }
     void rowListReplies()
     {

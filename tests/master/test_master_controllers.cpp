@@ -142,6 +142,8 @@ private slots:
         QTest::newRow("-2 on page 2") << 2 << "-2" << 0 << "1" << true;
         QTest::newRow("the page shown") << 2 << "2" << 1 << "2" << false;
         QTest::newRow("past the end") << 1 << "99" << 98 << "99" << true;
+        // the offset of page 2147483647 would not fit an int: the last page that fits
+        QTest::newRow("far past the end") << 1 << "2147483647" << 214748363 << "214748364" << true;
     }
     void pageField()
     {

@@ -264,6 +264,7 @@ private slots:
         QTest::newRow("NO_ID as text") << QByteArray(R"({"NO_ID":"7","KD_BHN":"B1"})") << true << "" << "";
         QTest::newRow("NO_ID as true") << QByteArray(R"({"NO_ID":true,"KD_BHN":"B1"})") << true << "" << "";
         QTest::newRow("NO_ID with a fraction") << QByteArray(R"({"NO_ID":7.5})") << true << "" << "";
+        QTest::newRow("NO_ID past int") << QByteArray(R"({"NO_ID":3000000000,"KD_BHN":"B1"})") << true << "" << "";
         QTest::newRow("code as number") << QByteArray(R"({"NO_ID":7,"KD_BHN":5,"KD_BRG":5})") << true << "" << "";
     }
     void itemLines()

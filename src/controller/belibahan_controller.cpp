@@ -43,7 +43,9 @@ void BelibahanController::addHeaderValues(DocumentValues &header) const
 
 QCoro::Task<void> BelibahanController::importDataFromPO(Row row)
 {
-    const int generation = ++m_formGeneration;
+    // the same form: a number still being proposed for it stays wanted
+    const int generation = m_formGeneration;
+    const int request = m_linesRequest + 1;
     nopoController->setText(rowText(row, u"NO_BUKTI"_s));
     kodesController->setText(rowText(row, u"KODES"_s));
     namasController->setText(rowText(row, u"NAMAS"_s));
@@ -53,6 +55,6 @@ QCoro::Task<void> BelibahanController::importDataFromPO(Row row)
     const QString table = model_pobahan::kind().detailTable;
     co_await loadLines(orders.select_po_bahan_detail(number, table), true, false);
     // a failed import leaves an empty cart, which the save refuses anyway
-    if (generation == m_formGeneration)
+    if (generation == m_formGeneration && request == m_linesRequest)
         m_loaded = true;
 }

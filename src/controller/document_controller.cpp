@@ -324,6 +324,7 @@ QCoro::Task<void> DocumentController::initAdd()
 QCoro::Task<bool> DocumentController::loadLines(QCoro::Task<Rows> request, bool priced, bool withTotal)
 {
     const int generation = m_formGeneration;
+    const int ticket = ++m_linesRequest;
     data_bhn_keranjang = {};
     m_loaded = false;
     hitungSubTotal();
@@ -339,14 +340,14 @@ QCoro::Task<bool> DocumentController::loadLines(QCoro::Task<Rows> request, bool 
                 line.total.reset();
             lines.append(std::move(line));
         }
-        if (generation != m_formGeneration)
+        if (generation != m_formGeneration || ticket != m_linesRequest)
             co_return false;
         data_bhn_keranjang = std::move(lines);
         m_loaded = true;
         hitungSubTotal();
         co_return true;
     } catch (const std::exception &e) {
-        if (generation != m_formGeneration)
+        if (generation != m_formGeneration || ticket != m_linesRequest)
             co_return false;
         warn(u"Error"_s, QString::fromUtf8(e.what()));
         notifyListeners();

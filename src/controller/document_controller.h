@@ -135,7 +135,8 @@ protected:
     document_model &m_model;
     QDate m_tgl;
     bool m_loaded = true;
-    int m_formGeneration = 0;
+    int m_formGeneration = 0; // a form opened anew (add or edit)
+    int m_linesRequest = 0;   // the newest loadLines: an older one's reply is dropped
 
 private:
     std::optional<int> indexOf(const Row &row) const;

@@ -66,6 +66,7 @@ int countValue(const Rows &countRows)
         return 0;
     bool ok = false;
     const int n = rowText(countRows.first(), u"COUNT(*)"_s).trimmed().toInt(&ok);
-    return ok ? n : 0;
+    // a negative count would give a footer ending before it starts
+    return ok && n >= 0 ? n : 0;
 }
 }

@@ -39,6 +39,6 @@ QCoro::Task<bool> update(const Endpoints &kind, RecordMap map);
 // completes only on 2xx, throws RestError otherwise
 QCoro::Task<void> remove(const Endpoints &kind, QString id);
 
-// the number in the first row's COUNT(*) (a number or its text); 0 when unreadable
+// the number in the first row's COUNT(*) (a number or its text); 0 when unreadable or negative
 int countValue(const Rows &countRows);
 }

@@ -199,6 +199,8 @@ private slots:
         QTest::newRow("not a number") << QByteArray(R"j({"data":[{"COUNT(*)":"x"}]})j") << 0;
         QTest::newRow("missing") << QByteArray(R"({"data":[{"N":3}]})") << 0;
         QTest::newRow("no rows") << QByteArray(R"({"data":[]})") << 0;
+        QTest::newRow("null") << QByteArray(R"j({"data":[{"COUNT(*)":null}]})j") << 0;
+        QTest::newRow("negative") << QByteArray(R"j({"data":[{"COUNT(*)":-4}]})j") << 0;
     }
     void countValue()
     {

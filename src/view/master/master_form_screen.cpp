@@ -104,7 +104,7 @@ QWidget *MasterFormScreen::buildPage(const MasterTab &tab)
             cl->addWidget(label);
             auto *edit = new QLineEdit(cell);
             edit->setFixedHeight(40);
-            edit->setStyleSheet(u"QLineEdit { border: 1px solid #BFBFBF; border-radius: 4px; padding: 0 8px;"
+            edit->setStyleSheet(u"QLineEdit { border: 1px solid #BFBFBF; border-radius: 10px; padding: 0 12px;"
                                 " background: white; }"_s);
             if (TextField *field = m_controller->field(in.key))
                 bindText(edit, field);

@@ -407,7 +407,9 @@ QCoro::Task<bool> DocumentController::write(Document doc, bool edit)
     } catch (const DocumentWriteError &e) {
         if (e.partial() && !edit)
             m_incompleteNumber = number;
-        warn(u"Error"_s, e.partial() ? u"Data belum tersimpan lengkap: "_s + e.message() : e.message());
+        // a repair that fails before it changed anything leaves the document as incomplete as before
+        const bool incomplete = e.partial() || repair;
+        warn(u"Error"_s, incomplete ? u"Data belum tersimpan lengkap: "_s + e.message() : e.message());
         co_return false;
     } catch (const std::exception &e) {
         warn(u"Error"_s, QString::fromUtf8(e.what()));

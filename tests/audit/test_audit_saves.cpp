@@ -1,0 +1,64 @@
+// Saving purchasing documents when the repair of an incomplete one fails again.
+#include "core/prefs.h"
+#include "purchasing/purchasing_fixture.h"
+
+using Answer = FakeServer::Answer;
+
+class TestAuditSaves : public QObject
+{
+    Q_OBJECT
+    FakeServer *server = nullptr;
+    RecordingNotifier &notifier() { return TestEnv::get().notifier; }
+
+private slots:
+    void init()
+    {
+        server = new FakeServer(this);
+        server->useForClient();
+        freshRun();
+    }
+    void cleanup()
+    {
+        delete server;
+        server = nullptr;
+    }
+
+    // a document stored without all its lines stays reported as incomplete
+    // when its repair fails at the first step, and the next save repairs it
+    void failedRepairStillSaysIncomplete_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("po") << "po";
+        QTest::newRow("tr") << "tr";
+    }
+    void failedRepairStillSaysIncomplete()
+    {
+        QFETCH(QString, kind);
+        KindUnderTest k = kindUnderTest(kind);
+        k.c->nobuktiController->setText("DOC-7");
+        k.c->addKeranjang(line("B1", 10, 1));
+        k.c->addKeranjang(line("B2", 20, 2));
+        server->once(k.kind->lineInsert, Answer());
+        server->once(k.kind->lineInsert, Answer::withStatus(500));
+        QVERIFY(!await(k.save()));
+        QVERIFY(k.c->isStoredIncomplete());
+
+        server->once("hapus_detail", Answer::withStatus(503));
+        notifier().clear();
+        QVERIFY(!await(k.save()));
+        QCOMPARE(notifier().lastToast().title, QString("Error"));
+        QVERIFY(notifier().lastToast().message.startsWith("Data belum tersimpan lengkap: "));
+        QVERIFY(!notifier().lastToast().success);
+        QVERIFY(k.c->isStoredIncomplete());
+        QCOMPARE(notifier().open, 0);
+
+        server->clearRequests();
+        QVERIFY(await(k.save()));
+        QCOMPARE(server->endpoints(),
+                 (QStringList{"hapus_detail", k.kind->headerUpdate, k.kind->lineInsert, k.kind->lineInsert}));
+        QVERIFY(!k.c->isStoredIncomplete());
+    }
+};
+
+PEMBELIAN_TEST_MAIN(TestAuditSaves)
+#include "test_audit_saves.moc"

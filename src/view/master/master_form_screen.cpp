@@ -4,6 +4,7 @@
 #include "core/task_util.h"
 #include "view/master/text_binding.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -81,6 +82,12 @@ QWidget *MasterFormScreen::buildPage(const MasterTab &tab)
     auto *card = new QFrame(outer);
     card->setObjectName(u"formCard"_s);
     card->setStyleSheet(u"QFrame#formCard { background: white; border: 1px solid #E0E0E0; border-radius: 8px; }"_s);
+    // a raised card
+    auto *shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(8);
+    shadow->setOffset(0, 2);
+    shadow->setColor(QColor(0, 0, 0, 40));
+    card->setGraphicsEffect(shadow);
     auto *grid = new QGridLayout(card);
     grid->setContentsMargins(20, 16, 20, 16);
     grid->setHorizontalSpacing(0);

@@ -437,11 +437,16 @@ QCoro::Task<bool> DocumentController::save(bool edit)
         warn(u"Peringatan !"_s, u"Belum ada detil Transaksi yang di input"_s);
         co_return false;
     }
+    // an amount beyond a double (a line's total or a sum) would be sent as 0
+    bool readable = std::isfinite(sumQty) && std::isfinite(sumTotal);
     for (const DataBhn &l : std::as_const(data_bhn_keranjang)) {
-        if (!std::isfinite(l.qty.value_or(0.0)) || !std::isfinite(l.harga.value_or(0.0))) {
-            warn(u"Peringatan !"_s, u"Format angka tidak valid"_s);
-            co_return false;
-        }
+        const double qty = l.qty.value_or(0.0);
+        const double harga = l.harga.value_or(0.0);
+        readable = readable && std::isfinite(qty) && std::isfinite(harga) && std::isfinite(qty * harga);
+    }
+    if (!readable) {
+        warn(u"Peringatan !"_s, u"Format angka tidak valid"_s);
+        co_return false;
     }
 
     LoadingGuard overlay;

@@ -58,6 +58,29 @@ private slots:
                  (QStringList{"hapus_detail", k.kind->headerUpdate, k.kind->lineInsert, k.kind->lineInsert}));
         QVERIFY(!k.c->isStoredIncomplete());
     }
+
+    // readable amounts whose product is beyond a double would be sent as a total of 0
+    void totalBeyondRangeIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("po") << "po";
+        QTest::newRow("bl") << "bl";
+    }
+    void totalBeyondRangeIsRefused()
+    {
+        QFETCH(QString, kind);
+        KindUnderTest k = kindUnderTest(kind);
+        k.c->nobuktiController->setText("DOC-8");
+        k.c->addKeranjang(line("B1", 1e200, 1e200));
+        for (bool edit : {false, true}) {
+            notifier().clear();
+            QVERIFY(!await(edit ? k.edit() : k.save()));
+            QCOMPARE(notifier().lastToast().title, QString("Peringatan !"));
+            QCOMPARE(notifier().lastToast().message, QString("Format angka tidak valid"));
+            QCOMPARE(notifier().shows, 0);
+        }
+        QVERIFY(server->requests().isEmpty());
+    }
 };
 
 PEMBELIAN_TEST_MAIN(TestAuditSaves)

@@ -73,14 +73,17 @@ static QString separatorStyle(bool light)
 void Screen::setTitleSeparator(bool shown)
 {
     if (!m_separator && shown) {
+        // the rule with the gap after it, so that hiding it takes the gap too
         m_separator = new QWidget(m_appBar);
-        m_separator->setObjectName(QStringLiteral("appBarSeparator"));
-        m_separator->setAttribute(Qt::WA_StyledBackground);
-        m_separator->setFixedSize(1, 24);
-        m_separator->setStyleSheet(separatorStyle(m_light));
-        const int i = m_bar->indexOf(m_title);
-        m_bar->insertWidget(i, m_separator);
-        m_bar->insertSpacing(i + 1, 12);
+        auto *l = new QHBoxLayout(m_separator);
+        l->setContentsMargins(0, 0, 12, 0);
+        m_rule = new QWidget(m_separator);
+        m_rule->setObjectName(QStringLiteral("appBarSeparator"));
+        m_rule->setAttribute(Qt::WA_StyledBackground);
+        m_rule->setFixedSize(1, 24);
+        m_rule->setStyleSheet(separatorStyle(m_light));
+        l->addWidget(m_rule);
+        m_bar->insertWidget(m_bar->indexOf(m_title), m_separator);
     }
     if (m_separator)
         m_separator->setVisible(shown);
@@ -105,8 +108,8 @@ void Screen::setAppBarLight()
                                            "QLabel#appBarTitle { color: rgba(0,0,0,222); }"));
     if (m_back)
         m_back->setIcon(darkIcon(m_back->icon(), m_back->iconSize()));
-    if (m_separator)
-        m_separator->setStyleSheet(separatorStyle(true));
+    if (m_rule)
+        m_rule->setStyleSheet(separatorStyle(true));
 }
 
 Navigator *Screen::navigator() const { return Navigator::of(this); }

@@ -23,10 +23,8 @@ public:
     void addLeading(QWidget *w);
     // a thin vertical rule between the back icon and the title
     void setTitleSeparator(bool shown);
-    bool hasTitleSeparator() const { return m_separator && !m_separator->isHidden(); }
     // the white app bar: dark title, back icon and rule
     void setAppBarLight();
-    bool isAppBarLight() const { return m_light; }
     QWidget *appBar() const { return m_appBar; }
     QHBoxLayout *appBarActions() const { return m_actions; }
     QToolButton *backButton() const { return m_back; }
@@ -54,6 +52,7 @@ private:
     QHBoxLayout *m_bar;
     QWidget *m_balance = nullptr;
     QWidget *m_separator = nullptr;
+    QWidget *m_rule = nullptr;
     bool m_light = false;
     QWidget *m_body;
     QVBoxLayout *m_bodyLayout;

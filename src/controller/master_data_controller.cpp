@@ -95,6 +95,11 @@ QCoro::Task<bool> MasterDataController::hapus_akun(Row row)
 {
     InFlight busy(this);
     const QString id = rowText(row, u"NO_ID"_s);
+    // without an id the server deletes nothing and still answers 200
+    if (id.trimmed().isEmpty()) {
+        services::notifier().toast(u"Error"_s, u"Data tanpa NO_ID tidak dapat dihapus"_s, false);
+        co_return false;
+    }
     try {
         co_await master::remove(m_endpoints, id);
     } catch (const std::exception &e) {

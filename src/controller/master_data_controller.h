@@ -53,7 +53,8 @@ public:
     // every record, unpaged
     QCoro::Task<void> ambil();
     // Deletes the record by the row's NO_ID (the row as it was tapped), then
-    // reloads the current page. A failure shows "Error" and keeps the list.
+    // reloads the current page. A failure, or a row without NO_ID, shows
+    // "Error" and keeps the list.
     QCoro::Task<bool> hapus_akun(Row row);
 
     // --- footer

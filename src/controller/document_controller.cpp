@@ -164,6 +164,9 @@ bool DocumentController::mayDelete(const QString &)
 
 QCoro::Task<bool> DocumentController::deleteDocument(QString no_bukti)
 {
+    // without a number the server deletes nothing and still answers 200
+    if (no_bukti.trimmed().isEmpty())
+        co_return false;
     if (!mayDelete(no_bukti))
         co_return false;
     try {

@@ -81,6 +81,24 @@ private slots:
         }
         QVERIFY(server->requests().isEmpty());
     }
+
+    // a register row without a number would ask the server to delete "" and read as deleted
+    void deleteWithoutNumberSendsNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("po empty") << "po" << "";
+        QTest::newRow("bl blank") << "bl" << "  ";
+        QTest::newRow("tr empty") << "tr" << "";
+    }
+    void deleteWithoutNumberSendsNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, number);
+        KindUnderTest k = kindUnderTest(kind);
+        QVERIFY(!await(k.remove(number)));
+        QVERIFY(server->requests().isEmpty());
+    }
 };
 
 PEMBELIAN_TEST_MAIN(TestAuditSaves)

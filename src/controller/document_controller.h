@@ -123,10 +123,12 @@ protected:
     QCoro::Task<void> initAdd();
     QCoro::Task<void> initEdit(Row row);
     QCoro::Task<bool> save(bool edit);
+    // false without sending anything when no_bukti is blank or mayDelete refuses
     QCoro::Task<bool> deleteDocument(QString no_bukti);
     // replace the register rows with the reply of a search; newest request wins
     QCoro::Task<Rows> replaceRows(QCoro::Task<Rows> request);
-    // empty the cart, then take the lines of `request` whole (or none); false on failure
+    // empty the cart, then take the lines of `request` whole (or none); false on
+    // failure, or when a newer line read or a newly opened form took over
     QCoro::Task<bool> loadLines(QCoro::Task<Rows> request, bool priced, bool withTotal);
     QCoro::Task<void> loadMaterials();
     // gate of every add and edit: role 1 only

@@ -1,9 +1,9 @@
 #pragma once
-#include "controller/master_data_controller.h"
+#include "controller/party_controller.h"
 #include "model/model_supplier.h"
 
 // The suppliers: paged list, search, form and delete, and the lookup documents pick from.
-class SupplierController : public MasterDataController
+class SupplierController : public PartyController
 {
     Q_OBJECT
 public:
@@ -14,24 +14,6 @@ public:
 
     TextField kodesController;
     TextField namasController;
-    TextField alamatController;
-    TextField kotaController;
-    TextField telpon1Controller;
-    TextField hpController;
-    TextField faxController;
-    TextField kontakController;
-    TextField emailController;
-    TextField bankController;
-    TextField bank_namaController;
-    TextField bank_rekController;
-    TextField bank_cabController;
-    TextField bank_kotaController;
-    TextField pkpController;
-    TextField npwpController;
-    TextField barangController;
-    TextField diskonController;
-    TextField hargaController;
-    TextField aktController;
 
     // every record matching cari, unpaged (the same request as search)
     QCoro::Task<void> selectData(QString cari) { return search(std::move(cari)); }

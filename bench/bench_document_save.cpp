@@ -20,11 +20,14 @@ FakeServer *g_server = nullptr;
 Document fiftyLines()
 {
     Document doc;
-    doc.header = {{"NO_BUKTI", "PO2612BH-1"}, {"TGL", "2026-12-15"}, {"JTEMPO", "2027-01-14"},
-                  {"PER", "12/2026"},        {"KODES", "S01"},      {"NAMAS", "Sumber Makmur"},
-                  {"ALAMAT", "Jl. Raya 1"},  {"KOTA", "Bandung"},   {"NOTES", "rutin"},
-                  {"TOTAL_QTY", "50.0"},     {"TOTAL", "75000.0"},  {"NETT", "75000.0"},
-                  {"USRNM", "budi"}};
+    doc.number = "PO2612BH-1";
+    doc.date = "2026-12-15";
+    doc.due = "2027-01-14";
+    doc.period = "12/2026";
+    doc.user = "budi";
+    doc.header = {{"KODES", "S01"},       {"NAMAS", "Sumber Makmur"}, {"ALAMAT", "Jl. Raya 1"},
+                  {"KOTA", "Bandung"},    {"NOTES", "rutin"},         {"sumQty", "50.0"},
+                  {"sumTotal", "75000.0"}};
     for (int i = 0; i < 50; ++i)
         doc.lines.append({{"KD_BHN", QString("B%1").arg(i)}, {"NA_BHN", "Besi beton"}, {"SATUAN", "KG"},
                           {"KET", ""}, {"HARGA", "1500.0"}, {"QTY", "1.0"}, {"TOTAL", "1500.0"}});
@@ -67,7 +70,7 @@ void BM_Bare51Posts(benchmark::State &state)
     model_pobahan model;
     const Document doc = fiftyLines();
     QList<std::pair<QUrl, QByteArray>> posts;
-    posts.append({QUrl(rest::endpointUrl(model.kind().headerInsert)), rest::encodeForm(model.headerForm(doc))});
+    posts.append({QUrl(rest::endpointUrl(model.kind().headerInsert)), rest::encodeForm(model.headerForm(doc, false))});
     for (int i = 0; i < doc.lines.size(); ++i)
         posts.append({QUrl(rest::endpointUrl(model.kind().lineInsert)), rest::encodeForm(model.lineForm(doc, i, false))});
     QNetworkAccessManager nam;

@@ -1,6 +1,7 @@
 // A register of 5,000 documents: replacing its rows and painting the first
 // screenful, against parsing the reply alone. And one keystroke in a line of
 // a 5-line form against the same keystroke in a 200-line form.
+#include "core/task_util.h"
 #include "controller/login_controller.h"
 #include "controller/pobahan_controller.h"
 #include "core/registry.h"
@@ -68,22 +69,26 @@ void BM_ParseReply(benchmark::State &state)
 }
 BENCHMARK(BM_ParseReply)->Unit(benchmark::kMillisecond);
 
+// a register controller whose rows are handed to it, as a reply would
+class GivenOrders : public PobahanController
+{
+public:
+    void show(Rows rows) { startDetached(replaceRows(given(std::move(rows)))); }
+
+private:
+    static QCoro::Task<Rows> given(Rows rows) { co_return rows; }
+};
+
 // the register as the controller's notification drives it
 void BM_ParseReplaceAndPaint(benchmark::State &state)
 {
     const RestReply r = reply(5000);
     Window w;
-    Rows current;
-    Controller source;
-    RegisterKind kind;
-    kind.look = PobahanCard::look();
-    kind.hooks.controller = &source;
-    kind.hooks.rows = [&] { return current; };
-    kind.hooks.label = [] { return QStringLiteral("15/12/2026 - 15/12/2026"); };
-    auto *screen = new DocumentRegisterScreen(kind);
+    GivenOrders source;
+    source.label = QStringLiteral("15/12/2026 - 15/12/2026");
+    auto *screen = new DocumentRegisterScreen(&source, PobahanCard::look());
     w.nav->push(screen);
-    current = rest::parseRows(r);
-    source.notifyListeners();
+    source.show(rest::parseRows(r));
     if (!QTest::qWaitForWindowExposed(&w.window))
         qWarning("window not exposed");
     QCoreApplication::processEvents();
@@ -96,8 +101,7 @@ void BM_ParseReplaceAndPaint(benchmark::State &state)
     int turn = 0;
     const bool paint = true;
     for (auto _ : state) {
-        current = parse ? rest::parseRows(r) : parsed[turn ^= 1];
-        source.notifyListeners();
+        source.show(parse ? rest::parseRows(r) : parsed[turn ^= 1]);
         QCoreApplication::processEvents(); // the view lays out its items on the next turn
         if (paint) {
             QPainter p(&canvas);
@@ -122,12 +126,12 @@ void BM_KeystrokeInLine(benchmark::State &state)
     auto *form = new AddPobahanScreen(true, Row{{"NO_BUKTI", "PO-B"}, {"TGL", "2026-12-15"}});
     w.nav->push(form);
     QCoreApplication::processEvents();
-    QList<DataBhn> cart;
+    DocumentLines *cart = c->data_bhn_keranjang();
+    QList<Line> read;
     for (int i = 0; i < lines; ++i)
-        cart.append(DataBhn{.noid = i, .kd_bhn = QString("BS-%1").arg(i), .na_bhn = "Besi Siku", .satuan = "btg",
-                            .ket = "", .harga = 12500.0, .qty = 1.0});
-    c->data_bhn_keranjang = cart;
-    c->hitungSubTotal();
+        read.append(cart->fromStored(Row{{"NO_ID", i}, {"KD_BHN", QString("BS-%1").arg(i)}, {"NA_BHN", "Besi Siku"},
+                                         {"SATUAN", "btg"}, {"KET", ""}, {"HARGA", 12500.0}, {"QTY", 1.0}}));
+    cart->replace(read);
     QCoreApplication::processEvents();
     QLineEdit *qty = form->lines().at(0)->editor(6);
     qty->setFocus();

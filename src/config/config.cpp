@@ -170,4 +170,15 @@ std::optional<double> parseNumber(const QString &text)
     return v;
 }
 
+std::optional<double> parseMoney(const QString &text)
+{
+    if (containsRp(text)) {
+        double v = 0;
+        if (readRupiah(text, v))
+            return v;
+        return std::nullopt;
+    }
+    return parseNumber(text);
+}
+
 QString formatQty(double v) { return numberText(v); }

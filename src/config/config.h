@@ -31,5 +31,8 @@ public:
 // surrounding blanks allowed; nullopt when unreadable.
 #include <optional>
 std::optional<double> parseNumber(const QString &text);
+// Strict reading of a typed amount: rupiah ("Rp 1.500,50") or a plain number
+// as parseNumber reads it; nullopt when unreadable.
+std::optional<double> parseMoney(const QString &text);
 // A quantity as text without a trailing ".0": 2.0 -> "2", 2.5 -> "2.5".
 QString formatQty(double v);

@@ -3,10 +3,8 @@
 #include "core/prefs.h"
 #include "core/registry.h"
 #include "core/services.h"
-#include "model/model_bahan.h"
 
 #include <QDebug>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -17,50 +15,27 @@ QString listDate(QDate d) { return d.toString(u"yyyy-MM-dd"_s); }
 QString labelDate(QDate d) { return d.toString(u"dd/MM/yyyy"_s); }
 QString fieldDate(QDate d) { return d.toString(u"d-M-yyyy"_s); }
 
-// a stored amount: a number, or a text holding one
-double amount(const Row &row, const QString &key)
-{
-    const QJsonValue v = row.value(key);
-    if (v.isDouble())
-        return v.toDouble();
-    if (v.isUndefined() || v.isNull())
-        return 0.0;
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    if (!v.isString() || !ok || !std::isfinite(d))
-        throw RowFormatError(u"Angka tidak valid di kolom %1: %2"_s.arg(key, valueText(v)));
-    return d;
-}
-
-// NO_ID as a number or a text holding a whole number
-std::optional<int> lineId(const Row &row)
-{
-    const QJsonValue v = row.value(u"NO_ID"_s);
-    if (v.isString()) {
-        bool ok = false;
-        const int id = v.toString().trimmed().toInt(&ok);
-        if (!ok)
-            throw RowFormatError(u"Kolom NO_ID bukan bilangan bulat"_s);
-        return id;
-    }
-    return rowread::intField(row, u"NO_ID"_s);
-}
-
-QString optText(const std::optional<QString> &t) { return t.value_or(QString()); }
-QString optAmount(const std::optional<double> &v) { return v ? document::decimalText(*v) : QString(); }
-
 void warn(const QString &title, const QString &message) { services::notifier().toast(title, message, false); }
 }
 
-DocumentController::DocumentController(document_model &model, QObject *parent)
+DocumentController::DocumentController(document_model &model, const DocumentKind &kind, DocumentRules rules,
+                                       QObject *parent)
     : Controller(parent),
       searchController(new TextField(this)),
       filter_tanggalController(new DateRangeController(this)),
       nobuktiController(new TextField(this)),
       tglController(new TextField(this)),
+      jtempoController(new TextField(this)),
       m_model(model),
-      m_tgl(services::today())
+      m_rules(std::move(rules)),
+      m_lines(new DocumentLines(kind.lines, this)),
+      m_tgl(services::today()),
+      m_jtempo(services::today())
 {
+    for (const HeaderField &f : kind.headerFields)
+        m_fields.insert(f.name, new TextField(this));
+    // the totals follow every typed number: the form's footer listens here
+    connect(m_lines, &DocumentLines::totalsChanged, this, &Controller::notifyListeners);
 }
 
 DocumentController::~DocumentController() = default;
@@ -108,12 +83,33 @@ QCoro::Task<void> DocumentController::initData()
     co_await select_data();
 }
 
+QCoro::Task<Rows> DocumentController::fetchList()
+{
+    // the register's period key follows the period setting
+    return m_model.selectList(searchController->text(), tglawal, tglakhir, prefs::periode());
+}
+
 QCoro::Task<Rows> DocumentController::replaceRows(QCoro::Task<Rows> request)
 {
-    const int generation = ++m_listGeneration;
-    Rows rows = co_await std::move(request);
-    if (generation != m_listGeneration)
-        co_return rows; // an older request: a newer one owns the list
+    const int ticket = m_list.start();
+    Rows rows;
+    bool failed = false;
+    try {
+        rows = co_await std::move(request);
+    } catch (const std::exception &e) {
+        // the rows shown stay; an older request's failure is no news
+        if (m_list.isNewest(ticket))
+            m_listFailures.failed(e);
+        failed = true;
+    }
+    if (failed) {
+        // a copy: QCoro moves from any non-const lvalue named in co_return
+        Rows shown = m_rows;
+        co_return shown;
+    }
+    if (!m_list.isNewest(ticket))
+        co_return rows; // a newer request owns the list
+    m_listFailures.succeeded();
     m_rows = rows;
     // the selection follows its document, or goes when the document is gone
     if (m_selected) {
@@ -157,28 +153,6 @@ void DocumentController::onSelectionChanged(const DateSelection &selection)
     notifyListeners();
 }
 
-bool DocumentController::mayDelete(const QString &)
-{
-    return true;
-}
-
-QCoro::Task<bool> DocumentController::deleteDocument(QString no_bukti)
-{
-    // without a number the server deletes nothing and still answers 200
-    if (no_bukti.trimmed().isEmpty())
-        co_return false;
-    if (!mayDelete(no_bukti))
-        co_return false;
-    try {
-        co_await deleteRequest(no_bukti);
-        co_await select_data();
-    } catch (const std::exception &e) {
-        qWarning().noquote() << "delete" << no_bukti << "failed:" << e.what();
-        co_return false;
-    }
-    co_return true;
-}
-
 std::optional<int> DocumentController::currentRole()
 {
     ControllerScope *scope = ControllerScope::current();
@@ -187,12 +161,48 @@ std::optional<int> DocumentController::currentRole()
     return scope->get<LoginController>()->role_staff;
 }
 
-bool DocumentController::requireManager()
+bool DocumentController::mayAddOrEdit() const { return !m_rules.managerAddsAndEdits || currentRole() == 1; }
+bool DocumentController::mayDeleteAny() const { return !m_rules.managerDeletes || currentRole() == 1; }
+
+bool DocumentController::isKept(const Row &row) const
 {
-    if (currentRole() == 1)
+    return m_rules.postedKept && isFlagOne(row.value(u"POSTED"_s));
+}
+
+bool DocumentController::requireManager() const
+{
+    if (mayAddOrEdit())
         return true;
     warn(u"No Access"_s, QString());
     return false;
+}
+
+QCoro::Task<void> DocumentController::deleteRequest(QString no_bukti)
+{
+    return m_model.remove(std::move(no_bukti));
+}
+
+QCoro::Task<bool> DocumentController::deleteDocument(QString no_bukti)
+{
+    // without a number the server deletes nothing and still answers 200
+    if (no_bukti.trimmed().isEmpty())
+        co_return false;
+    if (!mayDeleteAny()) {
+        warn(u"No Access"_s, QString());
+        co_return false;
+    }
+    for (const Row &r : std::as_const(m_rows)) {
+        if (rowText(r, kNoBukti) == no_bukti && isKept(r))
+            co_return false;
+    }
+    try {
+        co_await deleteRequest(no_bukti);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "delete" << no_bukti << "failed:" << e.what();
+        co_return false;
+    }
+    co_await select_data();
+    co_return true;
 }
 
 // ---- form -------------------------------------------------------------------
@@ -205,7 +215,7 @@ void DocumentController::setTgl(QDate date)
     tglController->setText(fieldDate(date));
 }
 
-void SupplierDocumentController::setJtempo(QDate date)
+void DocumentController::setJtempo(QDate date)
 {
     if (!date.isValid())
         return;
@@ -213,42 +223,16 @@ void SupplierDocumentController::setJtempo(QDate date)
     jtempoController->setText(fieldDate(date));
 }
 
-void DocumentController::addKeranjang(DataBhn line)
+void DocumentController::addKeranjang(const Row &item)
 {
-    data_bhn_keranjang.append(std::move(line));
-    hitungSubTotal();
+    try {
+        m_lines->append(m_lines->fromItem(item));
+    } catch (const std::exception &e) {
+        warn(u"Error"_s, failureText(e));
+    }
 }
 
-void DocumentController::hitungSubTotal()
-{
-    double qty = 0;
-    double total = 0;
-    for (const DataBhn &line : std::as_const(data_bhn_keranjang)) {
-        qty += line.qty.value_or(0.0);
-        total += line.harga.value_or(0.0) * line.qty.value_or(0.0);
-    }
-    sumQty = qty;
-    sumTotal = total;
-    notifyListeners();
-}
-
-QList<DocumentValues> DocumentController::baca_tabeld() const
-{
-    QList<DocumentValues> lines;
-    lines.reserve(data_bhn_keranjang.size());
-    for (const DataBhn &l : data_bhn_keranjang) {
-        DocumentValues v;
-        v.insert(u"KD_BHN"_s, optText(l.kd_bhn));
-        v.insert(u"NA_BHN"_s, optText(l.na_bhn));
-        v.insert(u"SATUAN"_s, optText(l.satuan));
-        v.insert(u"KET"_s, optText(l.ket));
-        v.insert(u"HARGA"_s, optAmount(l.harga));
-        v.insert(u"QTY"_s, optAmount(l.qty));
-        v.insert(u"TOTAL"_s, document::decimalText(l.harga.value_or(0.0) * l.qty.value_or(0.0)));
-        lines.append(v);
-    }
-    return lines;
-}
+void DocumentController::hitungSubTotal() { notifyListeners(); }
 
 QCoro::Task<void> DocumentController::baca_periodePrefs()
 {
@@ -256,103 +240,88 @@ QCoro::Task<void> DocumentController::baca_periodePrefs()
     co_return;
 }
 
-DataBhn DocumentController::lineFromRow(const Row &row) const
+QCoro::Task<Rows> DocumentController::fetchItems(bool)
 {
-    return DataBhn{
-        .noid = lineId(row),
-        .kd_bhn = rowread::textField(row, u"KD_BHN"_s),
-        .na_bhn = rowread::textField(row, u"NA_BHN"_s),
-        .satuan = rowread::textField(row, u"SATUAN"_s),
-        .ket = rowread::textField(row, u"KET"_s),
-        .harga = amount(row, u"HARGA"_s),
-        .qty = amount(row, u"QTY"_s),
-        .stockr = std::nullopt,
-        .fisik = std::nullopt,
-        .total = amount(row, u"TOTAL"_s),
-    };
+    co_return Rows();
 }
 
-QCoro::Task<void> DocumentController::loadMaterials()
+QCoro::Task<void> DocumentController::loadItems(bool edit)
 {
+    if (!offersItems())
+        co_return;
     const int generation = m_formGeneration;
     try {
-        model_bahan bahan;
-        const Rows rows = co_await bahan.cari_bahan(QString());
-        QList<DataBhn> materials;
-        materials.reserve(rows.size());
-        for (const Row &r : rows)
-            materials.append(DataBhn::fromJson(r));
+        const Rows rows = co_await fetchItems(edit);
+        if (m_rules.checkItem)
+            for (const Row &r : rows)
+                m_rules.checkItem(r);
         if (generation != m_formGeneration)
             co_return;
-        // refilled in place: the form's search keeps this same list
-        bhnList.clear();
-        bhnList.append(materials);
+        m_items = rows;
         notifyListeners();
     } catch (const std::exception &e) {
-        qWarning().noquote() << "materials not loaded:" << e.what();
+        if (generation == m_formGeneration)
+            warn(u"Error"_s, failureText(e));
     }
 }
 
 QCoro::Task<void> DocumentController::initAdd()
 {
     const int generation = ++m_formGeneration;
+    m_lineRead.supersede();
     m_incompleteNumber.clear();
     m_loaded = true;
-    data_bhn_keranjang = {};
+    m_lines->clear();
     nobuktiController->clear();
-    clearHeader();
+    for (TextField *f : std::as_const(m_fields))
+        f->clear();
     // a new document starts dated today
     const QDate today = services::today();
     setTgl(today);
-    sumQty = sumTotal = 0;
+    setJtempo(today);
     co_await baca_periodePrefs();
     notifyListeners();
 
     try {
         const QString month = today.toString(u"yyyy-MM"_s);
-        trx_count = co_await m_model.countBukti(month);
-        if (generation == m_formGeneration)
-            nobuktiController->setText(document::number(m_model.kind(), today, trx_count));
+        const int count = co_await m_model.countBukti(month);
+        if (generation == m_formGeneration) {
+            trx_count = count;
+            nobuktiController->setText(document::number(kind(), today, trx_count));
+        }
     } catch (const std::exception &e) {
         if (generation == m_formGeneration)
-            warn(u"Error"_s, QString::fromUtf8(e.what()));
+            warn(u"Error"_s, failureText(e));
     }
     if (generation != m_formGeneration)
         co_return;
     notifyListeners();
-    if (loadsMaterials())
-        co_await loadMaterials();
+    co_await loadItems(false);
 }
 
-QCoro::Task<bool> DocumentController::loadLines(QCoro::Task<Rows> request, bool priced, bool withTotal)
+QCoro::Task<std::optional<bool>> DocumentController::loadLines(QCoro::Task<Rows> request)
 {
     const int generation = m_formGeneration;
-    const int ticket = ++m_linesRequest;
-    data_bhn_keranjang = {};
+    const int ticket = m_lineRead.start();
+    m_lines->clear();
     m_loaded = false;
-    hitungSubTotal();
+    notifyListeners();
     try {
         const Rows rows = co_await std::move(request);
-        QList<DataBhn> lines;
-        lines.reserve(rows.size());
-        for (const Row &r : rows) {
-            DataBhn line = lineFromRow(r);
-            if (!priced)
-                line.harga.reset();
-            if (!withTotal)
-                line.total.reset();
-            lines.append(std::move(line));
-        }
-        if (generation != m_formGeneration || ticket != m_linesRequest)
-            co_return false;
-        data_bhn_keranjang = std::move(lines);
+        QList<Line> read;
+        read.reserve(rows.size());
+        for (const Row &r : rows)
+            read.append(m_lines->fromStored(r));
+        if (generation != m_formGeneration || !m_lineRead.isNewest(ticket))
+            co_return std::nullopt;
+        m_lines->replace(std::move(read));
         m_loaded = true;
-        hitungSubTotal();
+        notifyListeners();
         co_return true;
     } catch (const std::exception &e) {
-        if (generation != m_formGeneration || ticket != m_linesRequest)
-            co_return false;
-        warn(u"Error"_s, QString::fromUtf8(e.what()));
+        if (generation != m_formGeneration || !m_lineRead.isNewest(ticket))
+            co_return std::nullopt;
+        warn(u"Error"_s, failureText(e));
         notifyListeners();
         co_return false;
     }
@@ -361,45 +330,72 @@ QCoro::Task<bool> DocumentController::loadLines(QCoro::Task<Rows> request, bool 
 QCoro::Task<void> DocumentController::initEdit(Row row)
 {
     const int generation = ++m_formGeneration;
+    m_lineRead.supersede();
     m_incompleteNumber.clear();
-    data_bhn_keranjang = {};
+    m_lines->clear();
     m_loaded = false;
     nobuktiController->setText(rowText(row, kNoBukti));
-    fillHeader(row);
+    for (const HeaderField &f : kind().headerFields)
+        m_fields.value(f.name)->setText(rowText(row, f.rowColumn()));
     // an edit keeps the period the document was stored with
     const QString stored = rowText(row, u"PER"_s);
     periode = prefs::isValidPeriode(stored) ? stored : prefs::periode();
     const QDate date = document::rowDate(row.value(u"TGL"_s));
+    if (kind().hasDueDate) {
+        // the due date has its own column; an empty one means the document date
+        QDate due = document::rowDate(row.value(u"JTEMPO"_s));
+        if (!due.isValid())
+            due = date;
+        setJtempo(due.isValid() ? due : services::today());
+    }
     if (!date.isValid()) {
         warn(u"Error"_s, u"Tanggal dokumen tidak valid: "_s + rowText(row, u"TGL"_s));
-        hitungSubTotal();
+        notifyListeners();
         co_return;
     }
     setTgl(date);
-    hitungSubTotal();
+    notifyListeners();
 
-    co_await loadLines(m_model.select_detail(rowText(row, kNoBukti), m_model.kind().detailTable), hasMoney(),
-                       hasMoney());
-    if (generation == m_formGeneration && loadsMaterials())
-        co_await loadMaterials();
+    co_await loadLines(m_model.select_detail(rowText(row, kNoBukti), kind().detailTable));
+    if (generation == m_formGeneration)
+        co_await loadItems(true);
+}
+
+QCoro::Task<bool> DocumentController::importFrom(Row row, QList<std::pair<QString, QString>> fields,
+                                                 QCoro::Task<Rows> lines)
+{
+    // the same form: a number still being proposed for it stays wanted
+    const bool wasLoaded = m_loaded;
+    for (const auto &[name, column] : fields)
+        if (TextField *f = field(name))
+            f->setText(rowText(row, column));
+    const std::optional<bool> taken = co_await loadLines(std::move(lines));
+    // a failed import leaves no lines, which the save refuses anyway; an edit
+    // whose own lines never arrived stays blocked
+    if (taken == false)
+        m_loaded = wasLoaded;
+    co_return taken.value_or(false);
 }
 
 Document DocumentController::buildDocument() const
 {
     Document doc;
-    doc.header.insert(kNoBukti, nobuktiController->text());
-    doc.header.insert(u"TGL"_s, listDate(m_tgl));
-    doc.header.insert(u"PER"_s, periode.isEmpty() ? prefs::periode() : periode);
-    doc.header.insert(u"TOTAL_QTY"_s, document::decimalText(sumQty));
-    doc.header.insert(u"USRNM"_s, LoginController::nama_staff);
-    addHeaderValues(doc.header);
-    doc.lines = baca_tabeld();
+    doc.number = nobuktiController->text();
+    doc.date = listDate(m_tgl);
+    doc.due = listDate(m_jtempo);
+    doc.period = periode.isEmpty() ? prefs::periode() : periode;
+    doc.user = LoginController::nama_staff;
+    for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
+        doc.header.insert(it.key(), it.value()->text());
+    for (const LineSum &s : kind().lines.sums)
+        doc.header.insert(s.name, document::decimalText(m_lines->sum(s.name)));
+    doc.lines = m_lines->values();
     return doc;
 }
 
 QCoro::Task<bool> DocumentController::write(Document doc, bool edit)
 {
-    const QString number = doc.number();
+    const QString number = doc.number;
     // a new document stored without all its lines is repaired, not tested again
     const bool repair = !edit && m_incompleteNumber == number;
     try {
@@ -413,41 +409,38 @@ QCoro::Task<bool> DocumentController::write(Document doc, bool edit)
         // a repair that fails before it changed anything leaves the document as incomplete as before
         const bool incomplete = e.partial() || repair;
         warn(u"Error"_s, incomplete ? u"Data belum tersimpan lengkap: "_s + e.message() : e.message());
+        notifyListeners();
         co_return false;
     } catch (const std::exception &e) {
-        warn(u"Error"_s, QString::fromUtf8(e.what()));
+        warn(u"Error"_s, failureText(e));
         co_return false;
     }
     m_incompleteNumber.clear();
+    notifyListeners();
     co_return true;
 }
 
 QCoro::Task<bool> DocumentController::save(bool edit)
 {
-    hitungSubTotal();
     if (!requireManager())
         co_return false;
     if (!m_loaded) {
         warn(u"Peringatan !"_s, u"Data belum selesai dimuat"_s);
         co_return false;
     }
+    // a document stored in part is repaired under its own number
+    if (!edit && isStoredIncomplete())
+        nobuktiController->setText(m_incompleteNumber);
     const QString number = nobuktiController->text();
     if (number.isEmpty()) {
         warn(u"Peringatan !"_s, u"No. bukti wajib di isi !"_s);
         co_return false;
     }
-    if (data_bhn_keranjang.isEmpty()) {
+    if (m_lines->isEmpty()) {
         warn(u"Peringatan !"_s, u"Belum ada detil Transaksi yang di input"_s);
         co_return false;
     }
-    // an amount beyond a double (a line's total or a sum) would be sent as 0
-    bool readable = std::isfinite(sumQty) && std::isfinite(sumTotal);
-    for (const DataBhn &l : std::as_const(data_bhn_keranjang)) {
-        const double qty = l.qty.value_or(0.0);
-        const double harga = l.harga.value_or(0.0);
-        readable = readable && std::isfinite(qty) && std::isfinite(harga) && std::isfinite(qty * harga);
-    }
-    if (!readable) {
+    if (!m_lines->isReadable()) {
         warn(u"Peringatan !"_s, u"Format angka tidak valid"_s);
         co_return false;
     }
@@ -461,7 +454,7 @@ QCoro::Task<bool> DocumentController::save(bool edit)
                 co_return false;
             }
         } catch (const std::exception &e) {
-            warn(u"Error"_s, QString::fromUtf8(e.what()));
+            warn(u"Error"_s, failureText(e));
             co_return false;
         }
     }
@@ -469,60 +462,4 @@ QCoro::Task<bool> DocumentController::save(bool edit)
     if (ok && edit)
         services::notifier().toast(u"Success !"_s, u"Berhasil mengedit data"_s, true);
     co_return ok;
-}
-
-// ---- documents with a supplier ----------------------------------------------
-
-SupplierDocumentController::SupplierDocumentController(document_model &model, QObject *parent)
-    : DocumentController(model, parent),
-      jtempoController(new TextField(this)),
-      kodesController(new TextField(this)),
-      namasController(new TextField(this)),
-      alamatController(new TextField(this)),
-      kotaController(new TextField(this)),
-      notesController(new TextField(this)),
-      totalqtyController(new TextField(this)),
-      totalController(new TextField(this)),
-      nettController(new TextField(this)),
-      m_jtempo(services::today())
-{
-}
-
-void SupplierDocumentController::clearHeader()
-{
-    for (TextField *f : {kodesController, namasController, alamatController, kotaController, notesController,
-                         totalqtyController, totalController, nettController})
-        f->clear();
-    setJtempo(services::today());
-}
-
-void SupplierDocumentController::fillHeader(const Row &row)
-{
-    kodesController->setText(rowText(row, u"KODES"_s));
-    namasController->setText(rowText(row, u"NAMAS"_s));
-    alamatController->setText(rowText(row, u"ALAMAT"_s));
-    kotaController->setText(rowText(row, u"KOTA"_s));
-    notesController->setText(rowText(row, u"NOTES"_s));
-    totalqtyController->setText(rowText(row, u"TOTAL_QTY"_s));
-    totalController->setText(rowText(row, u"TOTAL"_s));
-    nettController->setText(rowText(row, u"NETT"_s));
-    // the due date has its own column; an empty one means the document date
-    QDate due = document::rowDate(row.value(u"JTEMPO"_s));
-    if (!due.isValid())
-        due = document::rowDate(row.value(u"TGL"_s));
-    setJtempo(due.isValid() ? due : services::today());
-}
-
-void SupplierDocumentController::addHeaderValues(DocumentValues &header) const
-{
-    header.insert(u"JTEMPO"_s, m_jtempo.toString(u"yyyy-MM-dd"_s));
-    header.insert(u"KODES"_s, kodesController->text());
-    header.insert(u"NAMAS"_s, namasController->text());
-    header.insert(u"ALAMAT"_s, alamatController->text());
-    header.insert(u"KOTA"_s, kotaController->text());
-    header.insert(u"NOTES"_s, notesController->text());
-    const QString total = document::decimalText(sumTotal);
-    header.insert(u"TOTAL"_s, total);
-    // no discount or tax on these documents: NETT is the total
-    header.insert(u"NETT"_s, total);
 }

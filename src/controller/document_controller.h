@@ -1,38 +1,74 @@
 #pragma once
+#include "controller/document_lines.h"
 #include "core/controller.h"
 #include "core/date_range.h"
-#include "model/data_bhn.h"
+#include "core/newest.h"
 #include "model/document_model.h"
 
 #include <QCoroTask>
 #include <QDate>
+#include <functional>
 #include <optional>
 
-// The state and operations every document kind with material lines shares:
-// the register (date range, search, rows, selection, delete, print, export)
-// and the form (number, dates, cart of lines, totals, save and edit).
-// A feature controller is a thin class over it that names its model, its
-// register call and the header fields of its own kind.
-//
-// Register, as the list screen uses it:
-//   searchController, filter_tanggalController, label, rangeComplete,
-//   tglawal/tglakhir, rows() (each kind also names it data_<kind>_list()),
-//   selectedIndex()/setSelectedIndex()/selectedRow(), initData(),
-//   select_data(), onSelectionChanged(), proses_print(), proses_export(),
-//   proses_export_detail().
-// Form, as the add/edit screen uses it:
-//   nobuktiController, tglController, tgl()/setTgl(), data_bhn_keranjang
-//   (lines edited in place by the line cards, which then call hitungSubTotal()),
-//   sumQty, sumTotal, bhnList, addKeranjang(), hitungSubTotal(), baca_tabeld(),
-//   isLoaded(); the kind's initData_add*/initData_edit*/save*/edit*/delete*.
+// A cell of a print or an export: a column of the row, shown as it stands,
+// as a date (dd/MM/yyyy), as the posted state, or left empty.
+struct OutputCell
+{
+    enum class As { Text, Date, Status, Empty };
+    QString key;
+    As as = As::Text;
+    OutputCell(const char *k) : key(QString::fromLatin1(k)) {}
+    OutputCell(QString k = {}, As a = As::Text) : key(std::move(k)), as(a) {}
+    static OutputCell empty() { return {QString(), As::Empty}; }
+};
+
+// What the register's print and exports read: the list export's eight
+// columns ("Tanggal", "No bukti", "Sales", "Customer", "keterangan", "Qty",
+// "Total", "Status"), one document's six header cells ("Tanggal", "No bukti",
+// "Sales", "Customer", "keterangan", "Status"), its six line cells ("Kode
+// Barang", "Nama Barang", "Satuan", "Qty", "Harga", "SubTotal") and the
+// footer's quantity and total. The invoice reads the same cells.
+struct OutputMap
+{
+    QList<OutputCell> list;
+    QList<OutputCell> document;
+    QList<OutputCell> line;
+    OutputCell footerQty;
+    OutputCell footerTotal;
+    QString lineTable; // the table the lines are read from (empty: the kind's line table)
+};
+
+// What a kind's controller decides beyond what its model sends.
+struct DocumentRules
+{
+    bool managerAddsAndEdits = true; // adding and editing for role 1 only ("No Access")
+    bool managerDeletes = false;     // deleting for role 1 only ("No Access")
+    bool postedKept = false;         // a posted document shows the delivered mark and stays
+    OutputMap output;
+    // checks one offered item row as its record reads it (throws RowFormatError)
+    std::function<void(const Row &)> checkItem;
+};
+
+// The print and export cells of item documents (materials or goods): the
+// party's name under "Customer"; without money the amounts stay empty.
+OutputMap itemOutput(const QString &codeKey, const QString &nameKey, const QString &partyColumn, bool money);
+
+// The state and operations every document kind shares, driven by its model's
+// descriptor and its rules: the register (date range, search, rows,
+// selection, delete, print, export) and the form (number, dates, header
+// texts, the lines and their totals, the offered items, save and edit).
+// A feature controller is a thin class over it with its Parts' names.
 class DocumentController : public Controller
 {
     Q_OBJECT
 public:
     ~DocumentController() override;
 
+    const DocumentKind &kind() const { return m_model.kind(); }
+    const DocumentRules &rules() const { return m_rules; }
+
     // ---- register ----------------------------------------------------------
-    TextField *searchController;                  // sent as "cari"
+    TextField *searchController;                   // sent as "cari"
     DateRangeController *filter_tanggalController; // the filter's range picker state
     QString label = QStringLiteral("Pilih tanggal"); // the date button's text
     bool rangeComplete = true; // the last picked range had both ends: the filter's "OK" acts
@@ -51,13 +87,21 @@ public:
     void setSelectedIndex(std::optional<int> index);
 
     // The register opens: selection cleared, range today to today, then reload.
-    // Start it without waiting; the search text and rangeComplete stay.
     QCoro::Task<void> initData();
     // Reload with the search text and the range; only the newest request's
-    // reply replaces the rows. Throws on failure (the rows stay as they were).
+    // reply replaces the rows. A failure keeps the rows and says "Error".
     QCoro::Task<void> select_data();
     // The filter's picker reports a new selection (no reload).
     void onSelectionChanged(const DateSelection &selection);
+
+    // The gates, as the register shows them and the operations check them.
+    bool mayAddOrEdit() const;
+    bool mayDeleteAny() const;
+    // a posted document that stays (shows the delivered mark)
+    bool isKept(const Row &row) const;
+    // Deletes the document and reloads; false (the user told) when a gate
+    // refuses, nothing is sent without a number, or the server refused.
+    QCoro::Task<bool> deleteDocument(QString no_bukti);
 
     // Invoice of the selected document through the print dialog.
     QCoro::Task<void> proses_print();
@@ -69,114 +113,104 @@ public:
     // ---- form --------------------------------------------------------------
     TextField *nobuktiController; // "No. Bukti"
     TextField *tglController;     // "Tanggal", shows tgl() as "d-M-yyyy"
+    TextField *jtempoController;  // "Jatuh Tempo", shows jtempo() (kinds with a due date)
     // the document date that is saved as TGL; setTgl also rewrites tglController
     QDate tgl() const { return m_tgl; }
     void setTgl(QDate date);
+    // the due date, kept apart from the document date; sent as JTEMPO
+    QDate jtempo() const { return m_jtempo; }
+    void setJtempo(QDate date);
+    // a header text of the kind by its value name (KODES, NOTES, ...); null for none
+    TextField *field(const QString &name) const { return m_fields.value(name); }
 
-    // the cart: the document's lines in display order
-    // A line whose qty or harga is NaN holds a typed text that could not be read:
-    // the save refuses it with "Format angka tidak valid" rather than sending 0.
-    QList<DataBhn> data_bhn_keranjang;
-    double sumQty = 0;   // sum of qty
-    double sumTotal = 0; // sum of harga x qty
+    // the document's lines (its cart)
+    DocumentLines *lines() const { return m_lines; }
+    double sum(const QString &name) const { return m_lines->sum(name); }
+    double sumQty() const { return sum(QStringLiteral("sumQty")); }
+    double sumTotal() const { return sum(QStringLiteral("sumTotal")); }
+    double sumBayar() const { return sum(QStringLiteral("sumBayar")); }
+    double sumDebet() const { return sum(QStringLiteral("sumDebet")); }
+    double sumKredit() const { return sum(QStringLiteral("sumKredit")); }
     int trx_count = 0;   // this month's documents found by the last count
-    QList<DataBhn> bhnList; // materials offered by the line search (refilled in place)
-    QString periode;        // accounting period "MM/yyyy" of the document
+    QString periode;     // accounting period "MM/yyyy" of the document
+
+    // the items the line search offers (rows of materials, goods, accounts, ...)
+    const Rows &items() const { return m_items; }
+    // append a new line copying an offered item; notifies
+    void addKeranjang(const Row &item);
+    // the totals follow the lines by themselves; this only tells the listeners
+    void hitungSubTotal();
+    // one map of values per line, in cart order
+    QList<DocumentValues> baca_tabeld() const { return m_lines->values(); }
+    // periode = the "periode" preference, or this month
+    QCoro::Task<void> baca_periodePrefs();
 
     // false while an opened document's lines are still loading or failed to load:
     // "Simpan" is then refused
     bool isLoaded() const { return m_loaded; }
     // a new document whose header was stored but not all its lines: the next
-    // save repairs it through the edit sequence
+    // save repairs it through the edit sequence, under the same number
     bool isStoredIncomplete() const { return !m_incompleteNumber.isEmpty(); }
 
-    // append a line (the form passes a copy of the picked material); notifies
-    void addKeranjang(DataBhn line);
-    // recompute sumQty and sumTotal from the cart; notifies
-    void hitungSubTotal();
-    // one map of form values per cart line, in cart order
-    QList<DocumentValues> baca_tabeld() const;
-    // periode = the "periode" preference, or this month
-    QCoro::Task<void> baca_periodePrefs();
+    // A new document: cleared header and lines, dated today, the number
+    // proposed from this month's count, the offered items loaded.
+    QCoro::Task<void> initAdd();
+    // A register row opened: header, dates and period from the row, then its
+    // lines (saving is refused until they arrived), then the offered items.
+    QCoro::Task<void> initEdit(Row row);
+    // The checks, then the write (edit: hapus_detail, header, lines); true
+    // when written whole.
+    QCoro::Task<bool> save(bool edit);
 
     // the role of the logged-in user (none before a login)
     static std::optional<int> currentRole();
 
 protected:
-    explicit DocumentController(document_model &model, QObject *parent = nullptr);
+    // model is the kind's own member, not built yet: only its reference is kept here
+    DocumentController(document_model &model, const DocumentKind &kind, DocumentRules rules,
+                       QObject *parent = nullptr);
 
-    // ---- what each kind supplies ----
-    virtual QCoro::Task<Rows> fetchList() = 0;           // the register's request
-    virtual QCoro::Task<void> deleteRequest(QString no_bukti) = 0;
-    virtual void clearHeader() = 0;                       // header texts of a new document
-    virtual void fillHeader(const Row &row) = 0;          // header texts of an opened document
-    virtual void addHeaderValues(DocumentValues &header) const = 0;
-    // a stored line as a cart line; throws RestError when a value is unreadable
-    virtual DataBhn lineFromRow(const Row &row) const;
-    virtual bool hasMoney() const { return true; }        // prices and totals on lines
-    virtual QString partyColumn() const { return QStringLiteral("NAMAS"); }
-    virtual bool loadsMaterials() const { return true; }  // fill bhnList on opening a form
-    // may the current user delete this document? answers the user itself when not
-    virtual bool mayDelete(const QString &no_bukti);
+    // ---- what a kind may change ----
+    virtual QCoro::Task<Rows> fetchList();                 // the register's request
+    virtual QCoro::Task<void> deleteRequest(QString no_bukti);
+    // the offered items of a new (false) or an opened document; none by default
+    virtual QCoro::Task<Rows> fetchItems(bool edit);
+    virtual bool offersItems() const { return false; }
 
-    // ---- shared operations the kinds' public names call ----
-    QCoro::Task<void> initAdd();
-    QCoro::Task<void> initEdit(Row row);
-    QCoro::Task<bool> save(bool edit);
-    // false without sending anything when no_bukti is blank or mayDelete refuses
-    QCoro::Task<bool> deleteDocument(QString no_bukti);
-    // replace the register rows with the reply of a search; newest request wins
+    // replace the register rows with the reply of a request; newest request
+    // wins; a failure keeps the rows and is told once per burst
     QCoro::Task<Rows> replaceRows(QCoro::Task<Rows> request);
-    // empty the cart, then take the lines of `request` whole (or none); false on
-    // failure, or when a newer line read or a newly opened form took over
-    QCoro::Task<bool> loadLines(QCoro::Task<Rows> request, bool priced, bool withTotal);
-    QCoro::Task<void> loadMaterials();
-    // gate of every add and edit: role 1 only
-    static bool requireManager();
+    // Fill the form from a picked document: header texts from the row
+    // (field name -> row column), and the lines replaced by the picked
+    // document's lines whole (or none). An edit whose own lines could not be
+    // read stays blocked when the import fails too.
+    QCoro::Task<bool> importFrom(Row row, QList<std::pair<QString, QString>> fields, QCoro::Task<Rows> lines);
 
     document_model &m_model;
-    QDate m_tgl;
-    bool m_loaded = true;
-    int m_formGeneration = 0; // a form opened anew (add or edit)
-    int m_linesRequest = 0;   // the newest loadLines: an older one's reply is dropped
 
 private:
     std::optional<int> indexOf(const Row &row) const;
+    bool requireManager() const;
+    // true: taken, false: failed (told), none: a newer read or form took over
+    QCoro::Task<std::optional<bool>> loadLines(QCoro::Task<Rows> request);
+    QCoro::Task<void> loadItems(bool edit);
     QCoro::Task<bool> write(Document doc, bool edit);
     Document buildDocument() const;
-    QString partyCell(const Row &row) const;
-    QString moneyCell(const Row &row, const QString &key) const;
+    QString cell(const Row &row, const OutputCell &c) const;
+    QCoro::Task<Rows> documentLines(const Row &doc);
 
+    DocumentRules m_rules;
+    DocumentLines *m_lines;
+    QHash<QString, TextField *> m_fields;
     Rows m_rows;
+    Rows m_items;
     std::optional<Row> m_selected;
-    int m_listGeneration = 0;
-    QString m_incompleteNumber;
-};
-
-// Documents with a supplier and a due date (purchase orders, purchases).
-class SupplierDocumentController : public DocumentController
-{
-    Q_OBJECT
-public:
-    TextField *jtempoController;   // "Jatuh Tempo", shows jtempo() as "d-M-yyyy"
-    TextField *kodesController;    // KODES (the supplier picker writes these four)
-    TextField *namasController;    // NAMAS
-    TextField *alamatController;   // ALAMAT
-    TextField *kotaController;     // KOTA
-    TextField *notesController;    // NOTES
-    TextField *totalqtyController; // stored TOTAL_QTY of an opened document (shown only)
-    TextField *totalController;    // stored TOTAL
-    TextField *nettController;     // stored NETT
-
-    // the due date, kept apart from the document date; sent as JTEMPO
-    QDate jtempo() const { return m_jtempo; }
-    void setJtempo(QDate date);
-
-protected:
-    explicit SupplierDocumentController(document_model &model, QObject *parent = nullptr);
-    void clearHeader() override;
-    void fillHeader(const Row &row) override;
-    void addHeaderValues(DocumentValues &header) const override;
-
+    NewestRequest m_list;
+    NewestRequest m_lineRead;
+    int m_formGeneration = 0; // a form opened anew (add or edit)
+    LoadFailures m_listFailures;
+    QDate m_tgl;
     QDate m_jtempo;
+    bool m_loaded = true;
+    QString m_incompleteNumber;
 };

@@ -3,27 +3,14 @@
 #include "core/services.h"
 #include "invoice/invoice_order_penjualan.h"
 
-#include <QDebug>
-
 using namespace Qt::StringLiterals;
 
-// Print and export of the register's documents. Cells read the columns the
-// rows really carry: the supplier stands where the layout says "Customer",
-// the user who saved the document under "Sales"; a receipt has no money.
+// Print and export of the register's documents. The cells read the columns
+// the kind's rows really carry (its OutputMap); the titles are the same for
+// every kind.
 
 namespace {
 const QString kNoBukti = u"NO_BUKTI"_s;
-
-QString dateCell(const Row &row)
-{
-    const QDate d = document::rowDate(row.value(u"TGL"_s));
-    return d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : rowText(row, u"TGL"_s);
-}
-
-QString statusCell(const Row &row)
-{
-    return isFlagOne(row.value(u"POSTED"_s)) ? u"Diterima"_s : u"Belum Diterima"_s;
-}
 
 ExcelRow excelRow(const QStringList &cells)
 {
@@ -35,14 +22,41 @@ ExcelRow excelRow(const QStringList &cells)
 }
 }
 
-QString DocumentController::partyCell(const Row &row) const
+OutputMap itemOutput(const QString &codeKey, const QString &nameKey, const QString &partyColumn, bool money)
 {
-    return partyColumn().isEmpty() ? QString() : rowText(row, partyColumn());
+    using As = OutputCell::As;
+    const OutputCell party = partyColumn.isEmpty() ? OutputCell::empty() : OutputCell(partyColumn);
+    const OutputCell total = money ? OutputCell("TOTAL") : OutputCell::empty();
+    OutputMap m;
+    m.list = {{u"TGL"_s, As::Date}, "NO_BUKTI", "USRNM", party, "NOTES", "TOTAL_QTY", total, {u"POSTED"_s, As::Status}};
+    m.document = {{u"TGL"_s, As::Date}, "NO_BUKTI", "USRNM", party, "NOTES", {u"POSTED"_s, As::Status}};
+    m.line = {codeKey, nameKey, "SATUAN", "QTY", money ? OutputCell("HARGA") : OutputCell::empty(), total};
+    m.footerQty = "TOTAL_QTY";
+    m.footerTotal = total;
+    return m;
 }
 
-QString DocumentController::moneyCell(const Row &row, const QString &key) const
+QString DocumentController::cell(const Row &row, const OutputCell &c) const
 {
-    return hasMoney() ? rowText(row, key) : QString();
+    switch (c.as) {
+    case OutputCell::As::Empty:
+        return QString();
+    case OutputCell::As::Date: {
+        const QDate d = document::rowDate(row.value(c.key));
+        return d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : rowText(row, c.key);
+    }
+    case OutputCell::As::Status:
+        return isFlagOne(row.value(c.key)) ? u"Diterima"_s : u"Belum Diterima"_s;
+    case OutputCell::As::Text:
+        break;
+    }
+    return rowText(row, c.key);
+}
+
+QCoro::Task<Rows> DocumentController::documentLines(const Row &doc)
+{
+    const QString table = m_rules.output.lineTable.isEmpty() ? kind().detailTable : m_rules.output.lineTable;
+    return m_model.select_detail(rowText(doc, kNoBukti), table);
 }
 
 QCoro::Task<void> DocumentController::proses_export()
@@ -51,15 +65,16 @@ QCoro::Task<void> DocumentController::proses_export()
         services::notifier().toast(u"Tidak ada data untuk di export"_s, QString(), false);
         co_return;
     }
-    services::notifier().showLoading();
-    const QStringList headers{u"Tanggal"_s, u"No bukti"_s,  u"Sales"_s, u"Customer"_s,
-                              u"keterangan"_s, u"Qty"_s, u"Total"_s, u"Status"_s};
+    LoadingGuard overlay;
+    const QStringList headers{u"Tanggal"_s,    u"No bukti"_s, u"Sales"_s, u"Customer"_s,
+                              u"keterangan"_s, u"Qty"_s,      u"Total"_s, u"Status"_s};
     QList<ExcelRow> rows;
     rows.reserve(m_rows.size());
     for (const Row &r : std::as_const(m_rows)) {
-        rows.append(excelRow({dateCell(r), rowText(r, kNoBukti), rowText(r, u"USRNM"_s), partyCell(r),
-                              rowText(r, u"NOTES"_s), rowText(r, u"TOTAL_QTY"_s), moneyCell(r, u"TOTAL"_s),
-                              statusCell(r)}));
+        QStringList cells;
+        for (const OutputCell &c : m_rules.output.list)
+            cells << cell(r, c);
+        rows.append(excelRow(cells));
     }
     QString range = label;
     range.remove(u'/');
@@ -67,8 +82,7 @@ QCoro::Task<void> DocumentController::proses_export()
     try {
         co_await config::createExcel(headers, rows, title);
     } catch (const std::exception &e) {
-        services::notifier().closeAllLoading();
-        services::notifier().toast(u"Error"_s, QString::fromUtf8(e.what()), false);
+        services::notifier().toast(u"Error"_s, failureText(e), false);
     }
 }
 
@@ -79,28 +93,30 @@ QCoro::Task<void> DocumentController::proses_export_detail()
         services::notifier().toast(u"Silahkan pilih 1 invoice untuk di download !"_s, QString(), false);
         co_return;
     }
-    services::notifier().showLoading();
+    LoadingGuard overlay;
+    const OutputMap &map = m_rules.output;
     const QStringList header1{u"Tanggal"_s, u"No bukti"_s, u"Sales"_s, u"Customer"_s, u"keterangan"_s, u"Status"_s};
     const QStringList header2{u"Kode Barang"_s, u"Nama Barang"_s, u"Satuan"_s, u"Qty"_s, u"Harga"_s, u"SubTotal"_s};
-    const QList<ExcelRow> docRows{excelRow({dateCell(*doc), rowText(*doc, kNoBukti), rowText(*doc, u"USRNM"_s),
-                                            partyCell(*doc), rowText(*doc, u"NOTES"_s), statusCell(*doc)})};
+    QStringList docCells;
+    for (const OutputCell &c : map.document)
+        docCells << cell(*doc, c);
     try {
-        const QString number = rowText(*doc, kNoBukti);
-        const QString table = m_model.kind().detailTable;
-        const Rows lines = co_await m_model.select_detail(number, table);
+        const Rows lines = co_await documentLines(*doc);
         QList<ExcelRow> lineRows;
         lineRows.reserve(lines.size());
         for (const Row &l : lines) {
-            lineRows.append(excelRow({rowText(l, u"KD_BHN"_s), rowText(l, u"NA_BHN"_s), rowText(l, u"SATUAN"_s),
-                                      rowText(l, u"QTY"_s), moneyCell(l, u"HARGA"_s), moneyCell(l, u"TOTAL"_s)}));
+            QStringList cells;
+            for (const OutputCell &c : map.line)
+                cells << cell(l, c);
+            lineRows.append(excelRow(cells));
         }
-        const QStringList footer{QString(), QString(), u"Jumlah"_s, rowText(*doc, u"TOTAL_QTY"_s), u"Total"_s,
-                                 moneyCell(*doc, u"TOTAL"_s)};
-        const QString title = u"Invoice Order Penjualan ("_s + number + u")"_s;
+        const QStringList footer{QString(), QString(), u"Jumlah"_s, cell(*doc, map.footerQty), u"Total"_s,
+                                 cell(*doc, map.footerTotal)};
+        const QString title = u"Invoice Order Penjualan ("_s + rowText(*doc, kNoBukti) + u")"_s;
+        const QList<ExcelRow> docRows{excelRow(docCells)};
         co_await config::createExcel2(header1, header2, docRows, lineRows, footer, title);
     } catch (const std::exception &e) {
-        services::notifier().closeAllLoading();
-        services::notifier().toast(u"Error"_s, QString::fromUtf8(e.what()), false);
+        services::notifier().toast(u"Error"_s, failureText(e), false);
     }
 }
 
@@ -111,31 +127,31 @@ QCoro::Task<void> DocumentController::proses_print()
         services::notifier().toast(u"Peringatan"_s, u"Silahkan pilih satu transaksi untuk di cetak !"_s, false);
         co_return;
     }
+    const OutputMap &map = m_rules.output;
+    const auto at = [&](const QList<OutputCell> &cells, int i) { return cells.value(i, OutputCell::empty()); };
     QVariantMap header{
-        {u"no_bukti"_s, rowText(*doc, kNoBukti)},   {u"tanggal"_s, dateCell(*doc)},
-        {u"sales"_s, rowText(*doc, u"USRNM"_s)},    {u"customer"_s, partyCell(*doc)},
-        {u"keterangan"_s, rowText(*doc, u"NOTES"_s)}, {u"total_so"_s, moneyCell(*doc, u"TOTAL"_s)},
+        {u"no_bukti"_s, cell(*doc, at(map.document, 1))}, {u"tanggal"_s, cell(*doc, at(map.document, 0))},
+        {u"sales"_s, cell(*doc, at(map.document, 2))},    {u"customer"_s, cell(*doc, at(map.document, 3))},
+        {u"keterangan"_s, cell(*doc, at(map.document, 4))}, {u"total_so"_s, cell(*doc, map.footerTotal)},
     };
     Rows lines;
-    try {
-        const QString number = rowText(*doc, kNoBukti);
-        const QString table = m_model.kind().detailTable;
-        lines = co_await m_model.select_detail(number, table);
-    } catch (const std::exception &e) {
-        services::notifier().toast(u"Error"_s, QString::fromUtf8(e.what()), false);
-        co_return;
+    {
+        LoadingGuard overlay;
+        try {
+            lines = co_await documentLines(*doc);
+        } catch (const std::exception &e) {
+            services::notifier().toast(u"Error"_s, failureText(e), false);
+            co_return;
+        }
     }
+    static const QStringList lineKeys{u"kd_brg"_s, u"na_brg"_s, u"satuan"_s, u"qty"_s, u"harga_so"_s, u"sub_total"_s};
     QList<QVariantMap> invoiceLines;
     invoiceLines.reserve(lines.size());
     for (const Row &l : std::as_const(lines)) {
-        invoiceLines.append({
-            {u"kd_brg"_s, rowText(l, u"KD_BHN"_s)},
-            {u"na_brg"_s, rowText(l, u"NA_BHN"_s)},
-            {u"satuan"_s, rowText(l, u"SATUAN"_s)},
-            {u"qty"_s, rowText(l, u"QTY"_s)},
-            {u"harga_so"_s, moneyCell(l, u"HARGA"_s)},
-            {u"sub_total"_s, moneyCell(l, u"TOTAL"_s)},
-        });
+        QVariantMap m;
+        for (int i = 0; i < lineKeys.size(); ++i)
+            m.insert(lineKeys[i], cell(l, at(map.line, i)));
+        invoiceLines.append(std::move(m));
     }
     co_await InvoiceOrderPenjualan::proses_print(std::move(header), std::move(invoiceLines));
 }

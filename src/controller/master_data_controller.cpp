@@ -7,15 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QString failureText(const std::exception &e)
-{
-    if (auto *r = dynamic_cast<const RestError *>(&e))
-        return r->message();
-    return QString::fromUtf8(e.what());
-}
-}
-
 MasterDataController::MasterDataController(const master::Endpoints &endpoints, MasterMessages messages,
                                            QObject *parent)
     : Controller(parent), m_endpoints(endpoints), m_messages(std::move(messages))

@@ -1,22 +1,24 @@
 #include "controller/pobahan_controller.h"
-#include "core/prefs.h"
+#include "controller/item_sources.h"
+#include "model/data_bhn.h"
 
-PobahanController::PobahanController() : SupplierDocumentController(model) {}
-
-QCoro::Task<Rows> PobahanController::fetchList()
+namespace {
+DocumentRules pobahanRules()
 {
-    // the register's period key follows the period setting
-    return model.select_po_bahan(searchController->text(), tglawal, tglakhir, prefs::periode());
+    DocumentRules r;
+    r.output = itemOutput(QStringLiteral("KD_BHN"), QStringLiteral("NA_BHN"), QStringLiteral("NAMAS"), true);
+    r.checkItem = [](const Row &row) { DataBhn::fromJson(row); };
+    return r;
 }
+}
+
+PobahanController::PobahanController() : DocumentController(model, model_pobahan::kind(), pobahanRules()) {}
+
+QCoro::Task<Rows> PobahanController::fetchItems(bool) { return item_sources::materials(); }
 
 QCoro::Task<void> PobahanController::selectData(QString cari)
 {
     model_pobahan search;
     co_await replaceRows(search.cari_po_bahan(std::move(cari)));
     co_await baca_periodePrefs();
-}
-
-QCoro::Task<void> PobahanController::deleteRequest(QString no_bukti)
-{
-    return model.delete_po_bahan(std::move(no_bukti));
 }

@@ -1,45 +1,20 @@
 #include "controller/terimabhn_controller.h"
+#include "controller/item_sources.h"
+#include "model/data_bhn.h"
 
-using namespace Qt::StringLiterals;
-
-TerimabhnController::TerimabhnController()
-    : DocumentController(model), keteranganController(new TextField(this))
+namespace {
+DocumentRules terimabhnRules()
 {
+    DocumentRules r;
+    r.managerDeletes = true;
+    r.postedKept = true;
+    // a receipt has no supplier and no money
+    r.output = itemOutput(QStringLiteral("KD_BHN"), QStringLiteral("NA_BHN"), QString(), false);
+    r.checkItem = [](const Row &row) { DataBhn::fromJson(row); };
+    return r;
+}
 }
 
-QCoro::Task<Rows> TerimabhnController::fetchList()
-{
-    return model.select_terimabhn(searchController->text(), tglawal, tglakhir);
-}
+TerimabhnController::TerimabhnController() : DocumentController(model, model_terimabhn::kind(), terimabhnRules()) {}
 
-QCoro::Task<void> TerimabhnController::deleteRequest(QString no_bukti)
-{
-    return model.delete_terimabhn(std::move(no_bukti));
-}
-
-void TerimabhnController::clearHeader()
-{
-    keteranganController->clear();
-}
-
-void TerimabhnController::fillHeader(const Row &row)
-{
-    keteranganController->setText(rowText(row, u"NOTES"_s));
-}
-
-void TerimabhnController::addHeaderValues(DocumentValues &header) const
-{
-    header.insert(u"NOTES"_s, keteranganController->text());
-}
-
-bool TerimabhnController::mayDelete(const QString &no_bukti)
-{
-    if (!requireManager())
-        return false;
-    // a posted receipt has been delivered and stays
-    for (const Row &r : rows()) {
-        if (rowText(r, u"NO_BUKTI"_s) == no_bukti && isFlagOne(r.value(u"POSTED"_s)))
-            return false;
-    }
-    return true;
-}
+QCoro::Task<Rows> TerimabhnController::fetchItems(bool) { return item_sources::materials(); }

@@ -168,3 +168,10 @@ QCoro::Task<void> write(QString endpoint, Form form)
 int connectionsOpened() { return g_connections; }
 
 } // namespace rest
+
+QString failureText(const std::exception &e)
+{
+    if (const auto *r = dynamic_cast<const RestError *>(&e))
+        return r->message();
+    return QString::fromUtf8(e.what());
+}

@@ -18,6 +18,9 @@ private:
     QString m_message;
 };
 
+// The text of any failure, as the user is told it.
+QString failureText(const std::exception &e);
+
 struct RestReply
 {
     int status = 0;

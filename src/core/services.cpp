@@ -63,3 +63,17 @@ void setDocumentsFolder(DocumentsFolder *d) { g_documents = d ? d : &g_standardD
 void setFileOpener(FileOpener *f) { g_opener = f ? f : &g_noOpener; }
 void setClock(Clock *c) { g_clock = c ? c : &g_systemClock; }
 }
+
+#include "core/newest.h"
+#include "core/rest.h"
+
+void LoadFailures::failed(const QString &message)
+{
+    const QDateTime now = services::now();
+    if (m_told.isValid() && m_told.msecsTo(now) < 3000)
+        return;
+    m_told = now;
+    services::notifier().toast(QStringLiteral("Error"), message, false);
+}
+
+void LoadFailures::failed(const std::exception &e) { failed(failureText(e)); }

@@ -7,44 +7,136 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
-// What tells one kind of document (purchase order, receipt, purchase, and the
-// later kinds) from another: its number, its tables and its endpoints, and the
-// form keys of its posts in the order the server expects them.
-//
-// The key lists name every form key in its position. The writer fills these
-// keys itself: "FLAG" (the kind's flag), and on lines "REC" (1, 2, ...),
-// "NO_BUKTI" and "PER" (both from the header); all other keys come from the
-// document's own values, an absent one as the empty text.
+// What tells one kind of document from another: its number, its tables, its
+// endpoints, the shape of its lines and the form keys of its posts in the
+// order the server expects them.
+
+// One value of a document line.
+struct LineField
+{
+    enum class Type {
+        Text,     // typed text, sent as typed
+        Quantity, // a number typed as a number ("2,5" reads 2.5)
+        Money,    // an amount in rupiah
+        Product,  // left x right, computed (a line's total)
+    };
+    QString name;      // the value's name; line keys refer to it
+    Type type = Type::Text;
+    QString readKey;   // its column in a stored line row (empty: the name)
+    QString itemKey;   // the column of an offered item a new line copies (empty: none)
+    std::optional<double> initial; // a number of a new line that copies nothing
+    bool zeroWhenAbsent = false;   // an absent number is sent as 0 (else as the empty text)
+    int left = -1;     // Product: positions of the two factors
+    int right = -1;
+
+    bool isNumber() const { return type != Type::Text; }
+    QString storedKey() const { return readKey.isEmpty() ? name : readKey; }
+};
+
+// A total over the lines: the sum of one field.
+struct LineSum
+{
+    QString name; // "sumQty", "sumTotal", ... (header keys refer to it)
+    QString field;
+};
+
+struct LineSchema
+{
+    QList<LineField> fields;
+    QList<LineSum> sums;
+    // position of a field, -1 when the schema has none of that name
+    int indexOf(const QString &name) const
+    {
+        for (int i = 0; i < fields.size(); ++i)
+            if (fields[i].name == name)
+                return i;
+        return -1;
+    }
+};
+
+// One key of a post and where its value comes from.
+struct FormKey
+{
+    enum class From {
+        Value,   // the header value (field or sum) or the line value named
+        Number,  // the document number
+        Rec,     // the line's position from 1
+        Date,    // the document date, "yyyy-MM-dd"
+        DueDate, // the due date, "yyyy-MM-dd"
+        Period,  // the accounting period "MM/yyyy"
+        Flag,    // the kind's flag
+        User,    // the logged-in user name
+    };
+    QString key;
+    From from = From::Value;
+    QString name; // Value: the value's name (empty: the key)
+
+    FormKey(const char *k) : key(QString::fromLatin1(k)) {}
+    FormKey(QString k, From f = From::Value, QString n = {}) : key(std::move(k)), from(f), name(std::move(n)) {}
+    QString valueName() const { return name.isEmpty() ? key : name; }
+};
+using FormKeys = QList<FormKey>;
+
+// A text field of the header: its value name and the register column an
+// opened document fills it from.
+struct HeaderField
+{
+    QString name;
+    QString column; // empty: the name
+    HeaderField(const char *n) : name(QString::fromLatin1(n)) {}
+    HeaderField(QString n, QString c = {}) : name(std::move(n)), column(std::move(c)) {}
+    QString rowColumn() const { return column.isEmpty() ? name : column; }
+};
+
 struct DocumentKind
 {
-    QString prefix;       // "PO"
-    QString infix;        // "BH-"
-    QString headerTable;  // counted for the number and tested by check_nobukti
-    QString detailTable;  // the lines: read for an edit, deleted by an edit
-    QString keyColumn;    // "NO_BUKTI"
-    QString flag;         // sent as FLAG with the header and every line
-    QString headerInsert; // endpoints
+    QString prefix;      // "PO"
+    QString infix;       // "BH-"
+    QString headerTable; // tested by check_nobukti
+    QString countTable;  // counted for the number (empty: the header table)
+    QString detailTable; // the lines: read for an edit, deleted by an edit
+    QString keyColumn = QStringLiteral("NO_BUKTI");
+    QString flag;        // the kind's code, sent with the header and every line
+    QString listEndpoint;
+    bool listSendsPeriod = false; // the register also sends "periode"
+    QString deleteEndpoint;
+    Form deleteExtra;             // fixed pairs sent after "no_bukti"
+    QString headerInsert;         // endpoints
     QString lineInsert;
     QString headerUpdate;
-    QStringList headerKeys;     // header form keys, in order
-    QStringList lineKeys;       // line form keys, in order
-    QStringList lineKeysOnEdit; // line keys of an edit when they differ (else empty)
+    QString detailDeleteKey = QStringLiteral("no_bukti"); // hapus_detail's number key
 
-    const QStringList &editLineKeys() const { return lineKeysOnEdit.isEmpty() ? lineKeys : lineKeysOnEdit; }
+    QList<HeaderField> headerFields; // typed or picked texts of the header
+    bool hasDueDate = false;         // JTEMPO, kept apart from TGL
+    LineSchema lines;
+
+    FormKeys headerKeys;         // header form keys, in order
+    FormKeys headerKeysOnUpdate; // the update's header keys where they differ (else empty)
+    FormKeys lineKeys;           // line form keys, in order
+    FormKeys lineKeysOnUpdate;   // the update's line keys where they differ (else empty)
+
+    const FormKeys &updateHeaderKeys() const { return headerKeysOnUpdate.isEmpty() ? headerKeys : headerKeysOnUpdate; }
+    const FormKeys &updateLineKeys() const { return lineKeysOnUpdate.isEmpty() ? lineKeys : lineKeysOnUpdate; }
+    const QString &countedTable() const { return countTable.isEmpty() ? headerTable : countTable; }
     // one of the kind's own tables (the generic endpoints take no other)
     bool ownsTable(const QString &table) const { return table == headerTable || table == detailTable; }
 };
 
-// Values of one header or one line, by form key, already as the texts to send.
+// Values of one header or one line by value name, already as the texts to send.
 using DocumentValues = QHash<QString, QString>;
 
-// A document as it is written: header values and its lines in cart order.
+// A document as it is written.
 struct Document
 {
-    DocumentValues header;
+    QString number;
+    QString date;   // "yyyy-MM-dd"
+    QString due;    // "yyyy-MM-dd", for kinds with a due date
+    QString period; // "MM/yyyy"
+    QString user;
+    DocumentValues header; // header fields and sums
     QList<DocumentValues> lines;
-    QString number() const { return header.value(QStringLiteral("NO_BUKTI")); }
 };
 
 namespace document {

@@ -43,10 +43,18 @@ QDate rowDate(const QJsonValue &value)
 }
 }
 
+QCoro::Task<Rows> document_model::selectList(QString cari, QString tglawal, QString tglakhir, QString periode)
+{
+    Form form{{u"cari"_s, cari}, {u"tglawal"_s, tglawal}, {u"tglakhir"_s, tglakhir}};
+    if (kind().listSendsPeriod)
+        form.append({u"periode"_s, periode});
+    return rest::rows(kind().listEndpoint, std::move(form));
+}
+
 QCoro::Task<int> document_model::countBukti(QString month)
 {
     // the table name comes from the kind's own descriptor, the month is bound
-    const QString sql = u"SELECT COUNT(*) FROM `"_s + kind().headerTable + u"` WHERE TGL LIKE ?"_s;
+    const QString sql = u"SELECT COUNT(*) FROM `"_s + kind().countedTable() + u"` WHERE TGL LIKE ?"_s;
     const QString pattern = month + u'%';
     // a named job: a lambda written inside the co_await expression would be destroyed twice
     const auto job = [sql, pattern](QSqlDatabase &db) {
@@ -70,40 +78,61 @@ QCoro::Task<Rows> document_model::select_detail(QString no_bukti, QString tabel)
     return rest::rows(u"select_detail"_s, form);
 }
 
-Form document_model::headerForm(const Document &doc) const
+QCoro::Task<void> document_model::remove(QString no_bukti)
 {
+    Form form{{u"no_bukti"_s, no_bukti}};
+    form.append(kind().deleteExtra);
+    return rest::write(kind().deleteEndpoint, std::move(form));
+}
+
+QString document_model::keyValue(const FormKey &key, const Document &doc, const DocumentValues &values, int rec) const
+{
+    switch (key.from) {
+    case FormKey::From::Value:
+        return values.value(key.valueName());
+    case FormKey::From::Number:
+        return doc.number;
+    case FormKey::From::Rec:
+        return QString::number(rec);
+    case FormKey::From::Date:
+        return doc.date;
+    case FormKey::From::DueDate:
+        return doc.due;
+    case FormKey::From::Period:
+        return doc.period;
+    case FormKey::From::Flag:
+        return kind().flag;
+    case FormKey::From::User:
+        return doc.user;
+    }
+    return QString();
+}
+
+Form document_model::headerForm(const Document &doc, bool update) const
+{
+    const FormKeys &keys = update ? kind().updateHeaderKeys() : kind().headerKeys;
     Form form;
-    form.reserve(kind().headerKeys.size());
-    for (const QString &key : kind().headerKeys)
-        form.append({key, key == u"FLAG"_s ? kind().flag : doc.header.value(key)});
+    form.reserve(keys.size());
+    for (const FormKey &key : keys)
+        form.append({key.key, keyValue(key, doc, doc.header, 0)});
     return form;
 }
 
-Form document_model::lineForm(const Document &doc, int index, bool edit) const
+Form document_model::lineForm(const Document &doc, int index, bool update) const
 {
-    const QStringList &keys = edit ? kind().editLineKeys() : kind().lineKeys;
+    const FormKeys &keys = update ? kind().updateLineKeys() : kind().lineKeys;
     const DocumentValues &line = doc.lines.at(index);
     Form form;
     form.reserve(keys.size());
-    for (const QString &key : keys) {
-        QString value;
-        if (key == u"REC"_s)
-            value = QString::number(index + 1);
-        else if (key == u"FLAG"_s)
-            value = kind().flag;
-        else if (key == u"NO_BUKTI"_s || key == u"PER"_s)
-            value = doc.header.value(key);
-        else
-            value = line.value(key);
-        form.append({key, value});
-    }
+    for (const FormKey &key : keys)
+        form.append({key.key, keyValue(key, doc, line, index + 1)});
     return form;
 }
 
-QCoro::Task<void> document_model::postLines(Document doc, bool edit)
+QCoro::Task<void> document_model::postLines(Document doc, bool update)
 {
     for (int i = 0; i < doc.lines.size(); ++i) {
-        Form form = lineForm(doc, i, edit);
+        Form form = lineForm(doc, i, update);
         try {
             co_await rest::write(kind().lineInsert, std::move(form));
         } catch (const RestError &e) {
@@ -114,7 +143,7 @@ QCoro::Task<void> document_model::postLines(Document doc, bool edit)
 
 QCoro::Task<void> document_model::insert(Document doc)
 {
-    Form header = headerForm(doc);
+    Form header = headerForm(doc, false);
     try {
         co_await rest::write(kind().headerInsert, std::move(header));
     } catch (const RestError &e) {
@@ -125,13 +154,13 @@ QCoro::Task<void> document_model::insert(Document doc)
 
 QCoro::Task<void> document_model::update(Document doc)
 {
-    Form del{{u"no_bukti"_s, doc.number()}, {u"kolom"_s, kind().keyColumn}, {u"tabel"_s, kind().detailTable}};
+    Form del{{kind().detailDeleteKey, doc.number}, {u"kolom"_s, kind().keyColumn}, {u"tabel"_s, kind().detailTable}};
     try {
         co_await rest::write(u"hapus_detail"_s, std::move(del));
     } catch (const RestError &e) {
         throw DocumentWriteError(e.message(), false);
     }
-    Form header = headerForm(doc);
+    Form header = headerForm(doc, true);
     try {
         co_await rest::write(kind().headerUpdate, std::move(header));
     } catch (const RestError &e) {

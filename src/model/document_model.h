@@ -18,15 +18,19 @@ private:
     bool m_partial;
 };
 
-// The calls every document kind shares: the month count on the database, the
-// number test, reading a document's lines, and the write sequences.
+// The calls every document kind shares, driven by its descriptor: the
+// register list, the month count on the database, the number test, reading a
+// document's lines, the write sequences and the delete.
 class document_model
 {
 public:
     explicit document_model(const DocumentKind &kind) : m_kind(&kind) {}
     const DocumentKind &kind() const { return *m_kind; }
 
-    // This month's documents in the header table; month as "yyyy-MM".
+    // The register: documents of the range matching cari (and of the period
+    // where the kind's register sends one).
+    QCoro::Task<Rows> selectList(QString cari, QString tglawal, QString tglakhir, QString periode = {});
+    // This month's documents in the counted table; month as "yyyy-MM".
     // Runs off the UI thread on its own connection; throws DbError.
     QCoro::Task<int> countBukti(QString month);
     // check_nobukti on the header table: non-empty rows mean the number is taken.
@@ -42,15 +46,18 @@ public:
     // Stored document: hapus_detail on the detail table, header update, then
     // every line again. Partial once hapus_detail was accepted.
     QCoro::Task<void> update(Document doc);
+    // The kind's delete endpoint; throws unless accepted.
+    QCoro::Task<void> remove(QString no_bukti);
 
     // The form of one header or line post, in the kind's key order.
-    Form headerForm(const Document &doc) const;
-    Form lineForm(const Document &doc, int index, bool edit) const;
+    Form headerForm(const Document &doc, bool update) const;
+    Form lineForm(const Document &doc, int index, bool update) const;
 
 protected:
     koneksi_mysql koneksi;
 
 private:
-    QCoro::Task<void> postLines(Document doc, bool edit);
+    QCoro::Task<void> postLines(Document doc, bool update);
+    QString keyValue(const FormKey &key, const Document &doc, const DocumentValues &values, int rec) const;
     const DocumentKind *m_kind;
 };

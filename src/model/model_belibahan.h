@@ -11,11 +11,14 @@ public:
     // sent as "posted" with every delete
     static inline const QString posted = QString();
 
-    QCoro::Task<Rows> select_beli_bahan(QString cari, QString tglawal, QString tglakhir);
+    QCoro::Task<Rows> select_beli_bahan(QString cari, QString tglawal, QString tglakhir)
+    {
+        return selectList(std::move(cari), std::move(tglawal), std::move(tglakhir));
+    }
     QCoro::Task<void> insert_beli_bahan(Document doc) { return insert(std::move(doc)); }
     QCoro::Task<void> update_beli_bahan(Document doc) { return update(std::move(doc)); }
     // hapus_beli_bahan; throws unless accepted
-    QCoro::Task<void> delete_beli_bahan(QString no_bukti);
+    QCoro::Task<void> delete_beli_bahan(QString no_bukti) { return remove(std::move(no_bukti)); }
     QCoro::Task<Rows> select_beli_bahan_detail(QString no_bukti, QString tabel = QStringLiteral("belid"))
     {
         return select_detail(std::move(no_bukti), std::move(tabel));

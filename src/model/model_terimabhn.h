@@ -10,12 +10,15 @@ public:
     // also the table other stock documents test their numbers against
     static inline const QString table = QStringLiteral("stocka");
 
-    QCoro::Task<Rows> select_terimabhn(QString cari, QString tglawal, QString tglakhir);
+    QCoro::Task<Rows> select_terimabhn(QString cari, QString tglawal, QString tglakhir)
+    {
+        return selectList(std::move(cari), std::move(tglawal), std::move(tglakhir));
+    }
     QCoro::Task<int> countterimabhn(QString month) { return countBukti(std::move(month)); }
     QCoro::Task<void> insert_terimabhn(Document doc) { return insert(std::move(doc)); }
     QCoro::Task<void> update_terimabhn(Document doc) { return update(std::move(doc)); }
     // hapus_terimabhn; throws unless accepted
-    QCoro::Task<void> delete_terimabhn(QString no_bukti);
+    QCoro::Task<void> delete_terimabhn(QString no_bukti) { return remove(std::move(no_bukti)); }
     QCoro::Task<Rows> select_terimabhn_detail(QString no_bukti, QString tabel = QStringLiteral("terimad"))
     {
         return select_detail(std::move(no_bukti), std::move(tabel));

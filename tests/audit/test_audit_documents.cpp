@@ -52,7 +52,7 @@ private slots:
         await(std::move(importing));
         await(std::move(adding));
         QCOMPARE(c->nobuktiController->text(), QString("BL2612BH-3"));
-        QCOMPARE(c->data_bhn_keranjang.size(), 1);
+        QCOMPARE(c->data_bhn_keranjang()->size(), 1);
         QVERIFY(c->isLoaded());
         QCOMPARE(c->nopoController->text(), QString("PO2612BH-1"));
     }
@@ -71,8 +71,8 @@ private slots:
         auto second = c->importDataFromPO(Row{{"NO_BUKTI", "PO-2"}});
         await(std::move(second));
         await(std::move(first));
-        QCOMPARE(c->data_bhn_keranjang.size(), 1);
-        QCOMPARE(c->data_bhn_keranjang.first().kd_bhn, std::optional<QString>("FAST"));
+        QCOMPARE(c->data_bhn_keranjang()->size(), 1);
+        QCOMPARE(c->data_bhn_keranjang()->textValue(0, "KD_BHN"), std::optional<QString>("FAST"));
         QCOMPARE(c->nopoController->text(), QString("PO-2"));
         QVERIFY(c->isLoaded());
     }

@@ -36,8 +36,8 @@ private slots:
         QFETCH(QString, kind);
         KindUnderTest k = kindUnderTest(kind);
         k.c->nobuktiController->setText("DOC-7");
-        k.c->addKeranjang(line("B1", 10, 1));
-        k.c->addKeranjang(line("B2", 20, 2));
+        addLine(k.c, "B1", 10, 1);
+        addLine(k.c, "B2", 20, 2);
         server->once(k.kind->lineInsert, Answer());
         server->once(k.kind->lineInsert, Answer::withStatus(500));
         QVERIFY(!await(k.save()));
@@ -71,7 +71,7 @@ private slots:
         QFETCH(QString, kind);
         KindUnderTest k = kindUnderTest(kind);
         k.c->nobuktiController->setText("DOC-8");
-        k.c->addKeranjang(line("B1", 1e200, 1e200));
+        addLine(k.c, "B1", 1e200, 1e200);
         for (bool edit : {false, true}) {
             notifier().clear();
             QVERIFY(!await(edit ? k.edit() : k.save()));

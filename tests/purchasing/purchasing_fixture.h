@@ -25,9 +25,14 @@ struct KindUnderTest
     std::function<QCoro::Task<bool>()> edit;
     std::function<QCoro::Task<bool>(QString)> remove;
     bool priced = true;
+    // the form keys the server expects, written out here (not read from the code)
+    QStringList headerKeys;
+    QStringList lineKeys;
+    QStringList updateLineKeys;
 
-    // the supplier documents' extra fields, null for receipts
-    SupplierDocumentController *supplier() const { return qobject_cast<SupplierDocumentController *>(c); }
+    // the supplier documents' header text (null for receipts)
+    TextField *supplier(const char *name) const { return c->field(QString::fromLatin1(name)); }
+    bool hasSupplier() const { return supplier("KODES") != nullptr; }
 };
 
 inline KindUnderTest kindUnderTest(const QString &name)
@@ -45,6 +50,10 @@ inline KindUnderTest kindUnderTest(const QString &name)
         k.save = [c] { return c->savePobahan(); };
         k.edit = [c] { return c->editPobahan(); };
         k.remove = [c](QString n) { return c->deletePobahan(std::move(n)); };
+        k.headerKeys = {"NO_BUKTI", "TGL", "JTEMPO", "PER", "KODES", "NAMAS", "ALAMAT", "KOTA",
+                        "NOTES", "TOTAL_QTY", "TOTAL", "NETT", "USRNM", "FLAG"};
+        k.lineKeys = {"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "SATUAN", "KET", "HARGA", "QTY", "TOTAL", "FLAG", "PER"};
+        k.updateLineKeys = k.lineKeys;
     } else if (name == QLatin1String("tr")) {
         auto *c = ctrl<TerimabhnController>();
         k.c = c;
@@ -57,6 +66,10 @@ inline KindUnderTest kindUnderTest(const QString &name)
         k.edit = [c] { return c->editTerimabhn(); };
         k.remove = [c](QString n) { return c->deleteTerimabhn(std::move(n)); };
         k.priced = false;
+        k.headerKeys = {"NO_BUKTI", "TGL", "NOTES", "TOTAL_QTY", "PER", "USRNM", "FLAG"};
+        k.lineKeys = {"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "KET", "QTY", "SATUAN", "PER", "FLAG"};
+        // the server's edit takes the quantity before the note
+        k.updateLineKeys = {"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "QTY", "KET", "SATUAN", "PER", "FLAG"};
     } else {
         auto *c = ctrl<BelibahanController>();
         k.c = c;
@@ -68,6 +81,10 @@ inline KindUnderTest kindUnderTest(const QString &name)
         k.save = [c] { return c->saveBelibahan(); };
         k.edit = [c] { return c->editBelibahan(); };
         k.remove = [c](QString n) { return c->deleteBelibahan(std::move(n)); };
+        k.headerKeys = {"NO_BUKTI", "TGL", "JTEMPO", "PER", "NO_PO", "KODES", "NAMAS", "ALAMAT", "KOTA",
+                        "NOTES", "TOTAL_QTY", "TOTAL", "NETT", "USRNM", "FLAG"};
+        k.lineKeys = {"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "SATUAN", "KET", "HARGA", "QTY", "TOTAL", "FLAG", "PER"};
+        k.updateLineKeys = k.lineKeys;
     }
     return k;
 }
@@ -81,15 +98,25 @@ inline void freshRun(int role = 1)
     TestEnv::get().notifier.clear();
 }
 
-inline DataBhn line(const QString &code, double harga, double qty, std::optional<QString> ket = std::nullopt)
+// a material row as the line search offers it
+inline Row material(const QString &code, std::optional<QString> ket = std::nullopt)
 {
-    return DataBhn{.noid = 1,
-                   .kd_bhn = code,
-                   .na_bhn = QStringLiteral("Nama ") + code,
-                   .satuan = QStringLiteral("KG"),
-                   .ket = ket,
-                   .harga = harga,
-                   .qty = qty};
+    Row r{{"NO_ID", 1}, {"KD_BHN", code}, {"NA_BHN", QStringLiteral("Nama ") + code}, {"SATUAN", "KG"}};
+    if (ket)
+        r.insert("NOTES", *ket);
+    return r;
+}
+
+// a line added as the form adds one, then its price (where the kind has one) and quantity typed
+inline void addLine(DocumentController *c, const QString &code, double harga, double qty,
+                    std::optional<QString> ket = std::nullopt)
+{
+    c->addKeranjang(material(code, ket));
+    DocumentLines *lines = c->lines();
+    const int i = lines->size() - 1;
+    if (lines->field("HARGA") >= 0)
+        lines->setNumber(i, lines->field("HARGA"), harga);
+    lines->setNumber(i, lines->field("QTY"), qty);
 }
 
 inline QStringList formKeys(const Form &form)

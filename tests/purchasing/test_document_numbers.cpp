@@ -85,18 +85,18 @@ private slots:
         KindUnderTest k = kindUnderTest(kind);
         k.c->nobuktiController->setText("stale");
         k.c->setTgl(QDate(2025, 5, 5));
-        k.c->addKeranjang(line("X", 1, 1));
+        addLine(k.c, "X", 1, 1);
         await(k.initAdd(), 30000);
 
         QCOMPARE(k.c->nobuktiController->text(), expected);
         QCOMPARE(k.c->trx_count, thisMonth);
-        QVERIFY(k.c->data_bhn_keranjang.isEmpty());
-        QCOMPARE(k.c->sumQty, 0.0);
+        QVERIFY(k.c->lines()->isEmpty());
+        QCOMPARE(k.c->sumQty(), 0.0);
         // a new document starts dated today
         QCOMPARE(k.c->tgl(), today);
         QCOMPARE(k.c->tglController->text(), today.toString("d-M-yyyy"));
         QVERIFY(TestEnv::get().notifier.toasts.isEmpty());
-        QCOMPARE(k.c->bhnList.size(), kind == "bl" ? 0 : 2);
+        QCOMPARE(k.c->items().size(), kind == "bl" ? 0 : 2);
     }
 
     void refusingDatabaseLeavesNumberEmpty_data()
@@ -120,9 +120,9 @@ private slots:
         QVERIFY(!toast.message.contains("not-the-password"));
         QVERIFY(!toast.success);
         // the materials still load
-        QCOMPARE(k.c->bhnList.size(), kind == "bl" ? 0 : 2);
+        QCOMPARE(k.c->items().size(), kind == "bl" ? 0 : 2);
         // and the empty number refuses the save
-        k.c->addKeranjang(line("X", 1, 1));
+        addLine(k.c, "X", 1, 1);
         QVERIFY(!await(k.save()));
         QCOMPARE(TestEnv::get().notifier.lastToast().message, QString("No. bukti wajib di isi !"));
     }

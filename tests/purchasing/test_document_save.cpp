@@ -19,22 +19,20 @@ class TestDocumentSave : public QObject
     {
         k.c->nobuktiController->setText(number);
         k.c->setTgl(QDate(2026, 12, 10));
-        if (auto *s = k.supplier()) {
-            s->setJtempo(QDate(2027, 1, 9));
-            s->kodesController->setText("S01");
-            s->namasController->setText("Toko & Sons");
-            s->alamatController->setText("Jl. Merdeka 1");
-            s->kotaController->setText("Bandung");
-            s->notesController->setText("catatan");
-        } else {
-            qobject_cast<TerimabhnController *>(k.c)->keteranganController->setText("catatan");
+        if (k.hasSupplier()) {
+            k.c->setJtempo(QDate(2027, 1, 9));
+            k.supplier("KODES")->setText("S01");
+            k.supplier("NAMAS")->setText("Toko & Sons");
+            k.supplier("ALAMAT")->setText("Jl. Merdeka 1");
+            k.supplier("KOTA")->setText("Bandung");
         }
+        k.c->field("NOTES")->setText("catatan");
         if (auto *bl = qobject_cast<BelibahanController *>(k.c))
             bl->nopoController->setText("PO2612BH-1");
-        k.c->data_bhn_keranjang.clear();
-        k.c->addKeranjang(line("B1", k.priced ? 1500 : 0, 3, QString("ket 1")));
-        k.c->addKeranjang(line("B2", k.priced ? 2.5 : 0, 2.5));
-        k.c->addKeranjang(line("B3", k.priced ? 10 : 0, 1));
+        k.c->lines()->clear();
+        addLine(k.c, "B1", 1500, 3, QString("ket 1"));
+        addLine(k.c, "B2", 2.5, 2.5);
+        addLine(k.c, "B3", 10, 1);
     }
     QStringList writes() const
     {
@@ -102,14 +100,14 @@ private slots:
         const auto check = server->requests("check_nobukti").first().form;
         QCOMPARE(check, (Form{{"cari", "PO2612BH-7"}, {"kolom", "NO_BUKTI"}, {"tabel", k.kind->headerTable}}));
         const Form head = server->requests(k.kind->headerInsert).first().form;
-        QCOMPARE(formKeys(head), k.kind->headerKeys);
+        QCOMPARE(formKeys(head), k.headerKeys);
         QStringList values;
         for (const auto &p : head)
             values << p.second;
         QCOMPARE(values, header);
 
         const auto lines = server->requests(k.kind->lineInsert);
-        QCOMPARE(formKeys(lines[0].form), k.kind->lineKeys);
+        QCOMPARE(formKeys(lines[0].form), k.lineKeys);
         QStringList first;
         for (const auto &p : lines[0].form)
             first << p.second;
@@ -142,20 +140,12 @@ private slots:
         QCOMPARE(server->endpoints(), QStringList{"hapus_detail"} << k.kind->headerUpdate << lineEndpoints(k, 3));
         QCOMPARE(server->requests("hapus_detail").first().form,
                  (Form{{"no_bukti", "X-1"}, {"kolom", "NO_BUKTI"}, {"tabel", k.kind->detailTable}}));
-        QCOMPARE(formKeys(server->requests(k.kind->headerUpdate).first().form), k.kind->headerKeys);
-        QCOMPARE(formKeys(server->requests(k.kind->lineInsert).first().form), k.kind->editLineKeys());
+        QCOMPARE(formKeys(server->requests(k.kind->headerUpdate).first().form), k.headerKeys);
+        QCOMPARE(formKeys(server->requests(k.kind->lineInsert).first().form), k.updateLineKeys);
         QCOMPARE(notifier().lastToast().title, QString("Success !"));
         QCOMPARE(notifier().lastToast().message, QString("Berhasil mengedit data"));
         QVERIFY(notifier().lastToast().success);
         QCOMPARE(notifier().open, 0);
-    }
-
-    void receiptEditSendsQuantityBeforeNote()
-    {
-        KindUnderTest k = kindUnderTest("tr");
-        QCOMPARE(k.kind->editLineKeys(), (QStringList{"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "QTY", "KET", "SATUAN",
-                                                      "PER", "FLAG"}));
-        QCOMPARE(k.kind->lineKeys.indexOf("KET") + 1, k.kind->lineKeys.indexOf("QTY"));
     }
 
     void refusedBeforeAnythingIsSent_data()
@@ -188,9 +178,9 @@ private slots:
         KindUnderTest k = kindUnderTest(kind);
         fillForm(k, number);
         if (!cart)
-            k.c->data_bhn_keranjang.clear();
+            k.c->lines()->clear();
         if (message == "Format angka tidak valid")
-            k.c->data_bhn_keranjang[1].qty = std::nan("");
+            k.c->lines()->setText(1, k.c->lines()->field("QTY"), "dua");
         for (bool edit : {false, true}) {
             notifier().clear();
             QVERIFY(!await(edit ? k.edit() : k.save()));
@@ -213,7 +203,7 @@ private slots:
         QCOMPARE(notifier().lastToast().title, QString("Peringatan !"));
         QCOMPARE(notifier().lastToast().message, QString("No bukti 'PO2612BH-3' sudah ada"));
         QCOMPARE(notifier().open, 0);
-        QCOMPARE(k.c->data_bhn_keranjang.size(), 3);
+        QCOMPARE(k.c->lines()->size(), 3);
     }
 
     void failingNumberTestClosesOverlay()
@@ -266,7 +256,7 @@ private slots:
         QCOMPARE(notifier().lastToast().message.startsWith("Data belum tersimpan lengkap: "), partial);
         QVERIFY(!notifier().lastToast().message.isEmpty());
         QCOMPARE(notifier().open, 0);
-        QCOMPARE(k.c->data_bhn_keranjang.size(), 3);
+        QCOMPARE(k.c->lines()->size(), 3);
         QCOMPARE(k.c->nobuktiController->text(), QString("DOC-9"));
         QCOMPARE(k.c->isStoredIncomplete(), partial && !edit);
 
@@ -290,16 +280,23 @@ private slots:
         server->once(k.kind->lineInsert, Answer::withStatus(500));
         QVERIFY(!await(k.save()));
         QVERIFY(k.c->isStoredIncomplete());
-        // another number typed after the failure is a new document again
+        // the repair goes to the stored document, whatever the number field was changed to
         k.c->nobuktiController->setText("DOC-2");
         server->clearRequests();
         QVERIFY(await(k.save()));
-        QCOMPARE(server->endpoints().first(), QString("check_nobukti"));
-        // a fresh form drops the mark (the count fails here: no database)
-        server->once(k.kind->lineInsert, Answer::withStatus(500));
+        QCOMPARE(server->endpoints().first(), QString("hapus_detail"));
+        QCOMPARE(server->requests("hapus_detail").first().value("no_bukti"), QString("DOC-1"));
+        QCOMPARE(server->requests(k.kind->headerUpdate).first().value("NO_BUKTI"), QString("DOC-1"));
+        QCOMPARE(k.c->nobuktiController->text(), QString("DOC-1"));
+        QVERIFY(!k.c->isStoredIncomplete());
+        // once whole, another number is a new document again
         k.c->nobuktiController->setText("DOC-3");
+        server->clearRequests();
+        server->once(k.kind->lineInsert, Answer::withStatus(500));
         QVERIFY(!await(k.save()));
+        QCOMPARE(server->endpoints().first(), QString("check_nobukti"));
         QVERIFY(k.c->isStoredIncomplete());
+        // a fresh form drops the mark (the count fails here: no database)
         Settings::instance().setMysqlPort(1);
         await(k.initAdd(), 20000);
         QVERIFY(!k.c->isStoredIncomplete());
@@ -338,8 +335,8 @@ private slots:
         const Row row{{"NO_BUKTI", "DOC-5"}, {"TGL", "2026-11-03"}, {"NOTES", "lama"}, {"KODES", "S9"}};
         auto opening = k.initEdit(row);
         // the old lines are gone before the stored ones arrive, and saving waits for them
-        QVERIFY(k.c->data_bhn_keranjang.isEmpty());
-        QCOMPARE(k.c->sumQty, 0.0);
+        QVERIFY(k.c->lines()->isEmpty());
+        QCOMPARE(k.c->sumQty(), 0.0);
         QVERIFY(!k.c->isLoaded());
         QVERIFY(!await(k.edit()));
         QCOMPARE(notifier().lastToast().message, QString("Data belum selesai dimuat"));
@@ -349,7 +346,7 @@ private slots:
         QCOMPARE(server->requests("select_detail").first().form,
                  (Form{{"cari", "DOC-5"}, {"kolom", "NO_BUKTI"}, {"tabel", k.kind->detailTable}}));
         if (lines < 0) {
-            QVERIFY(k.c->data_bhn_keranjang.isEmpty());
+            QVERIFY(k.c->lines()->isEmpty());
             QVERIFY(!k.c->isLoaded());
             QCOMPARE(notifier().lastToast().title, QString("Error"));
             QVERIFY(!await(k.edit()));
@@ -358,20 +355,20 @@ private slots:
             return;
         }
         QVERIFY(k.c->isLoaded());
-        QCOMPARE(k.c->data_bhn_keranjang.size(), lines);
-        const DataBhn &first = k.c->data_bhn_keranjang.first();
-        QCOMPARE(first.noid, std::optional<int>(4));
-        QCOMPARE(first.kd_bhn, std::optional<QString>("B1"));
-        QCOMPARE(first.ket, std::optional<QString>("a"));
+        DocumentLines *read = k.c->lines();
+        QCOMPARE(read->size(), lines);
+        QCOMPARE(read->at(0).id, std::optional<int>(4));
+        QCOMPARE(read->textValue(0, "KD_BHN"), std::optional<QString>("B1"));
+        QCOMPARE(read->textValue(0, "KET"), std::optional<QString>("a"));
         if (k.priced) {
-            QCOMPARE(first.harga, std::optional<double>(1500));
-            QCOMPARE(first.total, std::optional<double>(3000));
-            QCOMPARE(k.c->sumQty, 5.5);
-            QCOMPARE(k.c->sumTotal, 3350.0);
-            QVERIFY(!k.c->data_bhn_keranjang.at(1).ket.has_value());
+            QCOMPARE(read->number(0, "HARGA"), std::optional<double>(1500));
+            QCOMPARE(read->number(0, "TOTAL"), std::optional<double>(3000));
+            QCOMPARE(k.c->sumQty(), 5.5);
+            QCOMPARE(k.c->sumTotal(), 3350.0);
+            QVERIFY(!read->textValue(1, "KET").has_value());
         } else {
-            QVERIFY(!first.harga.has_value());
-            QCOMPARE(k.c->sumQty, 7.0);
+            QVERIFY(!read->number(0, "HARGA").has_value());
+            QCOMPARE(k.c->sumQty(), 7.0);
         }
         QVERIFY(notified.count() > 0);
     }
@@ -413,10 +410,10 @@ private slots:
         await(k.initEdit(row));
         QCOMPARE(k.c->tgl().toString("yyyy-MM-dd"), sentTgl);
         QCOMPARE(k.c->tglController->text(), k.c->tgl().toString("d-M-yyyy"));
-        if (auto *s = k.supplier()) {
-            QCOMPARE(s->jtempoController->text(), s->jtempo().toString("d-M-yyyy"));
-            QCOMPARE(s->namasController->text(), QString("Toko"));
-            QCOMPARE(s->totalController->text(), QString("6"));
+        if (k.hasSupplier()) {
+            QCOMPARE(k.c->jtempoController->text(), k.c->jtempo().toString("d-M-yyyy"));
+            QCOMPARE(k.supplier("NAMAS")->text(), QString("Toko"));
+            QCOMPARE(k.supplier("TOTAL")->text(), QString("6"));
         }
         if (auto *bl = qobject_cast<BelibahanController *>(k.c))
             QCOMPARE(bl->nopoController->text(), QString("PO-7"));
@@ -425,7 +422,7 @@ private slots:
         const auto head = server->requests(k.kind->headerUpdate).first();
         QCOMPARE(head.value("NO_BUKTI"), QString("DOC-1"));
         QCOMPARE(head.value("TGL"), sentTgl);
-        if (k.supplier())
+        if (k.hasSupplier())
             QCOMPARE(head.value("JTEMPO"), sentJtempo);
         else
             QVERIFY(!head.has("JTEMPO"));
@@ -445,7 +442,7 @@ private slots:
     void datePickersSetTheirOwnDate()
     {
         KindUnderTest k = kindUnderTest("po");
-        auto *s = k.supplier();
+        DocumentController *s = k.c;
         s->setTgl(QDate(2026, 3, 5));
         s->setJtempo(QDate(2026, 4, 6));
         QCOMPARE(s->tglController->text(), QString("5-3-2026"));
@@ -478,7 +475,7 @@ private slots:
         auto *c = ctrl<BelibahanController>();
         c->setTgl(QDate(2026, 12, 12));
         c->setJtempo(QDate(2027, 1, 12));
-        c->addKeranjang(line("OLD", 5, 5));
+        addLine(c, "OLD", 5, 5);
         server->on("select_detail", Answer::rows(lines));
         const Row order{{"NO_BUKTI", "PO2612BH-4"}, {"TGL", "2026-12-01"}, {"JTEMPO", "2026-12-31"},
                         {"KODES", "S01"}, {"NAMAS", "Toko"}};
@@ -489,13 +486,14 @@ private slots:
         QCOMPARE(c->nopoController->text(), QString("PO2612BH-4"));
         QCOMPARE(c->kodesController->text(), QString("S01"));
         QCOMPARE(c->namasController->text(), QString("Toko"));
-        QCOMPARE(c->data_bhn_keranjang.size(), count);
-        QCOMPARE(c->sumQty, sumQty);
-        QCOMPARE(c->sumTotal, sumTotal);
+        QCOMPARE(c->data_bhn_keranjang()->size(), count);
+        QCOMPARE(c->sumQty(), sumQty);
+        QCOMPARE(c->sumTotal(), sumTotal);
         if (count > 0) {
-            QCOMPARE(c->data_bhn_keranjang[0].noid, std::optional<int>(11));
-            QCOMPARE(c->data_bhn_keranjang[0].harga, std::optional<double>(1500));
-            QVERIFY(!c->data_bhn_keranjang[0].total.has_value());
+            QCOMPARE(c->data_bhn_keranjang()->at(0).id, std::optional<int>(11));
+            QCOMPARE(c->data_bhn_keranjang()->number(0, "HARGA"), std::optional<double>(1500));
+            // the line total is the price times the quantity, whatever the order stored
+            QCOMPARE(c->data_bhn_keranjang()->number(0, "TOTAL"), std::optional<double>(3000));
         }
         // the purchase keeps its own dates, and its fields show them
         QCOMPARE(c->tgl(), QDate(2026, 12, 12));
@@ -652,8 +650,14 @@ private slots:
         QCOMPARE(await(c->selectData("a")).size(), 1);
         QCOMPARE(server->last("cari_beli_bahan")->form, (Form{{"cari", "a"}}));
         server->on("tampil_beli_bahan", Answer::raw(500, "text/plain", "down"));
-        QVERIFY_THROWS_EXCEPTION(RestError, await(c->select_data()));
+        await(c->select_data());
         QCOMPARE(c->data_belibahan_list().size(), 1);
+        QCOMPARE(notifier().lastToast().title, QString("Error"));
+        QVERIFY(!notifier().lastToast().success);
+        // a burst of failing searches is told once
+        await(c->select_data());
+        await(c->select_data());
+        QCOMPARE(notifier().toasts.size(), 1);
     }
 
     void payablesSearches()

@@ -90,7 +90,7 @@ void run()
         h.server.on("carisup", FakeServer::Answer::rows(suppliers()));
         reg->addButton()->click();
         auto *form = qobject_cast<AddPobahanScreen *>(h.nav->top());
-        QTRY_COMPARE(ctrl<PobahanController>()->bhnList.size(), 4);
+        QTRY_COMPARE(ctrl<PobahanController>()->bhnList().size(), 4);
         ctrl<PobahanController>()->nobuktiController->setText("PO2612BH-6");
         QTest::mouseClick(form->field("Kode Supplier"), Qt::LeftButton);
         auto *p = h.dialog<PilihSupplier>();
@@ -146,7 +146,7 @@ void run()
         h.server.on("caribahan", FakeServer::Answer::rows(materials()));
         reg->addButton()->click();
         auto *form = qobject_cast<AddTerimabhnScreen *>(h.nav->top());
-        QTRY_COMPARE(ctrl<TerimabhnController>()->bhnList.size(), 4);
+        QTRY_COMPARE(ctrl<TerimabhnController>()->bhnList().size(), 4);
         ctrl<TerimabhnController>()->nobuktiController->setText("TR2612BH-5");
         ctrl<TerimabhnController>()->keteranganController->setText("Penerimaan dari PO2612BH-2");
         for (const char *code : {"ct", "bs"}) {

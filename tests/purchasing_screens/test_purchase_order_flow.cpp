@@ -81,7 +81,7 @@ private slots:
         QVERIFY(form);
         QTRY_COMPARE_WITH_TIMEOUT(form->field("No. Bukti")->text(), QString("PO2612BH-3"), 15000);
         auto *c = ctrl<PobahanController>();
-        QTRY_COMPARE(c->bhnList.size(), 3);
+        QTRY_COMPARE(c->bhnList().size(), 3);
 
         // a supplier from the picker
         QTest::mouseClick(form->field("Kode Supplier"), Qt::LeftButton);
@@ -105,8 +105,8 @@ private slots:
         typeInto(form->lines()[0]->editor(kQty), "4");
         typeInto(form->lines()[1]->editor(kPrice), "85000");
         typeInto(form->lines()[1]->editor(kQty), "2,5");
-        QCOMPARE(form->qtyFooter()->text(), QString("Qty : 6.5"));
-        QCOMPARE(form->totalFooter()->text(), QString("Total : Rp 262.500"));
+        QCOMPARE(form->totals().value(0)->text(), QString("Qty : 6.5"));
+        QCOMPARE(form->totals().value(1)->text(), QString("Total : Rp 262.500"));
         form->field("Notes")->setFocus();
         QTest::keyClicks(form->field("Notes"), "kirim Senin");
 
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(h.nav->top(), form);
         QCOMPARE(form->lines().size(), 0);
         QCOMPARE(form->field("Kode Supplier")->text(), QString());
-        QCOMPARE(form->qtyFooter()->text(), QString("Qty : 0.0"));
+        QCOMPARE(form->totals().value(0)->text(), QString("Qty : 0.0"));
 
         // a second order, then "Selesai": back to the register, which reloads
         QTest::mouseClick(form->field("Kode Supplier"), Qt::LeftButton);

@@ -32,7 +32,7 @@ AddPobahanScreen *openOrderForm(ScreenHarness &h)
 {
     h.server.on("caribahan", FakeServer::Answer::rows(materials()));
     auto *form = h.push(new AddPobahanScreen(false));
-    if (!QTest::qWaitFor([] { return ctrl<PobahanController>()->bhnList.size() == 3; }, 15000))
+    if (!QTest::qWaitFor([] { return ctrl<PobahanController>()->bhnList().size() == 3; }, 15000))
         qWarning("materials did not arrive");
     return form;
 }
@@ -54,14 +54,14 @@ private slots:
     {
         ScreenHarness h(1);
         auto *form = openOrderForm(h);
-        QCOMPARE(ctrl<PobahanController>()->bhnList.size(), 3);
+        QCOMPARE(ctrl<PobahanController>()->bhnList().size(), 3);
         QCOMPARE(form->title(), QString("Tambah Purchase Order Bahan"));
         QVERIFY(!form->field("No. Bukti")->isReadOnly());
         QVERIFY(form->field("Nama Supplier")->isReadOnly());
         QCOMPARE(form->field("Tanggal")->text(), QString("15-12-2026"));
         QCOMPARE(form->lines().size(), 0);
-        QCOMPARE(form->qtyFooter()->text(), QString("Qty : 0.0"));
-        QCOMPARE(form->totalFooter()->text(), QString("Total : Rp 0"));
+        QCOMPARE(form->totals().value(0)->text(), QString("Qty : 0.0"));
+        QCOMPARE(form->totals().value(1)->text(), QString("Total : Rp 0"));
     }
 
     void pickAddsLineAndClearsField()
@@ -76,8 +76,8 @@ private slots:
         QCOMPARE(form->search()->text(), QString());
         QVERIFY(!form->search()->hasFocus());
         auto *c = ctrl<PobahanController>();
-        QCOMPARE(c->data_bhn_keranjang.size(), 1);
-        QCOMPARE(*c->data_bhn_keranjang[0].kd_bhn, QString("AB-01"));
+        QCOMPARE(c->data_bhn_keranjang()->size(), 1);
+        QCOMPARE(c->data_bhn_keranjang()->textValue(0, "KD_BHN").value_or("<none>"), QString("AB-01"));
         QCOMPARE(form->lines().size(), 1);
         QCOMPARE(form->lines()[0]->cell(0)->text(), QString("1."));
         QCOMPARE(form->lines()[0]->cell(1)->text(), QString("AB-01"));
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(form->lines()[0]->editor(kQty)->text(), QString("0.0"));
         // the same material again is a line of its own
         addLine(form, "AB", 1);
-        QCOMPARE(c->data_bhn_keranjang.size(), 2);
+        QCOMPARE(c->data_bhn_keranjang()->size(), 2);
         QCOMPARE(form->lines()[1]->cell(0)->text(), QString("2."));
     }
 
@@ -114,7 +114,7 @@ private slots:
             QTest::keyClick(qty, keys.at(i).toLatin1());
             // the focused cell keeps what was typed; the totals follow at once
             QCOMPARE(qty->text(), keys.left(i + 1));
-            QCOMPARE(form->qtyFooter()->text(), footers.at(i));
+            QCOMPARE(form->totals().value(0)->text(), footers.at(i));
         }
         form->field("Notes")->setFocus();
         QCOMPARE(qty->text(), shownAfter);
@@ -145,8 +145,8 @@ private slots:
         qty->setFocus();
         qty->selectAll();
         QTest::keyClicks(qty, "3");
-        QCOMPARE(c->data_bhn_keranjang[0].qty, std::optional<double>(3.0));
-        QCOMPARE(form->qtyFooter()->text(), QString("Qty : 3.0"));
+        QCOMPARE(c->data_bhn_keranjang()->number(0, "QTY"), std::optional<double>(3.0));
+        QCOMPARE(form->totals().value(0)->text(), QString("Qty : 3.0"));
     }
 
     void priceShowsRupiahWhileTyping()
@@ -164,16 +164,16 @@ private slots:
             QTest::keyClick(price, "1500"[i]);
             QCOMPARE(price->text(), shown[i]);
             QCOMPARE(price->cursorPosition(), int(shown[i].size()));
-            QCOMPARE(form->totalFooter()->text(), totals[i]);
+            QCOMPARE(form->totals().value(1)->text(), totals[i]);
         }
-        QCOMPARE(ctrl<PobahanController>()->data_bhn_keranjang[0].harga, std::optional<double>(1500));
+        QCOMPARE(ctrl<PobahanController>()->data_bhn_keranjang()->number(0, "HARGA"), std::optional<double>(1500));
         QCOMPARE(form->lines()[0]->cell(kAmount)->text(), QString("Rp 3.000"));
         // a digit typed inside the number: the cursor stays behind it
         price->setCursorPosition(4); // after "Rp 1"
         QTest::keyClick(price, '2');
         QCOMPARE(price->text(), QString("Rp 12.500"));
         QCOMPARE(price->cursorPosition(), 5);
-        QCOMPARE(form->totalFooter()->text(), QString("Total : Rp 25.000"));
+        QCOMPARE(form->totals().value(1)->text(), QString("Total : Rp 25.000"));
     }
 
     void textCellsKeepNameUntilEnter()
@@ -186,11 +186,11 @@ private slots:
         name->setFocus();
         name->selectAll();
         QTest::keyClick(name, Qt::Key_Backspace);
-        QCOMPARE(*c->data_bhn_keranjang[0].na_bhn, QString("Cat"));
+        QCOMPARE(c->data_bhn_keranjang()->textValue(0, "NA_BHN").value_or("<none>"), QString("Cat"));
         QTest::keyClick(name, Qt::Key_Return);
-        QCOMPARE(*c->data_bhn_keranjang[0].na_bhn, QString());
+        QCOMPARE(c->data_bhn_keranjang()->textValue(0, "NA_BHN").value_or("<none>"), QString());
         QTest::keyClicks(name, "Cat Besi");
-        QCOMPARE(*c->data_bhn_keranjang[0].na_bhn, QString("Cat Besi"));
+        QCOMPARE(c->data_bhn_keranjang()->textValue(0, "NA_BHN").value_or("<none>"), QString("Cat Besi"));
     }
 
     void deleteRenumbersAndTotals()
@@ -201,13 +201,13 @@ private slots:
             addLine(form, "c");
             typeInto(form->lines().last()->editor(kQty), q);
         }
-        QCOMPARE(form->qtyFooter()->text(), QString("Qty : 7.0"));
+        QCOMPARE(form->totals().value(0)->text(), QString("Qty : 7.0"));
         form->field("Notes")->setFocus();
         form->removeLine(1);
         QCOMPARE(form->lines().size(), 2);
         QCOMPARE(form->lines()[1]->cell(0)->text(), QString("2."));
         QCOMPARE(form->lines()[1]->editor(kQty)->text(), QString("4.0"));
-        QCOMPARE(form->qtyFooter()->text(), QString("Qty : 5.0"));
+        QCOMPARE(form->totals().value(0)->text(), QString("Qty : 5.0"));
     }
 
     void datePickerSetsOnlyItsField()
@@ -247,8 +247,8 @@ private slots:
         QVERIFY(form->field("Kode Supplier")->isReadOnly());
         QCOMPARE(form->field("Tanggal")->text(), QString("3-11-2025"));
         QCOMPARE(form->lines()[0]->editor(kPrice)->text(), QString("Rp 1.500"));
-        QCOMPARE(form->qtyFooter()->text(), QString("Qty : 2.0"));
-        QCOMPARE(form->totalFooter()->text(), QString("Total : Rp 3.000"));
+        QCOMPARE(form->totals().value(0)->text(), QString("Qty : 2.0"));
+        QCOMPARE(form->totals().value(1)->text(), QString("Total : Rp 3.000"));
         QTest::mouseClick(form->field("Kode Supplier"), Qt::LeftButton);
         QVERIFY(h.dialog<PilihSupplier>());
     }
@@ -258,14 +258,14 @@ private slots:
         ScreenHarness h(1);
         h.server.on("caribahan", FakeServer::Answer::rows(materials()));
         auto *form = h.push(new AddTerimabhnScreen(false));
-        QTRY_COMPARE_WITH_TIMEOUT(ctrl<TerimabhnController>()->bhnList.size(), 3, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(ctrl<TerimabhnController>()->bhnList().size(), 3, 15000);
         QCOMPARE(form->title(), QString("Tambah Penerimaan Bahan"));
-        QVERIFY(!form->totalFooter());
+        QVERIFY(!form->totals().value(1));
         addLine(form, "a");
         QCOMPARE(form->search()->suggestions().size(), 0); // picked: nothing offered any more
         QCOMPARE(form->lines()[0]->editor(5)->placeholderText(), QString("Qty"));
         typeInto(form->lines()[0]->editor(5), "12");
-        QCOMPARE(form->qtyFooter()->text(), QString("Total Qty : 12.0"));
+        QCOMPARE(form->totals().value(0)->text(), QString("Total Qty : 12.0"));
         QVERIFY(form->field("Keterangan"));
     }
 
@@ -276,15 +276,15 @@ private slots:
         QCOMPARE(form->title(), QString("Tambah Pembelian Bahan"));
         QVERIFY(!form->search());
         auto *c = ctrl<BelibahanController>();
-        c->data_bhn_keranjang = {DataBhn{.noid = 1, .kd_bhn = "AB-01", .na_bhn = "Pipa", .satuan = "btg",
-                                         .harga = 1000.0, .qty = 2.0}};
-        c->hitungSubTotal();
+        c->addKeranjang(Row{{"NO_ID", 1}, {"KD_BHN", "AB-01"}, {"NA_BHN", "Pipa"}, {"SATUAN", "btg"}});
+        c->lines()->setNumber(0, c->lines()->field("HARGA"), 1000.0);
+        c->lines()->setNumber(0, c->lines()->field("QTY"), 2.0);
         QCOMPARE(form->lines().size(), 1);
         QVERIFY(!form->lines()[0]->editor(kName));
         QCOMPARE(form->lines()[0]->cell(kName)->text(), QString("Pipa"));
         QVERIFY(form->lines()[0]->editor(kPrice));
         typeInto(form->lines()[0]->editor(kQty), "5");
-        QCOMPARE(form->totalFooter()->text(), QString("Total : Rp 5.000"));
+        QCOMPARE(form->totals().value(1)->text(), QString("Total : Rp 5.000"));
     }
 };
 

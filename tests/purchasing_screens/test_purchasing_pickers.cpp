@@ -158,7 +158,7 @@ private slots:
         QTest::keyClicks(p->searchField(), "9");
         QTRY_COMPARE(rowText(p->model()->rows().at(0), "NO_BUKTI"), QString("PO2612BH-9"));
         buttonWithText(p, "Simpan")->click();
-        QTRY_COMPARE(c->data_bhn_keranjang.size(), 2);
+        QTRY_COMPARE(c->data_bhn_keranjang()->size(), 2);
         QCOMPARE(h.server.last("select_detail")->value("cari"), QString("PO2612BH-2"));
         QCOMPARE(h.server.last("select_detail")->value("tabel"), QString("pod"));
         QCOMPARE(c->nopoController->text(), QString("PO2612BH-2"));
@@ -169,9 +169,9 @@ private slots:
         // the purchase's own date stays what will be saved
         QCOMPARE(form->field("Tanggal")->text(), tanggal);
         QCOMPARE(form->lines().size(), 2);
-        QCOMPARE(c->data_bhn_keranjang[0].qty, std::optional<double>(4));
-        QCOMPARE(form->totalFooter()->text(), QString("Total : Rp 50.000"));
-        QCOMPARE(form->qtyFooter()->text(), QString("Qty : 5.0"));
+        QCOMPARE(c->data_bhn_keranjang()->number(0, "QTY"), std::optional<double>(4));
+        QCOMPARE(form->totals().value(1)->text(), QString("Total : Rp 50.000"));
+        QCOMPARE(form->totals().value(0)->text(), QString("Qty : 5.0"));
 
         // opened again, the picker shows the imported order as chosen
         QTest::mouseClick(form->field("No. PO"), Qt::LeftButton);

@@ -37,7 +37,7 @@ private slots:
         QTRY_COMPARE(h.server.count("tampil_terimabahan"), 1);
         auto *form = openAdd<AddTerimabhnScreen>(h, reg);
         auto *c = ctrl<TerimabhnController>();
-        QTRY_COMPARE_WITH_TIMEOUT(c->bhnList.size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(c->bhnList().size(), 1, 15000);
         typeInto(form->field("No. Bukti"), "TR2612BH-9");
         typeInto(form->field("Keterangan"), "dari gudang");
         form->search()->setFocus();
@@ -80,7 +80,7 @@ private slots:
         // the price and quantity of the order, then adjusted
         typeInto(form->lines()[0]->editor(6), "8");
         typeInto(form->lines()[0]->editor(5), "120000");
-        QCOMPARE(form->totalFooter()->text(), QString("Total : Rp 960.000"));
+        QCOMPARE(form->totals().value(1)->text(), QString("Total : Rp 960.000"));
         h.server.clearRequests();
         form->saveButton()->click();
         QTRY_VERIFY(h.dialog<SaveSuccess>());
@@ -98,7 +98,7 @@ private slots:
         QTRY_COMPARE(form->lines().size(), 0);
         QCOMPARE(form->field("No. PO")->text(), QString());
         QCOMPARE(h.nav->top(), form);
-        QCOMPARE(c->data_bhn_keranjang.size(), 0);
+        QCOMPARE(c->data_bhn_keranjang()->size(), 0);
     }
 };
 

@@ -1,5 +1,5 @@
 #include "support/test_env.h"
-#include "view/document/material_search.h"
+#include "view/document/document_look.h"
 #include "view/widget/autocomplete_field.h"
 #include "view/widget/date_picker.h"
 #include "view/widget/date_range_picker.h"
@@ -149,12 +149,12 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QString, typed);
         QFETCH(QStringList, offered);
-        QList<DataBhn> list;
+        Rows list;
         for (int i = 0; i < codes.size(); ++i)
-            list.append(DataBhn{.noid = i, .kd_bhn = codes[i], .na_bhn = names[i]});
+            list.append(Row{{"NO_ID", i}, {"KD_BHN", codes[i]}, {"NA_BHN", names[i]}});
         QStringList got;
-        for (int i : suggestMaterials(list, typed))
-            got << *list[i].kd_bhn;
+        for (int i : suggestItems(list, look::materials(), typed))
+            got << rowText(list[i], "KD_BHN");
         QCOMPARE(got, offered);
     }
 

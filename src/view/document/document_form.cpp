@@ -1,17 +1,16 @@
 #include "view/document/document_form.h"
 #include "config/config.h"
 #include "config/on_hover_button.h"
-#include "core/controller.h"
+#include "controller/document_controller.h"
 #include "core/task_util.h"
 #include "view/base_widget/save_success.h"
+#include "view/common/bind_text.h"
 #include "view/document/icons.h"
-#include "view/document/material_search.h"
 #include "view/widget/autocomplete_field.h"
 #include "view/widget/cells.h"
 #include "view/widget/live_number.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,33 +19,8 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
-#include <limits>
 
 namespace {
-using Kind = LineColumn::Kind;
-
-QString moneyText(double v) { return config::format_rupiah(numberText(v)); }
-
-QString canonical(const LineColumn &c, const DataBhn &l)
-{
-    switch (c.kind) {
-    case Kind::Qty:
-        return l.qty && std::isfinite(*l.qty) ? qtyText(*l.qty) : QString();
-    case Kind::Price:
-        return l.harga && std::isfinite(*l.harga) ? moneyText(*l.harga) : QString();
-    case Kind::Amount: {
-        const double v = l.harga.value_or(0.0) * l.qty.value_or(0.0);
-        return std::isfinite(v) ? moneyText(v) : QString();
-    }
-    case Kind::Text:
-        return c.get ? c.get(l) : QString();
-    case Kind::Number:
-        return QString();
-    }
-    return QString();
-}
-
 QFrame *card(QWidget *parent)
 {
     auto *f = new QFrame(parent);
@@ -58,12 +32,10 @@ QFrame *card(QWidget *parent)
 
 QCoro::Task<void> saveFlow(QPointer<DocumentFormScreen> form)
 {
-    const FormKind kind = form->kind();
+    DocumentController *c = form->controller();
     const bool isEdit = form->isEdit();
-    auto op = isEdit ? kind.edit : kind.save;
-    if (!op)
-        co_return;
-    const bool ok = co_await op();
+    const QString message = form->look().successMessage;
+    const bool ok = co_await c->save(isEdit);
     if (!form || !ok)
         co_return;
     if (isEdit) {
@@ -71,18 +43,14 @@ QCoro::Task<void> saveFlow(QPointer<DocumentFormScreen> form)
         co_return;
     }
     showAnimatedDialog_withCallBack(
-        form, new SaveSuccess(QStringLiteral("Success !!"), kind.successMessage),
-        [form, kind](const QVariant &answer) {
+        form, new SaveSuccess(QStringLiteral("Success !!"), message),
+        [form, c](const QVariant &answer) {
             if (!form)
                 return;
             if (answer.toBool()) {
-                if (kind.initAdd)
-                    kind.initAdd();
-                if (kind.controller)
-                    kind.controller->notifyListeners();
+                startDetached(c->initAdd(), "new document");
             } else {
-                if (kind.controller)
-                    kind.controller->notifyListeners();
+                c->notifyListeners();
                 form->pop(true);
             }
         },
@@ -92,17 +60,19 @@ QCoro::Task<void> saveFlow(QPointer<DocumentFormScreen> form)
 
 // ---- a line -----------------------------------------------------------------
 
-LineRow::LineRow(const FormKind *kind, DocumentFormScreen *form, int index, QWidget *parent)
-    : QWidget(parent), m_kind(kind), m_form(form), m_index(index)
+LineRow::LineRow(const FormLook *look, DocumentLines *lines, DocumentFormScreen *form, int index, QWidget *parent)
+    : QWidget(parent), m_look(look), m_lines(lines), m_form(form), m_index(index)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 2, 8, 2);
     layout->setSpacing(6);
-    for (int c = 0; c < m_kind->columns.size(); ++c) {
-        const LineColumn &col = m_kind->columns[c];
+    for (int c = 0; c < m_look->columns.size(); ++c) {
+        const LineColumn &col = m_look->columns[c];
+        const int field = col.field.isEmpty() ? -1 : m_lines->field(col.field);
+        m_fields.append(field);
+        const bool typed = field >= 0 && m_lines->schema().fields[field].type != LineField::Type::Product;
         QWidget *w = nullptr;
-        const bool editable = col.kind == Kind::Qty || col.kind == Kind::Price || (col.kind == Kind::Text && col.set);
-        if (editable) {
+        if (col.editable && typed) {
             auto *e = new QLineEdit(this);
             e->setPlaceholderText(col.hint);
             e->setMinimumWidth(20);
@@ -115,7 +85,6 @@ LineRow::LineRow(const FormKind *kind, DocumentFormScreen *form, int index, QWid
         w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         layout->addWidget(w, col.stretch);
         m_cells.append(w);
-        m_unreadable.append(QString());
     }
     auto *del = new QToolButton(this);
     del->setObjectName(QStringLiteral("lineDelete"));
@@ -128,49 +97,34 @@ LineRow::LineRow(const FormKind *kind, DocumentFormScreen *form, int index, QWid
     layout->addWidget(del);
 }
 
-DataBhn *LineRow::line() const
-{
-    QList<DataBhn> *cart = m_kind->cart ? m_kind->cart() : nullptr;
-    if (!cart || m_index < 0 || m_index >= cart->size())
-        return nullptr;
-    return &(*cart)[m_index];
-}
-
 QLineEdit *LineRow::editor(int column) const { return qobject_cast<QLineEdit *>(m_cells.value(column)); }
 CellLabel *LineRow::cell(int column) const { return qobject_cast<CellLabel *>(m_cells.value(column)); }
 
-void LineRow::setIndex(int index)
+void LineRow::setIndex(int index) { m_index = index; }
+
+QString LineRow::canonical(int column) const
 {
-    if (index == m_index)
-        return;
-    m_index = index;
-    // another line now: what this row held typed belongs to the old one
-    for (QString &t : m_unreadable)
-        t.clear();
+    const int f = m_fields[column];
+    if (f < 0)
+        return QString::number(m_index + 1) + u'.';
+    const Show show = m_look->columns[column].show;
+    if (show == Show::Text || m_lines->isInvalid(m_index, f))
+        return m_lines->text(m_index, f);
+    const std::optional<double> v = m_lines->number(m_index, f);
+    return v ? look::shown(show, *v) : QString();
 }
 
 void LineRow::refresh()
 {
-    const DataBhn *l = line();
-    if (!l)
+    if (m_index < 0 || m_index >= m_lines->size())
         return;
     for (int c = 0; c < m_cells.size(); ++c) {
-        const LineColumn &col = m_kind->columns[c];
-        if (col.kind == Kind::Number) {
-            static_cast<CellLabel *>(m_cells[c])->setText(QString::number(m_index + 1) + u'.');
-            continue;
-        }
-        const QString text = canonical(col, *l);
-        if (auto *e = editor(c)) {
-            // an unreadable quantity stays visible while the line holds it
-            const bool unreadable = col.kind == Kind::Qty && l->qty && !std::isfinite(*l->qty);
-            if (!unreadable)
-                m_unreadable[c].clear();
-            const QString shown = unreadable && !m_unreadable[c].isEmpty() ? m_unreadable[c] : text;
+        const QString text = canonical(c);
+        if (QLineEdit *e = editor(c)) {
             // the focused field is the user's
-            if (!e->hasFocus() && e->text() != shown)
-                e->setText(shown);
-        } else if (auto *lab = cell(c)) {
+            if (!e->hasFocus() && e->text() != text)
+                e->setText(text);
+        } else if (CellLabel *lab = cell(c)) {
             if (lab->text() != text)
                 lab->setText(text);
         }
@@ -179,73 +133,46 @@ void LineRow::refresh()
 
 void LineRow::textEdited(int column, const QString &text)
 {
-    DataBhn *l = line();
-    if (!l)
-        return;
-    const LineColumn &col = m_kind->columns[column];
-    QLineEdit *e = editor(column);
-    switch (col.kind) {
-    case Kind::Text:
-        if (text.isEmpty())
-            return; // an emptied cell keeps the stored text until Enter
-        col.set(*l, text);
-        m_form->lineChanged(m_index, col.totalsOnEdit);
-        return;
-    case Kind::Qty: {
-        if (text.isEmpty())
-            return; // keeps the last quantity
-        const std::optional<double> v = parseNumber(text);
-        m_unreadable[column] = v ? QString() : text;
-        // an unreadable quantity is held as not-a-number: the save refuses it
-        l->qty = v ? *v : std::numeric_limits<double>::quiet_NaN();
-        m_form->lineChanged(m_index, true);
-        return;
-    }
-    case Kind::Price: {
-        if (text.isEmpty())
-            return;
+    const int f = m_fields[column];
+    if (f < 0 || text.isEmpty())
+        return; // an emptied cell keeps its value until Enter
+    if (m_look->columns[column].show == Show::Money) {
+        QLineEdit *e = editor(column);
         const LiveText live = liveRupiah(text, e->cursorPosition());
         if (live.text != text) {
             e->setText(live.text);
             e->setCursorPosition(live.cursor);
         }
-        l->harga = config::convert_rupiah(live.text);
-        m_form->lineChanged(m_index, true);
+        m_lines->setText(m_index, f, live.text);
         return;
     }
-    case Kind::Number:
-    case Kind::Amount:
-        return;
-    }
+    m_lines->setText(m_index, f, text);
 }
 
 void LineRow::committed(int column)
 {
-    DataBhn *l = line();
     QLineEdit *e = editor(column);
-    if (!l || !e)
+    const int f = m_fields[column];
+    if (!e || f < 0 || m_index >= m_lines->size())
         return;
-    const LineColumn &col = m_kind->columns[column];
-    if (col.kind == Kind::Text) {
-        // Enter stores even an empty text; leaving the field shows the stored one
-        if (e->hasFocus() && col.set) {
-            col.set(*l, e->text());
-            m_form->lineChanged(m_index, true);
-        }
-    }
-    if (!m_unreadable[column].isEmpty() && l->qty && !std::isfinite(*l->qty))
-        return;
-    const QString text = canonical(col, *l);
+    // Enter stores even an emptied text; leaving the field shows the stored value
+    if (e->hasFocus() && m_look->columns[column].show == Show::Text)
+        m_lines->setText(m_index, f, e->text());
+    const QString text = canonical(column);
     if (e->text() != text)
         e->setText(text);
 }
 
 // ---- the form ---------------------------------------------------------------
 
-DocumentFormScreen::DocumentFormScreen(FormKind kind, bool isEdit, Row row)
-    : Screen(isEdit ? kind.editTitle : kind.addTitle), m_kind(std::move(kind)), m_isEdit(isEdit), m_row(std::move(row))
+DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook look, bool isEdit, Row row)
+    : Screen(isEdit ? look.editTitle : look.addTitle),
+      m_c(controller),
+      m_look(std::move(look)),
+      m_isEdit(isEdit),
+      m_row(std::move(row))
 {
-    setTitleSeparator(m_kind.titleSeparator);
+    setTitleSeparator(m_look.titleSeparator);
     m_save = new QToolButton(appBar());
     m_save->setObjectName(QStringLiteral("formSave"));
     m_save->setText(QStringLiteral("Simpan"));
@@ -267,7 +194,7 @@ DocumentFormScreen::DocumentFormScreen(FormKind kind, bool isEdit, Row row)
     grid->setSpacing(8);
     int currentRow = -1;
     QHBoxLayout *rowLayout = nullptr;
-    for (const FormField &f : std::as_const(m_kind.fields)) {
+    for (const FormField &f : std::as_const(m_look.fields)) {
         if (f.row != currentRow) {
             currentRow = f.row;
             rowLayout = new QHBoxLayout();
@@ -291,14 +218,8 @@ DocumentFormScreen::DocumentFormScreen(FormKind kind, bool isEdit, Row row)
             edit->installEventFilter(this);
             edit->setCursor(Qt::PointingHandCursor);
         }
-        if (TextField *tf = f.field) {
-            edit->setText(tf->text());
-            connect(tf, &TextField::textChanged, edit, [edit](const QString &t) {
-                if (edit->text() != t)
-                    edit->setText(t);
-            });
-            connect(edit, &QLineEdit::textEdited, tf, [tf](const QString &t) { tf->setText(t); });
-        }
+        if (f.field)
+            bindText(edit, f.field);
         box->addWidget(edit);
         rowLayout->addLayout(box, f.stretch);
         m_fields.append({edit, &f});
@@ -306,7 +227,7 @@ DocumentFormScreen::DocumentFormScreen(FormKind kind, bool isEdit, Row row)
     bodyLayout()->addWidget(header);
 
     // line search
-    if (m_kind.materials) {
+    if (m_look.hasSearch) {
         QFrame *searchCard = card(body());
         auto *sl = new QHBoxLayout(searchCard);
         sl->setContentsMargins(12, 8, 12, 8);
@@ -314,14 +235,15 @@ DocumentFormScreen::DocumentFormScreen(FormKind kind, bool isEdit, Row row)
         m_search->setObjectName(QStringLiteral("lineSearch"));
         m_search->setPlaceholderText(QStringLiteral("Cari disini"));
         m_search->addAction(docIcon(QStringLiteral("ic_search")), QLineEdit::LeadingPosition);
-        m_search->setCellStretch(m_kind.suggestionStretch);
+        m_search->setCellStretch(m_look.search.stretch);
         m_search->setProvider([this](const QString &typed) {
             QList<AutocompleteField::Suggestion> out;
-            const QList<DataBhn> all = m_kind.materials();
-            for (int i : suggestMaterials(all, typed)) {
-                QStringList cells{all[i].kd_bhn.value_or(QString()), all[i].na_bhn.value_or(QString())};
-                if (m_kind.suggestionShowsUnit)
-                    cells << all[i].satuan.value_or(QString());
+            const ItemSearch &s = m_look.search;
+            const Rows &items = m_c->items();
+            for (int i : suggestItems(items, s, typed)) {
+                QStringList cells;
+                for (const QString &key : s.shown)
+                    cells << rowText(items[i], key);
                 out.append({cells, i});
             }
             return out;
@@ -339,7 +261,7 @@ DocumentFormScreen::DocumentFormScreen(FormKind kind, bool isEdit, Row row)
     auto *headRow = new QHBoxLayout();
     headRow->setContentsMargins(8, 0, 8, 0);
     headRow->setSpacing(6);
-    for (const LineColumn &c : std::as_const(m_kind.columns)) {
+    for (const LineColumn &c : std::as_const(m_look.columns)) {
         auto *l = new QLabel(c.title, table);
         QFont hf = l->font();
         hf.setWeight(QFont::DemiBold);
@@ -369,24 +291,39 @@ DocumentFormScreen::DocumentFormScreen(FormKind kind, bool isEdit, Row row)
     // footer
     auto *footer = new QHBoxLayout();
     footer->addStretch(1);
-    m_qtyFooter = new QLabel(body());
-    m_qtyFooter->setObjectName(QStringLiteral("qtyFooter"));
-    QFont ff = m_qtyFooter->font();
-    ff.setPixelSize(16);
-    ff.setWeight(QFont::DemiBold);
-    m_qtyFooter->setFont(ff);
-    footer->addWidget(m_qtyFooter);
-    if (m_kind.showsMoneyTotal) {
-        footer->addSpacing(32);
-        m_totalFooter = new QLabel(body());
-        m_totalFooter->setObjectName(QStringLiteral("totalFooter"));
-        m_totalFooter->setFont(ff);
-        footer->addWidget(m_totalFooter);
+    for (int i = 0; i < m_look.totals.size(); ++i) {
+        if (i > 0)
+            footer->addSpacing(32);
+        auto *total = new QLabel(body());
+        total->setObjectName(QStringLiteral("total_") + m_look.totals[i].sum);
+        QFont ff = total->font();
+        ff.setPixelSize(16);
+        ff.setWeight(QFont::DemiBold);
+        total->setFont(ff);
+        footer->addWidget(total);
+        m_totals.append(total);
     }
     bodyLayout()->addLayout(footer);
 
-    if (m_kind.controller)
-        connect(m_kind.controller, &Controller::changed, this, &DocumentFormScreen::refresh);
+    // the lines follow the controller's lines model: a keystroke repaints its own line
+    DocumentLines *model = m_c->lines();
+    connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &a, const QModelIndex &b) {
+        for (int r = a.row(); r <= b.row() && r < m_rows.size(); ++r)
+            m_rows[r]->refresh();
+    });
+    connect(model, &QAbstractItemModel::rowsInserted, this, &DocumentFormScreen::syncLines);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
+        // the removed lines' rows go, so an editor keeps showing its own line
+        for (int r = qMin(last, int(m_rows.size()) - 1); r >= first; --r) {
+            LineRow *gone = m_rows.takeAt(r);
+            gone->hide();
+            gone->deleteLater(); // its delete button may be the one still clicking
+        }
+        syncLines();
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, &DocumentFormScreen::syncLines);
+    connect(m_c, &Controller::changed, this, &DocumentFormScreen::refresh);
+    syncLines();
 }
 
 QLineEdit *DocumentFormScreen::field(const QString &label) const
@@ -399,8 +336,10 @@ QLineEdit *DocumentFormScreen::field(const QString &label) const
 
 void DocumentFormScreen::onStart()
 {
-    if (m_kind.init)
-        m_kind.init(m_isEdit, m_row);
+    if (m_isEdit)
+        startDetached(m_c->initEdit(m_row), "document form");
+    else
+        startDetached(m_c->initAdd(), "document form");
     refresh();
 }
 
@@ -420,72 +359,41 @@ bool DocumentFormScreen::eventFilter(QObject *watched, QEvent *event)
 
 void DocumentFormScreen::syncLines()
 {
-    const int n = m_kind.cart ? int(m_kind.cart()->size()) : 0;
-    while (m_rows.size() > n) {
-        LineRow *r = m_rows.takeLast();
-        delete r;
-    }
+    const int n = m_c->lines()->size();
+    while (m_rows.size() > n)
+        delete m_rows.takeLast();
     while (m_rows.size() < n) {
-        auto *r = new LineRow(&m_kind, this, int(m_rows.size()), m_linesHost);
+        auto *r = new LineRow(&m_look, m_c->lines(), this, int(m_rows.size()), m_linesHost);
         m_linesLayout->insertWidget(m_linesLayout->count() - 1, r);
         m_rows.append(r);
+    }
+    // rows keep their editors; each now shows the line at its position
+    for (int i = 0; i < m_rows.size(); ++i) {
+        m_rows[i]->setIndex(i);
+        m_rows[i]->refresh();
     }
 }
 
 void DocumentFormScreen::refresh()
 {
-    const int n = m_kind.cart ? int(m_kind.cart()->size()) : 0;
-    if (m_localEdit >= 0 && m_localEdit < m_rows.size() && m_rows.size() == n) {
-        // a keystroke in one line: only that line and the totals change
-        m_rows[m_localEdit]->refresh();
-    } else {
-        syncLines();
-        for (LineRow *r : std::as_const(m_rows))
-            r->refresh();
+    for (int i = 0; i < m_totals.size(); ++i) {
+        const FormTotal &t = m_look.totals[i];
+        m_totals[i]->setText(t.caption + look::shown(t.show, m_c->sum(t.sum)));
     }
-    const double q = m_kind.sumQty ? m_kind.sumQty() : 0.0;
-    m_qtyFooter->setText(m_kind.qtyCaption + (std::isfinite(q) ? qtyText(q) : QStringLiteral("-")));
-    if (m_totalFooter) {
-        const double t = m_kind.sumTotal ? m_kind.sumTotal() : 0.0;
-        m_totalFooter->setText(QStringLiteral("Total : ") + (std::isfinite(t) ? moneyText(t) : QStringLiteral("-")));
-    }
+    // a document stored in part is repaired under its own number
+    for (const auto &[edit, f] : std::as_const(m_fields))
+        if (f->isNumber)
+            edit->setReadOnly(m_isEdit || m_c->isStoredIncomplete());
 }
 
-void DocumentFormScreen::lineChanged(int index, bool totals)
-{
-    m_localEdit = index;
-    if (totals && m_kind.hitungSubTotal)
-        m_kind.hitungSubTotal();
-    else if (m_kind.controller)
-        m_kind.controller->notifyListeners();
-    m_localEdit = -1;
-}
-
-void DocumentFormScreen::removeLine(int index)
-{
-    QList<DataBhn> *cart = m_kind.cart ? m_kind.cart() : nullptr;
-    if (!cart || index < 0 || index >= cart->size())
-        return;
-    cart->removeAt(index);
-    // the rows below move up: each row now shows the line at its position
-    if (index < m_rows.size()) {
-        LineRow *gone = m_rows.takeAt(index);
-        delete gone;
-        for (int i = index; i < m_rows.size(); ++i)
-            m_rows[i]->setIndex(i);
-    }
-    if (m_kind.hitungSubTotal)
-        m_kind.hitungSubTotal();
-}
+void DocumentFormScreen::removeLine(int index) { m_c->lines()->removeLine(index); }
 
 void DocumentFormScreen::pickSuggestion(int key)
 {
-    if (!m_kind.materials || !m_kind.addLine)
+    const Rows &items = m_c->items();
+    if (key < 0 || key >= items.size())
         return;
-    const QList<DataBhn> all = m_kind.materials();
-    if (key < 0 || key >= all.size())
-        return;
-    m_kind.addLine(lineFromMaterial(all[key]));
+    m_c->addKeranjang(items[key]);
 }
 
 void DocumentFormScreen::simpan()

@@ -1,11 +1,13 @@
 #pragma once
 #include "view/common/screen.h"
-#include "view/document/form_kind.h"
+#include "view/document/document_look.h"
 
 #include <QList>
 
 class AutocompleteField;
 class CellLabel;
+class DocumentController;
+class DocumentLines;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -13,13 +15,13 @@ class QToolButton;
 class QVBoxLayout;
 class DocumentFormScreen;
 
-// One line of the line table: real editors, refreshed in place. An editor
-// with the focus is never rewritten; the others show the line's values.
+// One line of the line table: real editors over one line of the controller's
+// lines, refreshed in place. An editor with the focus is never rewritten.
 class LineRow : public QWidget
 {
     Q_OBJECT
 public:
-    LineRow(const FormKind *kind, DocumentFormScreen *form, int index, QWidget *parent = nullptr);
+    LineRow(const FormLook *look, DocumentLines *lines, DocumentFormScreen *form, int index, QWidget *parent = nullptr);
     int index() const { return m_index; }
     void setIndex(int index);
     void refresh();
@@ -28,37 +30,37 @@ public:
     CellLabel *cell(int column) const;
 
 private:
-    DataBhn *line() const;
+    QString canonical(int column) const;
     void textEdited(int column, const QString &text);
     void committed(int column);
-    const FormKind *m_kind;
+    const FormLook *m_look;
+    DocumentLines *m_lines;
     DocumentFormScreen *m_form;
     int m_index;
+    QList<int> m_fields; // per column: the schema field, -1 for the line number
     QList<QWidget *> m_cells;
-    QStringList m_unreadable; // per column: typed text that is not a number, kept on show
 };
 
 // The one document form: header fields, the line search, the line table
-// and the totals; a kind tells the differences.
+// and the totals over one kind's controller; its look tells the rest.
 class DocumentFormScreen : public Screen
 {
     Q_OBJECT
 public:
-    DocumentFormScreen(FormKind kind, bool isEdit, Row row);
+    DocumentFormScreen(DocumentController *controller, FormLook look, bool isEdit, Row row);
 
     bool isEdit() const { return m_isEdit; }
-    const FormKind &kind() const { return m_kind; }
+    DocumentController *controller() const { return m_c; }
+    const FormLook &look() const { return m_look; }
     QLineEdit *field(const QString &label) const;
     AutocompleteField *search() const { return m_search; }
     QList<LineRow *> lines() const { return m_rows; }
-    QLabel *qtyFooter() const { return m_qtyFooter; }
-    QLabel *totalFooter() const { return m_totalFooter; }
+    // the footer's totals, in the look's order
+    QList<QLabel *> totals() const { return m_totals; }
     QToolButton *saveButton() const { return m_save; }
 
     // "Simpan", as the app bar runs it
     void simpan();
-    // a line editor stored its value: the totals follow
-    void lineChanged(int index, bool totals);
     void removeLine(int index);
 
 protected:
@@ -69,7 +71,8 @@ private:
     void refresh();
     void syncLines();
     void pickSuggestion(int key);
-    FormKind m_kind;
+    DocumentController *m_c;
+    FormLook m_look;
     bool m_isEdit;
     Row m_row;
     QList<std::pair<QLineEdit *, const FormField *>> m_fields;
@@ -78,8 +81,6 @@ private:
     QVBoxLayout *m_linesLayout;
     QScrollArea *m_scroll;
     QList<LineRow *> m_rows;
-    QLabel *m_qtyFooter;
-    QLabel *m_totalFooter = nullptr;
+    QList<QLabel *> m_totals;
     QToolButton *m_save;
-    int m_localEdit = -1; // the line whose own edit caused the notification
 };

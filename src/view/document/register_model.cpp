@@ -55,7 +55,8 @@ const QIcon &icon(const char *name)
 }
 }
 
-CardDelegate::CardDelegate(RegisterLook look, QObject *parent) : QStyledItemDelegate(parent), m_look(std::move(look))
+CardDelegate::CardDelegate(RegisterLook look, std::function<bool(const Row &)> kept, QObject *parent)
+    : QStyledItemDelegate(parent), m_look(std::move(look)), m_kept(std::move(kept))
 {
     m_small = QApplication::font();
     m_small.setPixelSize(13);
@@ -108,8 +109,7 @@ CardDelegate::Part CardDelegate::hit(const QRect &itemRect, const QPoint &pos, c
     if (!g.edit.isEmpty() && g.edit.contains(pos))
         return Part::Edit;
     if (g.remove.contains(pos)) {
-        const bool posted = m_look.postedShowsDelivered && isFlagOne(row.value(QStringLiteral("POSTED")));
-        return posted ? Part::None : Part::Delete;
+        return m_kept && m_kept(row) ? Part::None : Part::Delete;
     }
     return Part::Card;
 }
@@ -176,8 +176,7 @@ void CardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const 
         p->drawText(g.edit.adjusted(34, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Edit"));
     }
     p->fillRect(g.divider, palette::grey);
-    const bool posted = m_look.postedShowsDelivered && isFlagOne(row.value(QStringLiteral("POSTED")));
-    if (posted) {
+    if (m_kept && m_kept(row)) {
         QRect ir(0, 0, 32, 32);
         ir.moveCenter(g.remove.center());
         const QIcon &mark = icon("ic_delivered");

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/row.h"
-#include "view/document/register_kind.h"
+#include "view/document/document_look.h"
 
 #include <QAbstractListModel>
 #include <QStyledItemDelegate>
@@ -42,7 +42,8 @@ public:
         QRect remove;  // the delete control or the posted mark
     };
 
-    CardDelegate(RegisterLook look, QObject *parent = nullptr);
+    // kept: a document that shows the delivered mark in place of its delete control
+    CardDelegate(RegisterLook look, std::function<bool(const Row &)> kept, QObject *parent = nullptr);
     void setManager(bool manager) { m_manager = manager; }
     bool manager() const { return m_manager; }
 
@@ -63,6 +64,7 @@ protected:
 
 private:
     RegisterLook m_look;
+    std::function<bool(const Row &)> m_kept;
     bool m_manager = false;
     QFont m_small, m_big, m_caption;
 };

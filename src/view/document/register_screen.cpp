@@ -1,12 +1,13 @@
 #include "view/document/register_screen.h"
 #include "config/on_hover_button.h"
-#include "controller/login_controller.h"
-#include "core/registry.h"
+#include "controller/document_controller.h"
 #include "core/services.h"
 #include "core/task_util.h"
 #include "view/base_widget/mode_export.h"
 #include "view/base_widget/notif_hapus.h"
+#include "view/common/bind_text.h"
 #include "view/common/navigator.h"
+#include "view/document/filter_tanggal.h"
 #include "view/document/icons.h"
 
 #include <QHBoxLayout>
@@ -52,22 +53,31 @@ QCoro::Task<void> deleteFlow(QPointer<DocumentRegisterScreen> screen, QString nu
 {
     if (!screen)
         co_return;
-    std::function<QCoro::Task<bool>(QString)> remove = screen->kind().hooks.remove;
-    Controller *controller = screen->kind().hooks.controller;
-    const bool ok = remove ? co_await remove(number) : false;
+    DocumentController *controller = screen->controller();
+    const bool ok = co_await controller->deleteDocument(number);
     if (ok)
         services::notifier().toast(QStringLiteral("Delete Success !"), QStringLiteral("Berhasil menghapus data"), true);
     else
         services::notifier().toast(QStringLiteral("Delete Failed !"), QStringLiteral("Gagal menghapus data"), false);
-    if (controller)
-        controller->notifyListeners();
+    controller->notifyListeners();
+}
+
+// the register's date filter over its controller's range
+FilterTanggal::Binding filterBinding(DocumentController *c)
+{
+    FilterTanggal::Binding b;
+    b.controller = c;
+    b.state = c->filter_tanggalController;
+    b.onSelectionChanged = [c](const DateSelection &s) { c->onSelectionChanged(s); };
+    b.rangeComplete = [c] { return c->rangeComplete; };
+    return b;
 }
 }
 
-DocumentRegisterScreen::DocumentRegisterScreen(RegisterKind kind)
-    : Screen(kind.look.title), m_kind(std::move(kind))
+DocumentRegisterScreen::DocumentRegisterScreen(DocumentController *controller, RegisterLook look)
+    : Screen(look.title), m_c(controller), m_look(std::move(look))
 {
-    const bool light = m_kind.look.lightAppBar;
+    const bool light = m_look.lightAppBar;
     if (light) {
         setTitleSeparator(true);
         setAppBarLight();
@@ -124,7 +134,7 @@ DocumentRegisterScreen::DocumentRegisterScreen(RegisterKind kind)
     empty->setStyleSheet(QStringLiteral("color: grey; font-size: 16px;"));
     m_stack->addWidget(empty);
     m_model = new RegisterModel(this);
-    m_delegate = new CardDelegate(m_kind.look, this);
+    m_delegate = new CardDelegate(m_look, [c = m_c](const Row &row) { return c->isKept(row); }, this);
     m_list = new QListView(m_stack);
     m_list->setObjectName(QStringLiteral("registerList"));
     m_list->setModel(m_model);
@@ -138,60 +148,40 @@ DocumentRegisterScreen::DocumentRegisterScreen(RegisterKind kind)
     bodyLayout()->addWidget(m_stack, 1);
     connect(m_delegate, &CardDelegate::tapped, this, &DocumentRegisterScreen::tapCard);
 
-    if (TextField *field = m_kind.hooks.search) {
-        m_search->setText(field->text());
-        connect(field, &TextField::textChanged, m_search, [this](const QString &t) {
-            if (m_search->text() != t)
-                m_search->setText(t);
-        });
-        connect(m_search, &QLineEdit::textEdited, this, [this, field](const QString &t) {
-            field->setText(t);
-            if (m_kind.hooks.reload)
-                m_kind.hooks.reload();
-        });
-    }
-    if (m_kind.hooks.controller)
-        connect(m_kind.hooks.controller, &Controller::changed, this, &DocumentRegisterScreen::refresh);
+    bindText(m_search, m_c->searchController);
+    // every keystroke searches; the newest reply wins
+    connect(m_search, &QLineEdit::textEdited, this, [this] { startDetached(m_c->select_data(), "register load"); });
+    connect(m_c, &Controller::changed, this, &DocumentRegisterScreen::refresh);
     refresh();
-}
-
-bool DocumentRegisterScreen::isManager() const
-{
-    auto *login = ctrl<LoginController>();
-    return login && login->role_staff.value_or(0) == 1;
 }
 
 bool DocumentRegisterScreen::showsEmpty() const { return m_stack->currentIndex() == 0; }
 
 void DocumentRegisterScreen::onStart()
 {
-    if (m_kind.hooks.initData)
-        m_kind.hooks.initData();
+    startDetached(m_c->initData(), "register load");
     refresh();
 }
 
 void DocumentRegisterScreen::refresh()
 {
-    const bool manager = isManager();
+    const bool manager = m_c->mayAddOrEdit();
     m_addHover->setVisible(manager);
     if (m_delegate->manager() != manager) {
         m_delegate->setManager(manager);
         m_list->viewport()->update();
     }
-    if (m_kind.hooks.rows)
-        m_model->setRows(m_kind.hooks.rows());
-    m_model->setSelected(m_kind.hooks.selectedIndex ? m_kind.hooks.selectedIndex() : -1);
+    m_model->setRows(m_c->rows());
+    m_model->setSelected(m_c->selectedIndex().value_or(-1));
     m_stack->setCurrentIndex(m_model->rowCount() == 0 ? 0 : 1);
-    if (m_kind.hooks.label)
-        m_date->setText(m_kind.hooks.label());
+    m_date->setText(m_c->label);
 }
 
 void DocumentRegisterScreen::tapCard(int row, CardDelegate::Part part)
 {
     switch (part) {
     case CardDelegate::Part::Card:
-        if (m_kind.hooks.select)
-            m_kind.hooks.select(row);
+        m_c->setSelectedIndex(row);
         break;
     case CardDelegate::Part::Edit:
         openEdit(row);
@@ -207,24 +197,22 @@ void DocumentRegisterScreen::tapCard(int row, CardDelegate::Part part)
 void DocumentRegisterScreen::openFilter()
 {
     QPointer<DocumentRegisterScreen> self(this);
-    showAnimatedDialog_withCallBack(this, new FilterTanggal(m_kind.hooks.filter),
+    showAnimatedDialog_withCallBack(this, new FilterTanggal(filterBinding(m_c)),
                                     [self](const QVariant &result) {
                                         if (!self || !result.toBool())
                                             return;
                                         // one reload per "OK": the newest range
-                                        if (self->m_kind.hooks.reload)
-                                            self->m_kind.hooks.reload();
-                                        if (self->m_kind.hooks.controller)
-                                            self->m_kind.hooks.controller->notifyListeners();
+                                        startDetached(self->m_c->select_data(), "register load");
+                                        self->m_c->notifyListeners();
                                     },
                                     true);
 }
 
 void DocumentRegisterScreen::pushForm(bool isEdit, const Row &row)
 {
-    if (!m_kind.hooks.form)
+    if (!m_look.form)
         return;
-    Screen *form = m_kind.hooks.form(isEdit, row);
+    Screen *form = m_look.form(isEdit, row);
     Navigator *nav = navigator() ? navigator() : Navigator::root();
     if (!form || !nav) {
         delete form;
@@ -232,20 +220,20 @@ void DocumentRegisterScreen::pushForm(bool isEdit, const Row &row)
     }
     QPointer<DocumentRegisterScreen> self(this);
     nav->push(form, [self](const QVariant &result) {
-        if (self && result.toBool() && self->m_kind.hooks.reload)
-            self->m_kind.hooks.reload();
+        if (self && result.toBool())
+            startDetached(self->m_c->select_data(), "register load");
     });
 }
 
 void DocumentRegisterScreen::openAdd()
 {
-    if (isManager())
+    if (m_c->mayAddOrEdit())
         pushForm(false, Row());
 }
 
 void DocumentRegisterScreen::openEdit(int row)
 {
-    if (!isManager() || row < 0 || row >= m_model->rows().size())
+    if (!m_c->mayAddOrEdit() || row < 0 || row >= m_model->rows().size())
         return;
     pushForm(true, m_model->rows().at(row));
 }
@@ -256,9 +244,9 @@ void DocumentRegisterScreen::askDelete(int row)
         return;
     // the document is the one tapped, whatever a reload does meanwhile
     const Row tapped = m_model->rows().at(row);
-    if (m_kind.look.postedShowsDelivered && isFlagOne(tapped.value(QStringLiteral("POSTED"))))
+    if (m_c->isKept(tapped))
         return;
-    if (m_kind.look.deleteForManagerOnly && !isManager()) {
+    if (!m_c->mayDeleteAny()) {
         services::notifier().toast(QStringLiteral("No Access"), QString(), false);
         return;
     }
@@ -274,15 +262,12 @@ void DocumentRegisterScreen::askDelete(int row)
 
 void DocumentRegisterScreen::printSelected()
 {
-    const int sel = m_kind.hooks.selectedIndex ? m_kind.hooks.selectedIndex() : -1;
-    const int count = m_kind.hooks.rows ? int(m_kind.hooks.rows().size()) : 0;
-    if (sel < 0 || sel >= count) {
+    if (!m_c->selectedIndex()) {
         services::notifier().toast(QStringLiteral("Peringatan"),
                                    QStringLiteral("Silahkan pilih satu transaksi untuk di cetak !"), false);
         return;
     }
-    if (m_kind.hooks.print)
-        m_kind.hooks.print();
+    startDetached(m_c->proses_print(), "print");
 }
 
 void DocumentRegisterScreen::openExport()
@@ -293,10 +278,10 @@ void DocumentRegisterScreen::openExport()
                                         if (!self)
                                             return;
                                         const int choice = result.toInt();
-                                        if (choice == 1 && self->m_kind.hooks.exportDetail)
-                                            self->m_kind.hooks.exportDetail();
-                                        else if (choice == 2 && self->m_kind.hooks.exportAll)
-                                            self->m_kind.hooks.exportAll();
+                                        if (choice == 1)
+                                            startDetached(self->m_c->proses_export_detail(), "export");
+                                        else if (choice == 2)
+                                            startDetached(self->m_c->proses_export(), "export");
                                     },
                                     true);
 }

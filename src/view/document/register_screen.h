@@ -1,24 +1,26 @@
 #pragma once
 #include "view/common/screen.h"
-#include "view/document/register_kind.h"
+#include "view/document/document_look.h"
 #include "view/document/register_model.h"
 
 #include <QPointer>
 
+class DocumentController;
 class QLineEdit;
 class QListView;
 class QStackedWidget;
 class QToolButton;
 
 // The one document register: search and date row over a list of cards,
-// with add, export and print in the app bar; a kind tells the rest.
+// with add, export and print in the app bar, over one kind's controller.
 class DocumentRegisterScreen : public Screen
 {
     Q_OBJECT
 public:
-    explicit DocumentRegisterScreen(RegisterKind kind);
+    DocumentRegisterScreen(DocumentController *controller, RegisterLook look);
 
-    const RegisterKind &kind() const { return m_kind; }
+    DocumentController *controller() const { return m_c; }
+    const RegisterLook &look() const { return m_look; }
     RegisterModel *model() const { return m_model; }
     CardDelegate *delegate() const { return m_delegate; }
     QListView *list() const { return m_list; }
@@ -41,9 +43,9 @@ protected:
 
 private:
     void refresh();
-    bool isManager() const;
     void pushForm(bool isEdit, const Row &row);
-    RegisterKind m_kind;
+    DocumentController *m_c;
+    RegisterLook m_look;
     RegisterModel *m_model;
     CardDelegate *m_delegate;
     QListView *m_list;

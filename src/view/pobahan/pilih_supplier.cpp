@@ -5,7 +5,7 @@
 #include "core/task_util.h"
 
 namespace {
-PickerKind supplierPicker(QString namas, SupplierDocumentController *form)
+PickerKind supplierPicker(QString namas, DocumentController *form)
 {
     auto *s = ctrl<SupplierController>();
     PickerKind k;
@@ -22,16 +22,14 @@ PickerKind supplierPicker(QString namas, SupplierDocumentController *form)
     k.preselectKey = QStringLiteral("NAMAS");
     k.preselectValue = std::move(namas);
     k.onSave = [form](const Row &row) {
-        form->kodesController->setText(rowText(row, QStringLiteral("KODES")));
-        form->namasController->setText(rowText(row, QStringLiteral("NAMAS")));
-        form->kotaController->setText(rowText(row, QStringLiteral("KOTA")));
-        form->alamatController->setText(rowText(row, QStringLiteral("ALAMAT")));
+        for (const char *key : {"KODES", "NAMAS", "KOTA", "ALAMAT"})
+            form->field(QString::fromLatin1(key))->setText(rowText(row, QString::fromLatin1(key)));
     };
     return k;
 }
 }
 
-PilihSupplier::PilihSupplier(QString namas, SupplierDocumentController *controller, QWidget *parent)
+PilihSupplier::PilihSupplier(QString namas, DocumentController *controller, QWidget *parent)
     : RowPicker(supplierPicker(std::move(namas), controller), parent)
 {
 }

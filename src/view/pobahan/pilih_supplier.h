@@ -1,7 +1,7 @@
 #pragma once
 #include "view/document/row_picker.h"
 
-class SupplierDocumentController;
+class DocumentController;
 
 // "Pilih Supplier": a pick writes the supplier's code, name, town and
 // address into the form's controller; the supplier named namas shows chosen.
@@ -9,5 +9,5 @@ class PilihSupplier : public RowPicker
 {
     Q_OBJECT
 public:
-    PilihSupplier(QString namas, SupplierDocumentController *controller, QWidget *parent = nullptr);
+    PilihSupplier(QString namas, DocumentController *controller, QWidget *parent = nullptr);
 };

@@ -1,7 +1,6 @@
 #include "view/terimabhn/terimabhn_screen.h"
 #include "controller/terimabhn_controller.h"
 #include "core/registry.h"
-#include "view/document/document_hooks.h"
 #include "view/terimabhn/add_terimabhn_screen.h"
 
 RegisterLook TerimabhnCard::look()
@@ -13,23 +12,9 @@ RegisterLook TerimabhnCard::look()
     l.amountPrefix = QStringLiteral("Total QTY: ");
     l.amount = [](const Row &r) { return rowText(r, QStringLiteral("TOTAL_QTY")); };
     l.stretch = {3, 3, 2};
-    l.deleteForManagerOnly = true;
-    l.postedShowsDelivered = true;
     l.deleteIconOnly = true;
+    l.form = [](bool isEdit, const Row &row) -> Screen * { return new AddTerimabhnScreen(isEdit, row); };
     return l;
 }
 
-namespace {
-RegisterKind terimabhnRegister()
-{
-    auto *c = ctrl<TerimabhnController>();
-    RegisterKind k;
-    k.look = TerimabhnCard::look();
-    k.hooks = documentRegisterHooks(c);
-    k.hooks.remove = [c](QString number) { return c->deleteTerimabhn(std::move(number)); };
-    k.hooks.form = [](bool isEdit, const Row &row) -> Screen * { return new AddTerimabhnScreen(isEdit, row); };
-    return k;
-}
-}
-
-TerimabhnScreen::TerimabhnScreen() : DocumentRegisterScreen(terimabhnRegister()) {}
+TerimabhnScreen::TerimabhnScreen() : DocumentRegisterScreen(ctrl<TerimabhnController>(), TerimabhnCard::look()) {}

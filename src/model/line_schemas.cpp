@@ -1,0 +1,26 @@
+#include "model/line_schemas.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lines {
+LineSchema items(const QString &codeKey, const QString &nameKey, bool priced)
+{
+    using T = LineField::Type;
+    LineSchema s;
+    s.fields = {
+        {.name = codeKey, .itemKey = codeKey},
+        {.name = nameKey, .itemKey = nameKey},
+        {.name = u"SATUAN"_s, .itemKey = u"SATUAN"_s},
+        {.name = u"KET"_s, .itemKey = u"NOTES"_s},
+        {.name = u"QTY"_s, .type = T::Quantity, .initial = 0.0},
+    };
+    s.sums = {{u"sumQty"_s, u"QTY"_s}};
+    if (priced) {
+        const int qty = int(s.fields.size()) - 1;
+        s.fields.insert(qty, {.name = u"HARGA"_s, .type = T::Money, .initial = 0.0});
+        s.fields.append({.name = u"TOTAL"_s, .type = T::Product, .left = qty, .right = qty + 1});
+        s.sums.append({u"sumTotal"_s, u"TOTAL"_s});
+    }
+    return s;
+}
+}

@@ -29,13 +29,17 @@ Document fiftyLines()
                   {"KOTA", "Bandung"},    {"NOTES", "rutin"},         {"sumQty", "50.0"},
                   {"sumTotal", "75000.0"}};
     for (int i = 0; i < 50; ++i)
-        doc.lines.append({{"KD_BHN", QString("B%1").arg(i)}, {"NA_BHN", "Besi beton"}, {"SATUAN", "KG"},
-                          {"KET", ""}, {"HARGA", "1500.0"}, {"QTY", "1.0"}, {"TOTAL", "1500.0"}});
+        doc.lines.append({{"KD_BHN", QString("B%1").arg(i)},
+                          {"NA_BHN", "Besi beton"},
+                          {"SATUAN", "KG"},
+                          {"KET", ""},
+                          {"HARGA", "1500.0"},
+                          {"QTY", "1.0"},
+                          {"TOTAL", "1500.0"}});
     return doc;
 }
 
-template <typename T>
-void runToEnd(QCoro::Task<T> task)
+template <typename T> void runToEnd(QCoro::Task<T> task)
 {
     bool done = false;
     auto wrapper = [&]() -> QCoro::Task<void> {
@@ -70,14 +74,17 @@ void BM_Bare51Posts(benchmark::State &state)
     model_pobahan model;
     const Document doc = fiftyLines();
     QList<std::pair<QUrl, QByteArray>> posts;
-    posts.append({QUrl(rest::endpointUrl(model.kind().headerInsert)), rest::encodeForm(model.headerForm(doc, false))});
+    posts.append(
+        {QUrl(rest::endpointUrl(model.kind().headerInsert)), rest::encodeForm(model.headerForm(doc, false))});
     for (int i = 0; i < doc.lines.size(); ++i)
-        posts.append({QUrl(rest::endpointUrl(model.kind().lineInsert)), rest::encodeForm(model.lineForm(doc, i, false))});
+        posts.append({QUrl(rest::endpointUrl(model.kind().lineInsert)),
+                      rest::encodeForm(model.lineForm(doc, i, false))});
     QNetworkAccessManager nam;
     for (auto _ : state) {
         for (const auto &[url, body] : posts) {
             QNetworkRequest req(url);
-            req.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded; charset=UTF-8");
+            req.setHeader(QNetworkRequest::ContentTypeHeader,
+                          "application/x-www-form-urlencoded; charset=UTF-8");
             QNetworkReply *reply = nam.post(req, body);
             QEventLoop loop;
             QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);

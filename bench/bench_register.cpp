@@ -1,11 +1,11 @@
 // A register of 5,000 documents: replacing its rows and painting the first
 // screenful, against parsing the reply alone. And one keystroke in a line of
 // a 5-line form against the same keystroke in a 200-line form.
-#include "core/task_util.h"
 #include "controller/login_controller.h"
 #include "controller/pobahan_controller.h"
 #include "core/registry.h"
 #include "core/rest.h"
+#include "core/task_util.h"
 #include "support/test_env.h"
 #include "view/common/navigator.h"
 #include "view/document/register_screen.h"
@@ -129,8 +129,13 @@ void BM_KeystrokeInLine(benchmark::State &state)
     DocumentLines *cart = c->data_bhn_keranjang();
     QList<Line> read;
     for (int i = 0; i < lines; ++i)
-        read.append(cart->fromStored(Row{{"NO_ID", i}, {"KD_BHN", QString("BS-%1").arg(i)}, {"NA_BHN", "Besi Siku"},
-                                         {"SATUAN", "btg"}, {"KET", ""}, {"HARGA", 12500.0}, {"QTY", 1.0}}));
+        read.append(cart->fromStored(Row{{"NO_ID", i},
+                                         {"KD_BHN", QString("BS-%1").arg(i)},
+                                         {"NA_BHN", "Besi Siku"},
+                                         {"SATUAN", "btg"},
+                                         {"KET", ""},
+                                         {"HARGA", 12500.0},
+                                         {"QTY", 1.0}}));
     cart->replace(read);
     QCoreApplication::processEvents();
     QLineEdit *qty = form->lines().at(0)->editor(6);
@@ -151,8 +156,13 @@ void BM_KeystrokeInLine(benchmark::State &state)
     w.nav->pop();
     QCoreApplication::processEvents();
 }
-BENCHMARK(BM_KeystrokeInLine)->Args({5, 1})->Args({200, 1})->Args({5, 0})->Args({200, 0})->Unit(benchmark::kMicrosecond);
-}
+BENCHMARK(BM_KeystrokeInLine)
+    ->Args({5, 1})
+    ->Args({200, 1})
+    ->Args({5, 0})
+    ->Args({200, 0})
+    ->Unit(benchmark::kMicrosecond);
+} // namespace
 
 int main(int argc, char **argv)
 {

@@ -56,7 +56,7 @@ bool readRupiah(QString t, double &out)
     out = negative ? -v : v;
     return true;
 }
-}
+} // namespace
 
 // A plain decimal text ("-12.5", " 1e3 ") read exactly; false when unreadable.
 static bool readPlain(QStringView t, double &out)
@@ -181,4 +181,7 @@ std::optional<double> parseMoney(const QString &text)
     return parseNumber(text);
 }
 
-QString formatQty(double v) { return numberText(v); }
+QString formatQty(double v)
+{
+    return numberText(v);
+}

@@ -10,9 +10,12 @@ DocumentRules belibahanRules()
     r.output = itemOutput(u"KD_BHN"_s, u"NA_BHN"_s, u"NAMAS"_s, true);
     return r;
 }
-}
+} // namespace
 
-BelibahanController::BelibahanController() : DocumentController(model, model_belibahan::kind(), belibahanRules()) {}
+BelibahanController::BelibahanController()
+    : DocumentController(model, model_belibahan::kind(), belibahanRules())
+{
+}
 
 QCoro::Task<Rows> BelibahanController::selectData(QString cari)
 {
@@ -25,7 +28,7 @@ QCoro::Task<void> BelibahanController::importDataFromPO(Row row)
     model_pobahan orders;
     const QString number = rowText(row, u"NO_BUKTI"_s);
     QCoro::Task<Rows> lines = orders.select_po_bahan_detail(number, model_pobahan::kind().detailTable);
-    QList<std::pair<QString, QString>> fields{{u"NO_PO"_s, u"NO_BUKTI"_s}, {u"KODES"_s, u"KODES"_s},
-                                              {u"NAMAS"_s, u"NAMAS"_s}};
+    QList<std::pair<QString, QString>> fields{
+        {u"NO_PO"_s, u"NO_BUKTI"_s}, {u"KODES"_s, u"KODES"_s}, {u"NAMAS"_s, u"NAMAS"_s}};
     co_await importFrom(std::move(row), std::move(fields), std::move(lines));
 }

@@ -11,25 +11,31 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kNoBukti = u"NO_BUKTI"_s;
 
-QString listDate(QDate d) { return d.toString(u"yyyy-MM-dd"_s); }
-QString labelDate(QDate d) { return d.toString(u"dd/MM/yyyy"_s); }
-QString fieldDate(QDate d) { return d.toString(u"d-M-yyyy"_s); }
-
-void warn(const QString &title, const QString &message) { services::notifier().toast(title, message, false); }
+QString listDate(QDate d)
+{
+    return d.toString(u"yyyy-MM-dd"_s);
 }
+QString labelDate(QDate d)
+{
+    return d.toString(u"dd/MM/yyyy"_s);
+}
+QString fieldDate(QDate d)
+{
+    return d.toString(u"d-M-yyyy"_s);
+}
+
+void warn(const QString &title, const QString &message)
+{
+    services::notifier().toast(title, message, false);
+}
+} // namespace
 
 DocumentController::DocumentController(document_model &model, const DocumentKind &kind, DocumentRules rules,
                                        QObject *parent)
-    : Controller(parent),
-      searchController(new TextField(this)),
-      filter_tanggalController(new DateRangeController(this)),
-      nobuktiController(new TextField(this)),
-      tglController(new TextField(this)),
-      jtempoController(new TextField(this)),
-      m_model(model),
-      m_rules(std::move(rules)),
-      m_lines(new DocumentLines(kind.lines, this)),
-      m_tgl(services::today()),
+    : Controller(parent), searchController(new TextField(this)),
+      filter_tanggalController(new DateRangeController(this)), nobuktiController(new TextField(this)),
+      tglController(new TextField(this)), jtempoController(new TextField(this)), m_model(model),
+      m_rules(std::move(rules)), m_lines(new DocumentLines(kind.lines, this)), m_tgl(services::today()),
       m_jtempo(services::today())
 {
     for (const HeaderField &f : kind.headerFields)
@@ -77,9 +83,7 @@ void DocumentController::setSelectedIndex(std::optional<int> index)
 QCoro::Task<void> DocumentController::initData()
 {
     m_selected.reset();
-    const QDate today = services::today();
-    tglawal = tglakhir = listDate(today);
-    label = labelDate(today) + u" - "_s + labelDate(today);
+    range.setToday(services::today());
     co_await select_data();
 }
 
@@ -130,27 +134,8 @@ QCoro::Task<void> DocumentController::select_data()
 
 void DocumentController::onSelectionChanged(const DateSelection &selection)
 {
-    switch (selection.kind) {
-    case DateSelection::Kind::None:
-        return;
-    case DateSelection::Kind::Range:
-        if (selection.start.isValid()) {
-            const QDate end = selection.end.isValid() ? selection.end : selection.start;
-            label = labelDate(selection.start) + u" - "_s + labelDate(end);
-        }
-        if (selection.start.isValid() && selection.end.isValid()) {
-            tglawal = listDate(selection.start);
-            tglakhir = listDate(selection.end);
-            rangeComplete = true;
-        } else {
-            rangeComplete = false;
-        }
-        break;
-    default:
-        rangeComplete = false;
-        break;
-    }
-    notifyListeners();
+    if (range.apply(selection))
+        notifyListeners();
 }
 
 std::optional<int> DocumentController::currentRole()
@@ -161,8 +146,14 @@ std::optional<int> DocumentController::currentRole()
     return scope->get<LoginController>()->role_staff;
 }
 
-bool DocumentController::mayAddOrEdit() const { return !m_rules.managerAddsAndEdits || currentRole() == 1; }
-bool DocumentController::mayDeleteAny() const { return !m_rules.managerDeletes || currentRole() == 1; }
+bool DocumentController::mayAddOrEdit() const
+{
+    return !m_rules.managerAddsAndEdits || currentRole() == 1;
+}
+bool DocumentController::mayDeleteAny() const
+{
+    return !m_rules.managerDeletes || currentRole() == 1;
+}
 
 bool DocumentController::isKept(const Row &row) const
 {
@@ -232,7 +223,10 @@ void DocumentController::addKeranjang(const Row &item)
     }
 }
 
-void DocumentController::hitungSubTotal() { notifyListeners(); }
+void DocumentController::hitungSubTotal()
+{
+    notifyListeners();
+}
 
 QCoro::Task<void> DocumentController::baca_periodePrefs()
 {
@@ -270,7 +264,7 @@ QCoro::Task<void> DocumentController::initAdd()
     const int generation = ++m_formGeneration;
     m_lineRead.supersede();
     m_incompleteNumber.clear();
-    m_loaded = true;
+    m_loaded = m_formRead = true;
     m_lines->clear();
     nobuktiController->clear();
     for (TextField *f : std::as_const(m_fields))
@@ -333,7 +327,7 @@ QCoro::Task<void> DocumentController::initEdit(Row row)
     m_lineRead.supersede();
     m_incompleteNumber.clear();
     m_lines->clear();
-    m_loaded = false;
+    m_loaded = m_formRead = false;
     nobuktiController->setText(rowText(row, kNoBukti));
     for (const HeaderField &f : kind().headerFields)
         m_fields.value(f.name)->setText(rowText(row, f.rowColumn()));
@@ -356,7 +350,10 @@ QCoro::Task<void> DocumentController::initEdit(Row row)
     setTgl(date);
     notifyListeners();
 
-    co_await loadLines(m_model.select_detail(rowText(row, kNoBukti), kind().detailTable));
+    const std::optional<bool> read =
+        co_await loadLines(m_model.select_detail(rowText(row, kNoBukti), kind().detailTable));
+    if (read)
+        m_formRead = *read;
     if (generation == m_formGeneration)
         co_await loadItems(true);
 }
@@ -365,15 +362,15 @@ QCoro::Task<bool> DocumentController::importFrom(Row row, QList<std::pair<QStrin
                                                  QCoro::Task<Rows> lines)
 {
     // the same form: a number still being proposed for it stays wanted
-    const bool wasLoaded = m_loaded;
     for (const auto &[name, column] : fields)
         if (TextField *f = field(name))
             f->setText(rowText(row, column));
     const std::optional<bool> taken = co_await loadLines(std::move(lines));
-    // a failed import leaves no lines, which the save refuses anyway; an edit
-    // whose own lines never arrived stays blocked
-    if (taken == false)
-        m_loaded = wasLoaded;
+    // Saving is open again as it was before: a failed import leaves no lines,
+    // which the save refuses anyway, and an edit whose own lines never
+    // arrived stays blocked whatever was imported into it.
+    if (taken)
+        m_loaded = m_formRead;
     co_return taken.value_or(false);
 }
 

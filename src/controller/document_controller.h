@@ -68,12 +68,13 @@ public:
     const DocumentRules &rules() const { return m_rules; }
 
     // ---- register ----------------------------------------------------------
-    TextField *searchController;                   // sent as "cari"
-    DateRangeController *filter_tanggalController; // the filter's range picker state
-    QString label = QStringLiteral("Pilih tanggal"); // the date button's text
-    bool rangeComplete = true; // the last picked range had both ends: the filter's "OK" acts
-    QString tglawal;           // "yyyy-MM-dd"
-    QString tglakhir;
+    TextField *searchController;                               // sent as "cari"
+    DateRangeController *filter_tanggalController;             // the filter's range picker state
+    ListRange range{.label = QStringLiteral("Pilih tanggal")}; // the listed range
+    QString &label = range.label;                              // the date button's text
+    bool &rangeComplete = range.complete;                      // the filter's "OK" acts
+    QString &tglawal = range.tglawal;                          // "yyyy-MM-dd"
+    QString &tglakhir = range.tglakhir;
 
     // the register rows of the newest load or search, in reply order
     const Rows &rows() const { return m_rows; }
@@ -131,8 +132,8 @@ public:
     double sumBayar() const { return sum(QStringLiteral("sumBayar")); }
     double sumDebet() const { return sum(QStringLiteral("sumDebet")); }
     double sumKredit() const { return sum(QStringLiteral("sumKredit")); }
-    int trx_count = 0;   // this month's documents found by the last count
-    QString periode;     // accounting period "MM/yyyy" of the document
+    int trx_count = 0; // this month's documents found by the last count
+    QString periode;   // accounting period "MM/yyyy" of the document
 
     // the items the line search offers (rows of materials, goods, accounts, ...)
     const Rows &items() const { return m_items; }
@@ -171,7 +172,7 @@ protected:
                        QObject *parent = nullptr);
 
     // ---- what a kind may change ----
-    virtual QCoro::Task<Rows> fetchList();                 // the register's request
+    virtual QCoro::Task<Rows> fetchList(); // the register's request
     virtual QCoro::Task<void> deleteRequest(QString no_bukti);
     // the offered items of a new (false) or an opened document; none by default
     virtual QCoro::Task<Rows> fetchItems(bool edit);
@@ -183,7 +184,7 @@ protected:
     // Fill the form from a picked document: header texts from the row
     // (field name -> row column), and the lines replaced by the picked
     // document's lines whole (or none). An edit whose own lines could not be
-    // read stays blocked when the import fails too.
+    // read stays blocked.
     QCoro::Task<bool> importFrom(Row row, QList<std::pair<QString, QString>> fields, QCoro::Task<Rows> lines);
 
     document_model &m_model;
@@ -212,5 +213,6 @@ private:
     QDate m_tgl;
     QDate m_jtempo;
     bool m_loaded = true;
+    bool m_formRead = true; // the form's own document was read whole (always, for a new one)
     QString m_incompleteNumber;
 };

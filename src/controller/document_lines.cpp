@@ -36,9 +36,10 @@ std::optional<int> storedId(const Row &row)
     }
     return rowread::intField(row, u"NO_ID"_s);
 }
-}
+} // namespace
 
-DocumentLines::DocumentLines(const LineSchema &schema, QObject *parent) : QAbstractTableModel(parent), m_schema(schema)
+DocumentLines::DocumentLines(const LineSchema &schema, QObject *parent)
+    : QAbstractTableModel(parent), m_schema(schema)
 {
 }
 
@@ -230,7 +231,10 @@ void DocumentLines::removeLine(int line)
     emit totalsChanged();
 }
 
-void DocumentLines::clear() { replace({}); }
+void DocumentLines::clear()
+{
+    replace({});
+}
 
 void DocumentLines::replace(QList<Line> lines)
 {

@@ -52,7 +52,10 @@ public:
     std::optional<QString> textValue(int line, const QString &field) const;
     // A number cell's value (a Product computed); none when unset or unreadable.
     std::optional<double> number(int line, int field) const;
-    std::optional<double> number(int line, const QString &field) const { return number(line, this->field(field)); }
+    std::optional<double> number(int line, const QString &field) const
+    {
+        return number(line, this->field(field));
+    }
     bool isInvalid(int line, int field) const;
 
     // The text typed into a cell: a Text field stores it, a Quantity is read

@@ -20,7 +20,7 @@ ExcelRow excelRow(const QStringList &cells)
         r.append({QString(QChar(u'a' + i)), cells.at(i)});
     return r;
 }
-}
+} // namespace
 
 OutputMap itemOutput(const QString &codeKey, const QString &nameKey, const QString &partyColumn, bool money)
 {
@@ -28,7 +28,8 @@ OutputMap itemOutput(const QString &codeKey, const QString &nameKey, const QStri
     const OutputCell party = partyColumn.isEmpty() ? OutputCell::empty() : OutputCell(partyColumn);
     const OutputCell total = money ? OutputCell("TOTAL") : OutputCell::empty();
     OutputMap m;
-    m.list = {{u"TGL"_s, As::Date}, "NO_BUKTI", "USRNM", party, "NOTES", "TOTAL_QTY", total, {u"POSTED"_s, As::Status}};
+    m.list = {{u"TGL"_s, As::Date},     "NO_BUKTI", "USRNM", party, "NOTES", "TOTAL_QTY", total,
+              {u"POSTED"_s, As::Status}};
     m.document = {{u"TGL"_s, As::Date}, "NO_BUKTI", "USRNM", party, "NOTES", {u"POSTED"_s, As::Status}};
     m.line = {codeKey, nameKey, "SATUAN", "QTY", money ? OutputCell("HARGA") : OutputCell::empty(), total};
     m.footerQty = "TOTAL_QTY";
@@ -95,8 +96,10 @@ QCoro::Task<void> DocumentController::proses_export_detail()
     }
     LoadingGuard overlay;
     const OutputMap &map = m_rules.output;
-    const QStringList header1{u"Tanggal"_s, u"No bukti"_s, u"Sales"_s, u"Customer"_s, u"keterangan"_s, u"Status"_s};
-    const QStringList header2{u"Kode Barang"_s, u"Nama Barang"_s, u"Satuan"_s, u"Qty"_s, u"Harga"_s, u"SubTotal"_s};
+    const QStringList header1{u"Tanggal"_s,  u"No bukti"_s,   u"Sales"_s,
+                              u"Customer"_s, u"keterangan"_s, u"Status"_s};
+    const QStringList header2{u"Kode Barang"_s, u"Nama Barang"_s, u"Satuan"_s,
+                              u"Qty"_s,         u"Harga"_s,       u"SubTotal"_s};
     QStringList docCells;
     for (const OutputCell &c : map.document)
         docCells << cell(*doc, c);
@@ -110,8 +113,9 @@ QCoro::Task<void> DocumentController::proses_export_detail()
                 cells << cell(l, c);
             lineRows.append(excelRow(cells));
         }
-        const QStringList footer{QString(), QString(), u"Jumlah"_s, cell(*doc, map.footerQty), u"Total"_s,
-                                 cell(*doc, map.footerTotal)};
+        const QStringList footer{QString(),   QString(),
+                                 u"Jumlah"_s, cell(*doc, map.footerQty),
+                                 u"Total"_s,  cell(*doc, map.footerTotal)};
         const QString title = u"Invoice Order Penjualan ("_s + rowText(*doc, kNoBukti) + u")"_s;
         const QList<ExcelRow> docRows{excelRow(docCells)};
         co_await config::createExcel2(header1, header2, docRows, lineRows, footer, title);
@@ -124,14 +128,17 @@ QCoro::Task<void> DocumentController::proses_print()
 {
     const std::optional<Row> doc = selectedRow();
     if (!doc) {
-        services::notifier().toast(u"Peringatan"_s, u"Silahkan pilih satu transaksi untuk di cetak !"_s, false);
+        services::notifier().toast(u"Peringatan"_s, u"Silahkan pilih satu transaksi untuk di cetak !"_s,
+                                   false);
         co_return;
     }
     const OutputMap &map = m_rules.output;
-    const auto at = [&](const QList<OutputCell> &cells, int i) { return cells.value(i, OutputCell::empty()); };
+    const auto at = [&](const QList<OutputCell> &cells, int i) {
+        return cells.value(i, OutputCell::empty());
+    };
     QVariantMap header{
-        {u"no_bukti"_s, cell(*doc, at(map.document, 1))}, {u"tanggal"_s, cell(*doc, at(map.document, 0))},
-        {u"sales"_s, cell(*doc, at(map.document, 2))},    {u"customer"_s, cell(*doc, at(map.document, 3))},
+        {u"no_bukti"_s, cell(*doc, at(map.document, 1))},   {u"tanggal"_s, cell(*doc, at(map.document, 0))},
+        {u"sales"_s, cell(*doc, at(map.document, 2))},      {u"customer"_s, cell(*doc, at(map.document, 3))},
         {u"keterangan"_s, cell(*doc, at(map.document, 4))}, {u"total_so"_s, cell(*doc, map.footerTotal)},
     };
     Rows lines;
@@ -144,7 +151,8 @@ QCoro::Task<void> DocumentController::proses_print()
             co_return;
         }
     }
-    static const QStringList lineKeys{u"kd_brg"_s, u"na_brg"_s, u"satuan"_s, u"qty"_s, u"harga_so"_s, u"sub_total"_s};
+    static const QStringList lineKeys{u"kd_brg"_s, u"na_brg"_s,   u"satuan"_s,
+                                      u"qty"_s,    u"harga_so"_s, u"sub_total"_s};
     QList<QVariantMap> invoiceLines;
     invoiceLines.reserve(lines.size());
     for (const Row &l : std::as_const(lines)) {

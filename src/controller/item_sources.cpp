@@ -14,4 +14,4 @@ QCoro::Task<Rows> goods()
     model_brg brg;
     co_return co_await brg.cari_barang(QString());
 }
-}
+} // namespace item_sources

@@ -7,4 +7,4 @@
 namespace item_sources {
 QCoro::Task<Rows> materials(); // every material (model_bahan.cari_bahan(""))
 QCoro::Task<Rows> goods();     // every goods item (model_brg.cari_barang(""))
-}
+} // namespace item_sources

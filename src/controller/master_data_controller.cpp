@@ -108,8 +108,8 @@ QString MasterDataController::footerText() const
         return u"Showing 1 to "_s + n + u" of "_s + n + u" entries"_s;
     }
     const int last = std::min(offset + limit, total);
-    return u"Showing "_s + QString::number(offset + 1) + u" to "_s + QString::number(last) + u" of "_s
-           + QString::number(total) + u" entries"_s;
+    return u"Showing "_s + QString::number(offset + 1) + u" to "_s + QString::number(last) + u" of "_s +
+           QString::number(total) + u" entries"_s;
 }
 
 int MasterDataController::rowNumber(int index) const

@@ -10,11 +10,14 @@ DocumentRules pobahanRules()
     r.checkItem = [](const Row &row) { DataBhn::fromJson(row); };
     return r;
 }
-}
+} // namespace
 
 PobahanController::PobahanController() : DocumentController(model, model_pobahan::kind(), pobahanRules()) {}
 
-QCoro::Task<Rows> PobahanController::fetchItems(bool) { return item_sources::materials(); }
+QCoro::Task<Rows> PobahanController::fetchItems(bool)
+{
+    return item_sources::materials();
+}
 
 QCoro::Task<void> PobahanController::selectData(QString cari)
 {

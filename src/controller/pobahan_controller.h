@@ -10,8 +10,8 @@ public:
     PobahanController();
 
     model_pobahan model;
-    TextField *const kodesController = field(QStringLiteral("KODES"));   // the supplier picker writes
-    TextField *const namasController = field(QStringLiteral("NAMAS"));   // these four
+    TextField *const kodesController = field(QStringLiteral("KODES")); // the supplier picker writes
+    TextField *const namasController = field(QStringLiteral("NAMAS")); // these four
     TextField *const alamatController = field(QStringLiteral("ALAMAT"));
     TextField *const kotaController = field(QStringLiteral("KOTA"));
     TextField *const notesController = field(QStringLiteral("NOTES"));

@@ -13,8 +13,14 @@ DocumentRules terimabhnRules()
     r.checkItem = [](const Row &row) { DataBhn::fromJson(row); };
     return r;
 }
+} // namespace
+
+TerimabhnController::TerimabhnController()
+    : DocumentController(model, model_terimabhn::kind(), terimabhnRules())
+{
 }
 
-TerimabhnController::TerimabhnController() : DocumentController(model, model_terimabhn::kind(), terimabhnRules()) {}
-
-QCoro::Task<Rows> TerimabhnController::fetchItems(bool) { return item_sources::materials(); }
+QCoro::Task<Rows> TerimabhnController::fetchItems(bool)
+{
+    return item_sources::materials();
+}

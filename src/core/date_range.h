@@ -15,6 +15,22 @@ struct DateSelection
     static DateSelection single(QDate d) { return {Kind::Single, d, d}; }
 };
 
+// The range a register or a report lists, as its filter sets it.
+struct ListRange
+{
+    QString label;   // both dates as "dd/MM/yyyy" joined by " - "
+    QString tglawal; // "yyyy-MM-dd"
+    QString tglakhir;
+    bool complete = true; // the last picked range had both ends: the filter's "OK" acts
+
+    // today to today
+    void setToday(QDate today);
+    // A picker's selection: a range with a start shows in the label at once
+    // and is taken only with both ends; anything else marks it incomplete.
+    // False for no selection (nothing changes, nobody is told).
+    bool apply(const DateSelection &selection);
+};
+
 // The state of a date-range picker that a controller owns, so that the
 // range outlives the dialog that shows it.
 class DateRangeController : public QObject

@@ -125,12 +125,12 @@ Rows parseRows(const RestReply &reply)
     const QJsonDocument doc = isUtf8(cs) ? QJsonDocument::fromJson(reply.body, &perr)
                                          : QJsonDocument::fromJson(reply.text().toUtf8(), &perr);
     if (perr.error != QJsonParseError::NoError || !doc.isObject())
-        throw RestError(QStringLiteral("Balasan server bukan JSON yang dikenal (status %1)")
-                            .arg(reply.status));
+        throw RestError(
+            QStringLiteral("Balasan server bukan JSON yang dikenal (status %1)").arg(reply.status));
     const QJsonValue data = doc.object().value(QLatin1String("data"));
     if (!data.isArray())
-        throw RestError(QStringLiteral("Balasan server tidak berisi daftar \"data\" (status %1)")
-                            .arg(reply.status));
+        throw RestError(
+            QStringLiteral("Balasan server tidak berisi daftar \"data\" (status %1)").arg(reply.status));
     const QJsonArray arr = data.toArray();
     Rows rows;
     rows.reserve(arr.size());
@@ -138,8 +138,8 @@ Rows parseRows(const RestReply &reply)
         // an element that is no object is no row: taking it as an empty one
         // would make a lookup "find" something
         if (!v.isObject())
-            throw RestError(QStringLiteral("Balasan server berisi baris yang bukan objek (status %1)")
-                                .arg(reply.status));
+            throw RestError(
+                QStringLiteral("Balasan server berisi baris yang bukan objek (status %1)").arg(reply.status));
         rows.append(v.toObject());
     }
     return rows;
@@ -165,7 +165,10 @@ QCoro::Task<void> write(QString endpoint, Form form)
         throw RestError(QStringLiteral("Server menolak %1 (status %2)").arg(ep).arg(r.status));
 }
 
-int connectionsOpened() { return g_connections; }
+int connectionsOpened()
+{
+    return g_connections;
+}
 
 } // namespace rest
 

@@ -10,8 +10,9 @@
 class RestError : public std::runtime_error
 {
 public:
-    explicit RestError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit RestError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
     QString message() const { return m_message; }
 
 private:
@@ -48,4 +49,4 @@ Rows parseRows(const RestReply &reply); // throws RestError
 QString endpointUrl(const QString &endpoint);
 // Connections the client opened so far (for the connection-reuse benchmark).
 int connectionsOpened();
-}
+} // namespace rest

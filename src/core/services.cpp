@@ -54,15 +54,39 @@ Clock *g_clock = &g_systemClock;
 } // namespace
 
 namespace services {
-Notifier &notifier() { return *g_notifier; }
-DocumentsFolder &documentsFolder() { return *g_documents; }
-FileOpener &fileOpener() { return *g_opener; }
-Clock &clock() { return *g_clock; }
-void setNotifier(Notifier *n) { g_notifier = n ? n : &g_consoleNotifier; }
-void setDocumentsFolder(DocumentsFolder *d) { g_documents = d ? d : &g_standardDocuments; }
-void setFileOpener(FileOpener *f) { g_opener = f ? f : &g_noOpener; }
-void setClock(Clock *c) { g_clock = c ? c : &g_systemClock; }
+Notifier &notifier()
+{
+    return *g_notifier;
 }
+DocumentsFolder &documentsFolder()
+{
+    return *g_documents;
+}
+FileOpener &fileOpener()
+{
+    return *g_opener;
+}
+Clock &clock()
+{
+    return *g_clock;
+}
+void setNotifier(Notifier *n)
+{
+    g_notifier = n ? n : &g_consoleNotifier;
+}
+void setDocumentsFolder(DocumentsFolder *d)
+{
+    g_documents = d ? d : &g_standardDocuments;
+}
+void setFileOpener(FileOpener *f)
+{
+    g_opener = f ? f : &g_noOpener;
+}
+void setClock(Clock *c)
+{
+    g_clock = c ? c : &g_systemClock;
+}
+} // namespace services
 
 #include "core/newest.h"
 #include "core/rest.h"
@@ -76,4 +100,7 @@ void LoadFailures::failed(const QString &message)
     services::notifier().toast(QStringLiteral("Error"), message, false);
 }
 
-void LoadFailures::failed(const std::exception &e) { failed(failureText(e)); }
+void LoadFailures::failed(const std::exception &e)
+{
+    failed(failureText(e));
+}

@@ -22,13 +22,13 @@ struct LineField
         Money,    // an amount in rupiah
         Product,  // left x right, computed (a line's total)
     };
-    QString name;      // the value's name; line keys refer to it
+    QString name; // the value's name; line keys refer to it
     Type type = Type::Text;
-    QString readKey;   // its column in a stored line row (empty: the name)
-    QString itemKey;   // the column of an offered item a new line copies (empty: none)
+    QString readKey;               // its column in a stored line row (empty: the name)
+    QString itemKey;               // the column of an offered item a new line copies (empty: none)
     std::optional<double> initial; // a number of a new line that copies nothing
     bool zeroWhenAbsent = false;   // an absent number is sent as 0 (else as the empty text)
-    int left = -1;     // Product: positions of the two factors
+    int left = -1;                 // Product: positions of the two factors
     int right = -1;
 
     bool isNumber() const { return type != Type::Text; }
@@ -74,7 +74,9 @@ struct FormKey
     QString name; // Value: the value's name (empty: the key)
 
     FormKey(const char *k) : key(QString::fromLatin1(k)) {}
-    FormKey(QString k, From f = From::Value, QString n = {}) : key(std::move(k)), from(f), name(std::move(n)) {}
+    FormKey(QString k, From f = From::Value, QString n = {}) : key(std::move(k)), from(f), name(std::move(n))
+    {
+    }
     QString valueName() const { return name.isEmpty() ? key : name; }
 };
 using FormKeys = QList<FormKey>;
@@ -98,12 +100,12 @@ struct DocumentKind
     QString countTable;  // counted for the number (empty: the header table)
     QString detailTable; // the lines: read for an edit, deleted by an edit
     QString keyColumn = QStringLiteral("NO_BUKTI");
-    QString flag;        // the kind's code, sent with the header and every line
+    QString flag; // the kind's code, sent with the header and every line
     QString listEndpoint;
     bool listSendsPeriod = false; // the register also sends "periode"
     QString deleteEndpoint;
-    Form deleteExtra;             // fixed pairs sent after "no_bukti"
-    QString headerInsert;         // endpoints
+    Form deleteExtra;     // fixed pairs sent after "no_bukti"
+    QString headerInsert; // endpoints
     QString lineInsert;
     QString headerUpdate;
     QString detailDeleteKey = QStringLiteral("no_bukti"); // hapus_detail's number key
@@ -117,8 +119,14 @@ struct DocumentKind
     FormKeys lineKeys;           // line form keys, in order
     FormKeys lineKeysOnUpdate;   // the update's line keys where they differ (else empty)
 
-    const FormKeys &updateHeaderKeys() const { return headerKeysOnUpdate.isEmpty() ? headerKeys : headerKeysOnUpdate; }
-    const FormKeys &updateLineKeys() const { return lineKeysOnUpdate.isEmpty() ? lineKeys : lineKeysOnUpdate; }
+    const FormKeys &updateHeaderKeys() const
+    {
+        return headerKeysOnUpdate.isEmpty() ? headerKeys : headerKeysOnUpdate;
+    }
+    const FormKeys &updateLineKeys() const
+    {
+        return lineKeysOnUpdate.isEmpty() ? lineKeys : lineKeysOnUpdate;
+    }
     const QString &countedTable() const { return countTable.isEmpty() ? headerTable : countTable; }
     // one of the kind's own tables (the generic endpoints take no other)
     bool ownsTable(const QString &table) const { return table == headerTable || table == detailTable; }
@@ -147,4 +155,4 @@ QString number(const DocumentKind &kind, QDate today, int monthCount);
 // The date a row's date text names: a bare date as it stands; a date-time
 // with a zone or an offset in local time first. Invalid when unreadable.
 QDate rowDate(const QJsonValue &value);
-}
+} // namespace document

@@ -41,7 +41,7 @@ QDate rowDate(const QJsonValue &value)
         dt = dt.toLocalTime();
     return dt.date();
 }
-}
+} // namespace document
 
 QCoro::Task<Rows> document_model::selectList(QString cari, QString tglawal, QString tglakhir, QString periode)
 {
@@ -57,9 +57,7 @@ QCoro::Task<int> document_model::countBukti(QString month)
     const QString sql = u"SELECT COUNT(*) FROM `"_s + kind().countedTable() + u"` WHERE TGL LIKE ?"_s;
     const QString pattern = month + u'%';
     // a named job: a lambda written inside the co_await expression would be destroyed twice
-    const auto job = [sql, pattern](QSqlDatabase &db) {
-        return koneksi_mysql::scalar(db, sql, {pattern});
-    };
+    const auto job = [sql, pattern](QSqlDatabase &db) { return koneksi_mysql::scalar(db, sql, {pattern}); };
     const qlonglong n = co_await koneksi.koneksi(job);
     co_return static_cast<int>(n);
 }
@@ -85,7 +83,8 @@ QCoro::Task<void> document_model::remove(QString no_bukti)
     return rest::write(kind().deleteEndpoint, std::move(form));
 }
 
-QString document_model::keyValue(const FormKey &key, const Document &doc, const DocumentValues &values, int rec) const
+QString document_model::keyValue(const FormKey &key, const Document &doc, const DocumentValues &values,
+                                 int rec) const
 {
     switch (key.from) {
     case FormKey::From::Value:
@@ -154,7 +153,9 @@ QCoro::Task<void> document_model::insert(Document doc)
 
 QCoro::Task<void> document_model::update(Document doc)
 {
-    Form del{{kind().detailDeleteKey, doc.number}, {u"kolom"_s, kind().keyColumn}, {u"tabel"_s, kind().detailTable}};
+    Form del{{kind().detailDeleteKey, doc.number},
+             {u"kolom"_s, kind().keyColumn},
+             {u"tabel"_s, kind().detailTable}};
     try {
         co_await rest::write(u"hapus_detail"_s, std::move(del));
     } catch (const RestError &e) {

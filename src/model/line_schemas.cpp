@@ -23,4 +23,4 @@ LineSchema items(const QString &codeKey, const QString &nameKey, bool priced)
     }
     return s;
 }
-}
+} // namespace lines

@@ -8,23 +8,50 @@ namespace lines {
 // priced, the price and the line total HARGA x QTY.
 // Sums: sumQty over QTY and, when priced, sumTotal over TOTAL.
 LineSchema items(const QString &codeKey, const QString &nameKey, bool priced);
-inline LineSchema materials(bool priced = true) { return items(QStringLiteral("KD_BHN"), QStringLiteral("NA_BHN"), priced); }
-inline LineSchema goods(bool priced = true) { return items(QStringLiteral("KD_BRG"), QStringLiteral("NA_BRG"), priced); }
+inline LineSchema materials(bool priced = true)
+{
+    return items(QStringLiteral("KD_BHN"), QStringLiteral("NA_BHN"), priced);
 }
+inline LineSchema goods(bool priced = true)
+{
+    return items(QStringLiteral("KD_BRG"), QStringLiteral("NA_BRG"), priced);
+}
+} // namespace lines
 
 // Key lists written the way the descriptors read best.
 namespace keys {
 using From = FormKey::From;
-inline FormKey number(const char *key = "NO_BUKTI") { return {QString::fromLatin1(key), From::Number}; }
-inline FormKey date(const char *key = "TGL") { return {QString::fromLatin1(key), From::Date}; }
-inline FormKey due(const char *key = "JTEMPO") { return {QString::fromLatin1(key), From::DueDate}; }
-inline FormKey period(const char *key = "PER") { return {QString::fromLatin1(key), From::Period}; }
-inline FormKey flag(const char *key = "FLAG") { return {QString::fromLatin1(key), From::Flag}; }
-inline FormKey user(const char *key = "USRNM") { return {QString::fromLatin1(key), From::User}; }
-inline FormKey rec(const char *key = "REC") { return {QString::fromLatin1(key), From::Rec}; }
+inline FormKey number(const char *key = "NO_BUKTI")
+{
+    return {QString::fromLatin1(key), From::Number};
+}
+inline FormKey date(const char *key = "TGL")
+{
+    return {QString::fromLatin1(key), From::Date};
+}
+inline FormKey due(const char *key = "JTEMPO")
+{
+    return {QString::fromLatin1(key), From::DueDate};
+}
+inline FormKey period(const char *key = "PER")
+{
+    return {QString::fromLatin1(key), From::Period};
+}
+inline FormKey flag(const char *key = "FLAG")
+{
+    return {QString::fromLatin1(key), From::Flag};
+}
+inline FormKey user(const char *key = "USRNM")
+{
+    return {QString::fromLatin1(key), From::User};
+}
+inline FormKey rec(const char *key = "REC")
+{
+    return {QString::fromLatin1(key), From::Rec};
+}
 // a key sent with the value of another name (a sum, or a field named apart)
 inline FormKey value(const char *key, const char *name)
 {
     return {QString::fromLatin1(key), From::Value, QString::fromLatin1(name)};
 }
-}
+} // namespace keys

@@ -21,9 +21,9 @@ const DocumentKind &model_belibahan::kind()
         .headerFields = {"NO_PO", "KODES", "NAMAS", "ALAMAT", "KOTA", "NOTES", "TOTAL_QTY", "TOTAL", "NETT"},
         .hasDueDate = true,
         .lines = lines::materials(),
-        .headerKeys = {number(), date(), due(), period(), "NO_PO", "KODES", "NAMAS", "ALAMAT", "KOTA", "NOTES",
-                       value("TOTAL_QTY", "sumQty"), value("TOTAL", "sumTotal"), value("NETT", "sumTotal"), user(),
-                       flag()},
+        .headerKeys = {number(), date(), due(), period(), "NO_PO", "KODES", "NAMAS", "ALAMAT", "KOTA",
+                       "NOTES", value("TOTAL_QTY", "sumQty"), value("TOTAL", "sumTotal"),
+                       value("NETT", "sumTotal"), user(), flag()},
         .lineKeys = {rec(), number(), "KD_BHN", "NA_BHN", "SATUAN", "KET", "HARGA", "QTY", "TOTAL", flag(),
                      period()},
     };

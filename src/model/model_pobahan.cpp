@@ -22,8 +22,8 @@ const DocumentKind &model_pobahan::kind()
         .hasDueDate = true,
         .lines = lines::materials(),
         .headerKeys = {number(), date(), due(), period(), "KODES", "NAMAS", "ALAMAT", "KOTA", "NOTES",
-                       value("TOTAL_QTY", "sumQty"), value("TOTAL", "sumTotal"), value("NETT", "sumTotal"), user(),
-                       flag()},
+                       value("TOTAL_QTY", "sumQty"), value("TOTAL", "sumTotal"), value("NETT", "sumTotal"),
+                       user(), flag()},
         .lineKeys = {rec(), number(), "KD_BHN", "NA_BHN", "SATUAN", "KET", "HARGA", "QTY", "TOTAL", flag(),
                      period()},
     };

@@ -32,7 +32,8 @@ private slots:
         server = new FakeServer(this);
         server->useForClient();
         testdb::exec(db, "DROP TABLE IF EXISTS `beli`");
-        testdb::exec(db, "CREATE TABLE `beli` (no_bukti VARCHAR(30) NOT NULL, TGL DATE, PRIMARY KEY (no_bukti))");
+        testdb::exec(db,
+                     "CREATE TABLE `beli` (no_bukti VARCHAR(30) NOT NULL, TGL DATE, PRIMARY KEY (no_bukti))");
         testdb::exec(db, "INSERT INTO `beli` VALUES ('A', '2026-12-01'), ('B', '2026-12-09')");
         freshRun();
     }
@@ -48,7 +49,8 @@ private slots:
         auto *c = ctrl<BelibahanController>();
         server->on("select_detail", Answer::raw(200, "application/json", oneLine("B1")));
         auto adding = c->initData_addBelibahan();
-        auto importing = c->importDataFromPO(Row{{"NO_BUKTI", "PO2612BH-1"}, {"KODES", "S1"}, {"NAMAS", "Toko"}});
+        auto importing =
+            c->importDataFromPO(Row{{"NO_BUKTI", "PO2612BH-1"}, {"KODES", "S1"}, {"NAMAS", "Toko"}});
         await(std::move(importing));
         await(std::move(adding));
         QCOMPARE(c->nobuktiController->text(), QString("BL2612BH-3"));

@@ -87,9 +87,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("number");
-        QTest::newRow("po empty") << "po" << "";
-        QTest::newRow("bl blank") << "bl" << "  ";
-        QTest::newRow("tr empty") << "tr" << "";
+        QTest::newRow("po empty") << "po"
+                                  << "";
+        QTest::newRow("bl blank") << "bl"
+                                  << "  ";
+        QTest::newRow("tr empty") << "tr"
+                                  << "";
     }
     void deleteWithoutNumberSendsNothing()
     {

@@ -50,9 +50,10 @@ inline KindUnderTest kindUnderTest(const QString &name)
         k.save = [c] { return c->savePobahan(); };
         k.edit = [c] { return c->editPobahan(); };
         k.remove = [c](QString n) { return c->deletePobahan(std::move(n)); };
-        k.headerKeys = {"NO_BUKTI", "TGL", "JTEMPO", "PER", "KODES", "NAMAS", "ALAMAT", "KOTA",
-                        "NOTES", "TOTAL_QTY", "TOTAL", "NETT", "USRNM", "FLAG"};
-        k.lineKeys = {"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "SATUAN", "KET", "HARGA", "QTY", "TOTAL", "FLAG", "PER"};
+        k.headerKeys = {"NO_BUKTI", "TGL",   "JTEMPO",    "PER",   "KODES", "NAMAS", "ALAMAT",
+                        "KOTA",     "NOTES", "TOTAL_QTY", "TOTAL", "NETT",  "USRNM", "FLAG"};
+        k.lineKeys = {"REC",   "NO_BUKTI", "KD_BHN", "NA_BHN", "SATUAN", "KET",
+                      "HARGA", "QTY",      "TOTAL",  "FLAG",   "PER"};
         k.updateLineKeys = k.lineKeys;
     } else if (name == QLatin1String("tr")) {
         auto *c = ctrl<TerimabhnController>();
@@ -81,9 +82,10 @@ inline KindUnderTest kindUnderTest(const QString &name)
         k.save = [c] { return c->saveBelibahan(); };
         k.edit = [c] { return c->editBelibahan(); };
         k.remove = [c](QString n) { return c->deleteBelibahan(std::move(n)); };
-        k.headerKeys = {"NO_BUKTI", "TGL", "JTEMPO", "PER", "NO_PO", "KODES", "NAMAS", "ALAMAT", "KOTA",
-                        "NOTES", "TOTAL_QTY", "TOTAL", "NETT", "USRNM", "FLAG"};
-        k.lineKeys = {"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "SATUAN", "KET", "HARGA", "QTY", "TOTAL", "FLAG", "PER"};
+        k.headerKeys = {"NO_BUKTI", "TGL",   "JTEMPO",    "PER",   "NO_PO", "KODES", "NAMAS", "ALAMAT",
+                        "KOTA",     "NOTES", "TOTAL_QTY", "TOTAL", "NETT",  "USRNM", "FLAG"};
+        k.lineKeys = {"REC",   "NO_BUKTI", "KD_BHN", "NA_BHN", "SATUAN", "KET",
+                      "HARGA", "QTY",      "TOTAL",  "FLAG",   "PER"};
         k.updateLineKeys = k.lineKeys;
     }
     return k;

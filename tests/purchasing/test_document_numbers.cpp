@@ -37,13 +37,16 @@ private slots:
         testdb::useForClient();
         server = new FakeServer(this);
         server->useForClient();
-        server->on("caribahan", Answer::rows(QJsonArray{
-                                    QJsonObject{{"NO_ID", 1}, {"KD_BHN", "B1"}, {"NA_BHN", "Besi"}, {"SATUAN", "KG"}},
-                                    QJsonObject{{"NO_ID", 2}, {"KD_BHN", "B2"}, {"NA_BHN", "Baut"}, {"SATUAN", "PCS"}}}));
+        server->on("caribahan",
+                   Answer::rows(QJsonArray{
+                       QJsonObject{{"NO_ID", 1}, {"KD_BHN", "B1"}, {"NA_BHN", "Besi"}, {"SATUAN", "KG"}},
+                       QJsonObject{{"NO_ID", 2}, {"KD_BHN", "B2"}, {"NA_BHN", "Baut"}, {"SATUAN", "PCS"}}}));
         for (const QString t : {"po", "stocka", "beli"}) {
             testdb::exec(db, "DROP TABLE IF EXISTS `" + t + "`");
-            testdb::exec(db, "CREATE TABLE `" + t +
-                                 "` (no_bukti VARCHAR(30) NOT NULL, TGL DATE, FLAG VARCHAR(4), PRIMARY KEY (no_bukti))");
+            testdb::exec(
+                db,
+                "CREATE TABLE `" + t +
+                    "` (no_bukti VARCHAR(30) NOT NULL, TGL DATE, FLAG VARCHAR(4), PRIMARY KEY (no_bukti))");
         }
         freshRun();
     }
@@ -63,10 +66,14 @@ private slots:
         QTest::addColumn<int>("lastMonth");
         QTest::addColumn<QString>("expected");
         const QDate dec15(2026, 12, 15);
-        QTest::newRow("po eight this month") << "po" << "po" << dec15 << 8 << 3 << "PO2612BH-9";
-        QTest::newRow("tr ninth is ten") << "tr" << "stocka" << dec15 << 9 << 0 << "TR2612BH-10";
-        QTest::newRow("bl first") << "bl" << "beli" << dec15 << 0 << 4 << "BL2612BH-1";
-        QTest::newRow("po first of a new month") << "po" << "po" << QDate(2027, 1, 1) << 0 << 6 << "PO2701BH-1";
+        QTest::newRow("po eight this month") << "po"
+                                             << "po" << dec15 << 8 << 3 << "PO2612BH-9";
+        QTest::newRow("tr ninth is ten") << "tr"
+                                         << "stocka" << dec15 << 9 << 0 << "TR2612BH-10";
+        QTest::newRow("bl first") << "bl"
+                                  << "beli" << dec15 << 0 << 4 << "BL2612BH-1";
+        QTest::newRow("po first of a new month") << "po"
+                                                 << "po" << QDate(2027, 1, 1) << 0 << 6 << "PO2701BH-1";
     }
     void proposesCountPlusOne()
     {

@@ -69,21 +69,21 @@ private slots:
         QTest::addColumn<QStringList>("header");
         QTest::addColumn<QStringList>("firstLine");
         QTest::newRow("po") << "po"
-                            << QStringList{"PO2612BH-7", "2026-12-10", "2027-01-09", "11/2026", "S01", "Toko & Sons",
-                                           "Jl. Merdeka 1", "Bandung", "catatan", "6.5", "4516.25", "4516.25",
-                                           "budi", "PO"}
-                            << QStringList{"1", "PO2612BH-7", "B1", "Nama B1", "KG", "ket 1", "1500.0", "3.0",
-                                           "4500.0", "PO", "11/2026"};
-        QTest::newRow("tr") << "tr"
-                            << QStringList{"PO2612BH-7", "2026-12-10", "catatan", "6.5", "11/2026", "budi", "TR"}
-                            << QStringList{"1", "PO2612BH-7", "B1", "Nama B1", "ket 1", "3.0", "KG", "11/2026",
-                                           "TR"};
-        QTest::newRow("bl") << "bl"
-                            << QStringList{"PO2612BH-7", "2026-12-10", "2027-01-09", "11/2026", "PO2612BH-1", "S01",
-                                           "Toko & Sons", "Jl. Merdeka 1", "Bandung", "catatan", "6.5", "4516.25",
-                                           "4516.25", "budi", "BL"}
-                            << QStringList{"1", "PO2612BH-7", "B1", "Nama B1", "KG", "ket 1", "1500.0", "3.0",
-                                           "4500.0", "BL", "11/2026"};
+                            << QStringList{"PO2612BH-7",  "2026-12-10",    "2027-01-09", "11/2026", "S01",
+                                           "Toko & Sons", "Jl. Merdeka 1", "Bandung",    "catatan", "6.5",
+                                           "4516.25",     "4516.25",       "budi",       "PO"}
+                            << QStringList{"1",      "PO2612BH-7", "B1",     "Nama B1", "KG",     "ket 1",
+                                           "1500.0", "3.0",        "4500.0", "PO",      "11/2026"};
+        QTest::newRow("tr") << "tr" << QStringList{"PO2612BH-7", "2026-12-10", "catatan", "6.5",
+                                                   "11/2026",    "budi",       "TR"}
+                            << QStringList{"1",   "PO2612BH-7", "B1",      "Nama B1", "ket 1",
+                                           "3.0", "KG",         "11/2026", "TR"};
+        QTest::newRow("bl") << "bl" << QStringList{"PO2612BH-7", "2026-12-10", "2027-01-09",  "11/2026",
+                                                   "PO2612BH-1", "S01",        "Toko & Sons", "Jl. Merdeka 1",
+                                                   "Bandung",    "catatan",    "6.5",         "4516.25",
+                                                   "4516.25",    "budi",       "BL"}
+                            << QStringList{"1",      "PO2612BH-7", "B1",     "Nama B1", "KG",     "ket 1",
+                                           "1500.0", "3.0",        "4500.0", "BL",      "11/2026"};
     }
     void newDocumentPostsHeaderThenLines()
     {
@@ -95,10 +95,11 @@ private slots:
 
         QVERIFY(await(k.save()));
 
-        QCOMPARE(server->endpoints(), QStringList{"check_nobukti"} << k.kind->headerInsert
-                                                                   << lineEndpoints(k, 3));
+        QCOMPARE(server->endpoints(),
+                 QStringList{"check_nobukti"} << k.kind->headerInsert << lineEndpoints(k, 3));
         const auto check = server->requests("check_nobukti").first().form;
-        QCOMPARE(check, (Form{{"cari", "PO2612BH-7"}, {"kolom", "NO_BUKTI"}, {"tabel", k.kind->headerTable}}));
+        QCOMPARE(check,
+                 (Form{{"cari", "PO2612BH-7"}, {"kolom", "NO_BUKTI"}, {"tabel", k.kind->headerTable}}));
         const Form head = server->requests(k.kind->headerInsert).first().form;
         QCOMPARE(formKeys(head), k.headerKeys);
         QStringList values;
@@ -137,7 +138,8 @@ private slots:
 
         QVERIFY(await(k.edit()));
 
-        QCOMPARE(server->endpoints(), QStringList{"hapus_detail"} << k.kind->headerUpdate << lineEndpoints(k, 3));
+        QCOMPARE(server->endpoints(),
+                 QStringList{"hapus_detail"} << k.kind->headerUpdate << lineEndpoints(k, 3));
         QCOMPARE(server->requests("hapus_detail").first().form,
                  (Form{{"no_bukti", "X-1"}, {"kolom", "NO_BUKTI"}, {"tabel", k.kind->detailTable}}));
         QCOMPARE(formKeys(server->requests(k.kind->headerUpdate).first().form), k.headerKeys);
@@ -156,11 +158,14 @@ private slots:
         QTest::addColumn<bool>("cart");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");
-        QTest::newRow("po no number, no cart") << "po" << 1 << "" << false << "Peringatan !" << "No. bukti wajib di isi !";
+        QTest::newRow("po no number, no cart") << "po" << 1 << "" << false << "Peringatan !"
+                                               << "No. bukti wajib di isi !";
         QTest::newRow("tr no cart") << "tr" << 1 << "TR-1" << false << "Peringatan !"
                                     << "Belum ada detil Transaksi yang di input";
-        QTest::newRow("bl staff") << "bl" << 2 << "BL-1" << true << "No Access" << "";
-        QTest::newRow("po no login") << "po" << 0 << "PO-1" << true << "No Access" << "";
+        QTest::newRow("bl staff") << "bl" << 2 << "BL-1" << true << "No Access"
+                                  << "";
+        QTest::newRow("po no login") << "po" << 0 << "PO-1" << true << "No Access"
+                                     << "";
         QTest::newRow("tr unreadable quantity") << "tr" << 1 << "TR-1" << true << "Peringatan !"
                                                 << "Format angka tidak valid";
     }
@@ -246,7 +251,8 @@ private slots:
         const auto failOnce = [&](const FakeServer::Request &) {
             return seen++ == failAt ? Answer::withStatus(500) : Answer();
         };
-        for (const QString &ep : {k.kind->headerInsert, k.kind->lineInsert, k.kind->headerUpdate, QString("hapus_detail")})
+        for (const QString &ep :
+             {k.kind->headerInsert, k.kind->lineInsert, k.kind->headerUpdate, QString("hapus_detail")})
             server->on(ep, failOnce);
 
         QVERIFY(!await(edit ? k.edit() : k.save()));
@@ -307,20 +313,20 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("lines");
-        QTest::newRow("po two lines") << "po"
-                                      << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","NA_BHN":"Besi","SATUAN":"KG",
+        QTest::newRow("po two lines")
+            << "po" << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","NA_BHN":"Besi","SATUAN":"KG",
                                             "KET":"a","HARGA":"1500","QTY":2,"TOTAL":"3000"},
                                             {"NO_ID":5,"KD_BHN":"B2","NA_BHN":"Baut","SATUAN":"PCS","KET":null,
                                             "HARGA":100,"QTY":"3.5","TOTAL":350}]})")
-                                      << 2;
+            << 2;
         QTest::newRow("tr one line") << "tr"
                                      << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","NA_BHN":"Besi",
                                            "SATUAN":"KG","KET":"a","QTY":"7"}]})")
                                      << 1;
-        QTest::newRow("bl unreadable quantity") << "bl"
-                                                << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","HARGA":1,"QTY":2,
+        QTest::newRow("bl unreadable quantity")
+            << "bl" << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","HARGA":1,"QTY":2,
                                                       "TOTAL":2},{"NO_ID":5,"KD_BHN":"B2","HARGA":1,"QTY":"dua"}]})")
-                                                << -1;
+            << -1;
         QTest::newRow("po unreadable reply") << "po" << QByteArray("<html>") << -1;
     }
     void openingEmptiesCartAndTakesLinesWhole()
@@ -382,13 +388,34 @@ private slots:
         QTest::addColumn<QString>("sentTgl");
         QTest::addColumn<QString>("sentJtempo");
         QTest::addColumn<QString>("sentPer");
-        QTest::newRow("po own columns") << "po" << "2026-11-03" << "2026-12-20" << "10/2026" << "2026-11-03"
-                                        << "2026-12-20" << "10/2026";
-        QTest::newRow("bl zone to local") << "bl" << "2026-11-02T17:00:00.000Z" << "2026-12-19T17:00:00.000Z" << ""
-                                          << "2026-11-03" << "2026-12-20" << "11/2026";
-        QTest::newRow("bl empty due date") << "bl" << "2026-11-03 00:00:00" << "" << "13/2026" << "2026-11-03"
-                                           << "2026-11-03" << "11/2026";
-        QTest::newRow("tr date only") << "tr" << "2026-01-05" << "" << "01/2026" << "2026-01-05" << "" << "01/2026";
+        QTest::newRow("po own columns") << "po"
+                                        << "2026-11-03"
+                                        << "2026-12-20"
+                                        << "10/2026"
+                                        << "2026-11-03"
+                                        << "2026-12-20"
+                                        << "10/2026";
+        QTest::newRow("bl zone to local") << "bl"
+                                          << "2026-11-02T17:00:00.000Z"
+                                          << "2026-12-19T17:00:00.000Z"
+                                          << ""
+                                          << "2026-11-03"
+                                          << "2026-12-20"
+                                          << "11/2026";
+        QTest::newRow("bl empty due date") << "bl"
+                                           << "2026-11-03 00:00:00"
+                                           << ""
+                                           << "13/2026"
+                                           << "2026-11-03"
+                                           << "2026-11-03"
+                                           << "11/2026";
+        QTest::newRow("tr date only") << "tr"
+                                      << "2026-01-05"
+                                      << ""
+                                      << "01/2026"
+                                      << "2026-01-05"
+                                      << ""
+                                      << "01/2026";
     }
     void editKeepsDateAndDueDateApart()
     {
@@ -400,8 +427,9 @@ private slots:
         QFETCH(QString, sentJtempo);
         QFETCH(QString, sentPer);
         KindUnderTest k = kindUnderTest(kind);
-        server->on("select_detail", Answer::rows(QJsonArray{QJsonObject{
-                                        {"NO_ID", 1}, {"KD_BHN", "B1"}, {"HARGA", 2}, {"QTY", 3}, {"TOTAL", 6}}}));
+        server->on("select_detail",
+                   Answer::rows(QJsonArray{
+                       QJsonObject{{"NO_ID", 1}, {"KD_BHN", "B1"}, {"HARGA", 2}, {"QTY", 3}, {"TOTAL", 6}}}));
         Row row{{"NO_BUKTI", "DOC-1"}, {"TGL", tgl}, {"NO_PO", "PO-7"}, {"NAMAS", "Toko"}, {"TOTAL", 6}};
         if (!jtempo.isEmpty())
             row.insert("JTEMPO", jtempo);
@@ -458,11 +486,20 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<double>("sumQty");
         QTest::addColumn<double>("sumTotal");
-        QTest::newRow("two lines") << QJsonArray{QJsonObject{{"NO_ID", "11"}, {"KD_BHN", "B1"}, {"NA_BHN", "Besi"},
-                                                             {"SATUAN", "KG"}, {"KET", "x"}, {"HARGA", "1500"},
-                                                             {"QTY", "2"}, {"TOTAL", 3000}},
-                                                 QJsonObject{{"NO_ID", 12}, {"KD_BHN", "B2"}, {"NA_BHN", "Baut"},
-                                                             {"SATUAN", "PCS"}, {"HARGA", 100}, {"QTY", 3}}}
+        QTest::newRow("two lines") << QJsonArray{QJsonObject{{"NO_ID", "11"},
+                                                             {"KD_BHN", "B1"},
+                                                             {"NA_BHN", "Besi"},
+                                                             {"SATUAN", "KG"},
+                                                             {"KET", "x"},
+                                                             {"HARGA", "1500"},
+                                                             {"QTY", "2"},
+                                                             {"TOTAL", 3000}},
+                                                 QJsonObject{{"NO_ID", 12},
+                                                             {"KD_BHN", "B2"},
+                                                             {"NA_BHN", "Baut"},
+                                                             {"SATUAN", "PCS"},
+                                                             {"HARGA", 100},
+                                                             {"QTY", 3}}}
                                    << 2 << 5.0 << 3300.0;
         QTest::newRow("no lines") << QJsonArray{} << 0 << 0.0 << 0.0;
     }
@@ -477,8 +514,11 @@ private slots:
         c->setJtempo(QDate(2027, 1, 12));
         addLine(c, "OLD", 5, 5);
         server->on("select_detail", Answer::rows(lines));
-        const Row order{{"NO_BUKTI", "PO2612BH-4"}, {"TGL", "2026-12-01"}, {"JTEMPO", "2026-12-31"},
-                        {"KODES", "S01"}, {"NAMAS", "Toko"}};
+        const Row order{{"NO_BUKTI", "PO2612BH-4"},
+                        {"TGL", "2026-12-01"},
+                        {"JTEMPO", "2026-12-31"},
+                        {"KODES", "S01"},
+                        {"NAMAS", "Toko"}};
         await(c->importDataFromPO(order));
 
         QCOMPARE(server->requests("select_detail").first().form,
@@ -502,6 +542,34 @@ private slots:
         QVERIFY(c->isLoaded());
     }
 
+    // an edit whose lines could not be read stays blocked, whatever is imported into it
+    void importIntoUnreadEditKeepsSaveBlocked_data()
+    {
+        QTest::addColumn<bool>("importOk");
+        QTest::newRow("import read") << true;
+        QTest::newRow("import failed") << false;
+    }
+    void importIntoUnreadEditKeepsSaveBlocked()
+    {
+        QFETCH(bool, importOk);
+        auto *c = ctrl<BelibahanController>();
+        server->once("select_detail", Answer::raw(500, "text/plain", "down"));
+        await(c->initData_editBelibahan(Row{{"NO_BUKTI", "BL-1"}, {"TGL", "2026-12-01"}}));
+        QVERIFY(!c->isLoaded());
+        if (importOk)
+            server->once("select_detail", Answer::rows(QJsonArray{QJsonObject{
+                                              {"NO_ID", 1}, {"KD_BHN", "B1"}, {"HARGA", 5}, {"QTY", 2}}}));
+        else
+            server->once("select_detail", Answer::raw(200, "application/json", "{}"));
+        await(c->importDataFromPO(Row{{"NO_BUKTI", "PO-1"}}));
+        QCOMPARE(c->lines()->size(), importOk ? 1 : 0);
+        notifier().clear();
+        server->clearRequests();
+        QVERIFY(!await(c->editBelibahan()));
+        QCOMPARE(notifier().lastToast().message, QString("Data belum selesai dimuat"));
+        QVERIFY(server->requests().isEmpty());
+    }
+
     void deletes_data()
     {
         QTest::addColumn<QString>("kind");
@@ -510,10 +578,11 @@ private slots:
         QTest::addColumn<bool>("posted");
         QTest::addColumn<bool>("result");
         QTest::addColumn<QStringList>("sent");
-        QTest::newRow("po staff may delete") << "po" << 2 << 200 << false << true
-                                             << QStringList{"hapus_po_bahan", "tampil_po_bahan"};
+        QTest::newRow("po staff may delete")
+            << "po" << 2 << 200 << false << true << QStringList{"hapus_po_bahan", "tampil_po_bahan"};
         QTest::newRow("po refused") << "po" << 1 << 500 << false << false << QStringList{"hapus_po_bahan"};
-        QTest::newRow("bl") << "bl" << 3 << 200 << false << true << QStringList{"hapus_beli_bahan", "tampil_beli_bahan"};
+        QTest::newRow("bl") << "bl" << 3 << 200 << false << true
+                            << QStringList{"hapus_beli_bahan", "tampil_beli_bahan"};
         QTest::newRow("tr manager") << "tr" << 1 << 200 << false << true
                                     << QStringList{"hapus_terimabhn", "tampil_terimabahan"};
         QTest::newRow("tr staff") << "tr" << 2 << 200 << false << false << QStringList{};
@@ -529,7 +598,8 @@ private slots:
         QFETCH(QStringList, sent);
         freshRun(role);
         KindUnderTest k = kindUnderTest(kind);
-        server->on(k.listEndpoint, Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "D-1"}, {"POSTED", posted ? 1 : 0}}}));
+        server->on(k.listEndpoint,
+                   Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "D-1"}, {"POSTED", posted ? 1 : 0}}}));
         await(k.c->select_data());
         server->clearRequests();
         server->on(k.deleteEndpoint, Answer::withStatus(status));
@@ -552,8 +622,10 @@ private slots:
         k.c->rangeComplete = false;
         await(k.c->initData());
         QCOMPARE(k.c->label, QString("15/12/2026 - 15/12/2026"));
-        QCOMPARE(server->requests("tampil_po_bahan").first().form,
-                 (Form{{"cari", "besi"}, {"tglawal", "2026-12-15"}, {"tglakhir", "2026-12-15"}, {"periode", "11/2026"}}));
+        QCOMPARE(server->requests("tampil_po_bahan").first().form, (Form{{"cari", "besi"},
+                                                                         {"tglawal", "2026-12-15"},
+                                                                         {"tglakhir", "2026-12-15"},
+                                                                         {"periode", "11/2026"}}));
         QVERIFY(!k.c->rangeComplete); // kept, as is the search text
         KindUnderTest tr = kindUnderTest("tr");
         await(tr.c->initData());
@@ -571,14 +643,14 @@ private slots:
         QTest::addColumn<QString>("tglawal");
         QTest::addColumn<bool>("notifies");
         const QDate a(2024, 2, 1), b(2024, 2, 10);
-        QTest::newRow("range") << int(DateSelection::Kind::Range) << a << b << "01/02/2024 - 10/02/2024" << true
-                               << "2024-02-01" << true;
-        QTest::newRow("start only") << int(DateSelection::Kind::Range) << a << QDate() << "01/02/2024 - 01/02/2024"
-                                    << false << "2026-12-15" << true;
-        QTest::newRow("single") << int(DateSelection::Kind::Single) << a << a << "15/12/2026 - 15/12/2026" << false
-                                << "2026-12-15" << true;
-        QTest::newRow("none") << int(DateSelection::Kind::None) << QDate() << QDate() << "15/12/2026 - 15/12/2026"
-                              << true << "2026-12-15" << false;
+        QTest::newRow("range") << int(DateSelection::Kind::Range) << a << b << "01/02/2024 - 10/02/2024"
+                               << true << "2024-02-01" << true;
+        QTest::newRow("start only") << int(DateSelection::Kind::Range) << a << QDate()
+                                    << "01/02/2024 - 01/02/2024" << false << "2026-12-15" << true;
+        QTest::newRow("single") << int(DateSelection::Kind::Single) << a << a << "15/12/2026 - 15/12/2026"
+                                << false << "2026-12-15" << true;
+        QTest::newRow("none") << int(DateSelection::Kind::None) << QDate() << QDate()
+                              << "15/12/2026 - 15/12/2026" << true << "2026-12-15" << false;
     }
     void dateRangeSelection()
     {
@@ -663,7 +735,8 @@ private slots:
     void payablesSearches()
     {
         model_belibahan m;
-        server->on("cari_beli_bahan_hut", Answer::rows(QJsonArray{QJsonObject{{"NO_ID", 3}, {"NO_BUKTI", "BL-1"}}}));
+        server->on("cari_beli_bahan_hut",
+                   Answer::rows(QJsonArray{QJsonObject{{"NO_ID", 3}, {"NO_BUKTI", "BL-1"}}}));
         QCOMPARE(await(m.cari_belibahan_hut()).size(), 1);
         QCOMPARE(server->last("cari_beli_bahan_hut")->form, (Form{{"cari", ""}}));
     }

@@ -1,3 +1,4 @@
+#include "config/theme.h"
 #include "controller/belibahan_controller.h"
 #include "controller/pobahan_controller.h"
 #include "controller/terimabhn_controller.h"
@@ -13,7 +14,6 @@
 #include "view/terimabhn/terimabhn_screen.h"
 #include "view/widget/autocomplete_field.h"
 #include "view/widget/date_range_picker.h"
-#include "config/theme.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -38,35 +38,70 @@ Row order(int i, const QString &namas, double total, const QString &tgl)
 Rows orders()
 {
     return {order(1, "CV Sumber Makmur", 1250000, "2026-12-01T17:00:00.000Z"),
-            order(2, "PT Baja Prima", 8420500, "2026-12-03"),
-            order(3, "UD Jaya Abadi", 315000, "2026-12-09"),
+            order(2, "PT Baja Prima", 8420500, "2026-12-03"), order(3, "UD Jaya Abadi", 315000, "2026-12-09"),
             order(4, "CV Cat Warna Indah", 2760000, "2026-12-12"),
             order(5, "PT Kayu Lestari", 980000, "2026-12-15")};
 }
 
 Rows materials()
 {
-    return {Row{{"NO_ID", 1}, {"KD_BHN", "BS-01"}, {"NA_BHN", "Besi Siku 40x40"}, {"SATUAN", "btg"}, {"NOTES", ""}},
-            Row{{"NO_ID", 2}, {"KD_BHN", "BS-02"}, {"NA_BHN", "Besi Beton 10mm"}, {"SATUAN", "btg"}, {"NOTES", ""}},
-            Row{{"NO_ID", 3}, {"KD_BHN", "BS-03"}, {"NA_BHN", "Besi Plat 3mm"}, {"SATUAN", "lbr"}, {"NOTES", ""}},
-            Row{{"NO_ID", 4}, {"KD_BHN", "CT-01"}, {"NA_BHN", "Cat Kayu Putih"}, {"SATUAN", "klg"}, {"NOTES", "5 kg"}}};
+    return {
+        Row{{"NO_ID", 1},
+            {"KD_BHN", "BS-01"},
+            {"NA_BHN", "Besi Siku 40x40"},
+            {"SATUAN", "btg"},
+            {"NOTES", ""}},
+        Row{{"NO_ID", 2},
+            {"KD_BHN", "BS-02"},
+            {"NA_BHN", "Besi Beton 10mm"},
+            {"SATUAN", "btg"},
+            {"NOTES", ""}},
+        Row{{"NO_ID", 3}, {"KD_BHN", "BS-03"}, {"NA_BHN", "Besi Plat 3mm"}, {"SATUAN", "lbr"}, {"NOTES", ""}},
+        Row{{"NO_ID", 4},
+            {"KD_BHN", "CT-01"},
+            {"NA_BHN", "Cat Kayu Putih"},
+            {"SATUAN", "klg"},
+            {"NOTES", "5 kg"}}};
 }
 
 Rows suppliers()
 {
-    return {Row{{"NO_ID", 4}, {"KODES", "S004"}, {"NAMAS", "CV Sumber Makmur"}, {"KOTA", "Bandung"}, {"ALAMAT", "Jl. Mawar 5"}},
-            Row{{"NO_ID", 5}, {"KODES", "S005"}, {"NAMAS", "PT Baja Prima"}, {"KOTA", "Bekasi"}, {"ALAMAT", "Jl. Industri Raya 2"}},
-            Row{{"NO_ID", 6}, {"KODES", "S006"}, {"NAMAS", "UD Jaya Abadi"}, {"KOTA", "Bogor"}, {"ALAMAT", "Jl. Pajajaran 17"}}};
+    return {Row{{"NO_ID", 4},
+                {"KODES", "S004"},
+                {"NAMAS", "CV Sumber Makmur"},
+                {"KOTA", "Bandung"},
+                {"ALAMAT", "Jl. Mawar 5"}},
+            Row{{"NO_ID", 5},
+                {"KODES", "S005"},
+                {"NAMAS", "PT Baja Prima"},
+                {"KOTA", "Bekasi"},
+                {"ALAMAT", "Jl. Industri Raya 2"}},
+            Row{{"NO_ID", 6},
+                {"KODES", "S006"},
+                {"NAMAS", "UD Jaya Abadi"},
+                {"KOTA", "Bogor"},
+                {"ALAMAT", "Jl. Pajajaran 17"}}};
 }
 
 Rows orderLines()
 {
-    return {Row{{"NO_ID", 11}, {"KD_BHN", "BS-01"}, {"NA_BHN", "Besi Siku 40x40"}, {"SATUAN", "btg"}, {"KET", ""},
-                {"HARGA", 125000}, {"QTY", 10}, {"TOTAL", 1250000}},
-            Row{{"NO_ID", 12}, {"KD_BHN", "CT-01"}, {"NA_BHN", "Cat Kayu Putih"}, {"SATUAN", "klg"}, {"KET", "putih"},
-                {"HARGA", 85000}, {"QTY", 2.5}, {"TOTAL", 212500}}};
+    return {Row{{"NO_ID", 11},
+                {"KD_BHN", "BS-01"},
+                {"NA_BHN", "Besi Siku 40x40"},
+                {"SATUAN", "btg"},
+                {"KET", ""},
+                {"HARGA", 125000},
+                {"QTY", 10},
+                {"TOTAL", 1250000}},
+            Row{{"NO_ID", 12},
+                {"KD_BHN", "CT-01"},
+                {"NA_BHN", "Cat Kayu Putih"},
+                {"SATUAN", "klg"},
+                {"KET", "putih"},
+                {"HARGA", 85000},
+                {"QTY", 2.5},
+                {"TOTAL", 212500}}};
 }
-
 
 void run()
 {
@@ -134,8 +169,11 @@ void run()
         ScreenHarness h(1);
         Rows receipts;
         for (int i = 1; i <= 4; ++i) {
-            Row r{{"NO_ID", i}, {"NO_BUKTI", QString("TR2612BH-%1").arg(i)}, {"TGL", "2026-12-1" + QString::number(i)},
-                  {"NOTES", i % 2 ? "Terima dari PT Baja Prima" : "Retur gudang"}, {"TOTAL_QTY", i == 2 ? QJsonValue(12) : QJsonValue(12.5 * i)},
+            Row r{{"NO_ID", i},
+                  {"NO_BUKTI", QString("TR2612BH-%1").arg(i)},
+                  {"TGL", "2026-12-1" + QString::number(i)},
+                  {"NOTES", i % 2 ? "Terima dari PT Baja Prima" : "Retur gudang"},
+                  {"TOTAL_QTY", i == 2 ? QJsonValue(12) : QJsonValue(12.5 * i)},
                   {"POSTED", i == 3 ? 1 : 0}};
             receipts.append(r);
         }
@@ -190,11 +228,12 @@ void run()
         shot(h, "13_purchase_form");
     }
 }
-}
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     qputenv("TZ", "Asia/Jakarta");
     QApplication app(argc, argv);
     applyTheme(app);

@@ -19,12 +19,13 @@ constexpr int kPrice = 5, kQty = 6;
 
 Rows materials()
 {
-    return {Row{{"NO_ID", 1}, {"KD_BHN", "BS-01"}, {"NA_BHN", "Besi Siku 40"}, {"SATUAN", "btg"}, {"NOTES", ""}},
-            Row{{"NO_ID", 2}, {"KD_BHN", "BS-02"}, {"NA_BHN", "Besi Beton 10"}, {"SATUAN", "btg"}, {"NOTES", ""}},
-            Row{{"NO_ID", 3}, {"KD_BHN", "CT-01"}, {"NA_BHN", "Cat Kayu"}, {"SATUAN", "klg"}, {"NOTES", ""}}};
+    return {
+        Row{{"NO_ID", 1}, {"KD_BHN", "BS-01"}, {"NA_BHN", "Besi Siku 40"}, {"SATUAN", "btg"}, {"NOTES", ""}},
+        Row{{"NO_ID", 2}, {"KD_BHN", "BS-02"}, {"NA_BHN", "Besi Beton 10"}, {"SATUAN", "btg"}, {"NOTES", ""}},
+        Row{{"NO_ID", 3}, {"KD_BHN", "CT-01"}, {"NA_BHN", "Cat Kayu"}, {"SATUAN", "klg"}, {"NOTES", ""}}};
 }
 
-}
+} // namespace
 
 // The typical request: the order register, "Tambah Baru", a supplier, material
 // lines, "Simpan", "Tambah Baru" for the next order, "Selesai" back to the register.
@@ -50,9 +51,16 @@ private slots:
         ScreenHarness h(1);
         testdb::useForClient();
         h.server.on("caribahan", FakeServer::Answer::rows(materials()));
-        h.server.on("carisup", FakeServer::Answer::rows(Rows{
-            Row{{"NO_ID", 4}, {"KODES", "S004"}, {"NAMAS", "CV Sumber Makmur"}, {"KOTA", "Bandung"}, {"ALAMAT", "Jl. Mawar 5"}},
-            Row{{"NO_ID", 5}, {"KODES", "S005"}, {"NAMAS", "PT Baja Prima"}, {"KOTA", "Bekasi"}, {"ALAMAT", "Jl. Industri 2"}}}));
+        h.server.on("carisup", FakeServer::Answer::rows(Rows{Row{{"NO_ID", 4},
+                                                                 {"KODES", "S004"},
+                                                                 {"NAMAS", "CV Sumber Makmur"},
+                                                                 {"KOTA", "Bandung"},
+                                                                 {"ALAMAT", "Jl. Mawar 5"}},
+                                                             Row{{"NO_ID", 5},
+                                                                 {"KODES", "S005"},
+                                                                 {"NAMAS", "PT Baja Prima"},
+                                                                 {"KOTA", "Bekasi"},
+                                                                 {"ALAMAT", "Jl. Industri 2"}}}));
         // the server stores what it is sent: the header in the table that is counted
         Rows stored;
         h.server.on("tambah_header_po_bahan", [&](const FakeServer::Request &r) {
@@ -61,10 +69,12 @@ private slots:
             q.addBindValue(r.value("NO_BUKTI"));
             q.addBindValue(r.value("TGL"));
             q.exec();
-            stored.append(orderRow(r.value("NO_BUKTI"), r.value("TGL"), r.value("NAMAS"), r.value("TOTAL").toDouble()));
+            stored.append(
+                orderRow(r.value("NO_BUKTI"), r.value("TGL"), r.value("NAMAS"), r.value("TOTAL").toDouble()));
             return FakeServer::Answer();
         });
-        h.server.on("tampil_po_bahan", [&](const FakeServer::Request &) { return FakeServer::Answer::rows(stored); });
+        h.server.on("tampil_po_bahan",
+                    [&](const FakeServer::Request &) { return FakeServer::Answer::rows(stored); });
 
         // Home, "Transaksi", "Pembelian", "Purchase Order": the register opens on today's (empty) list
         auto *home = h.push(new HomeScreen());

@@ -44,7 +44,7 @@ void addLine(DocumentFormScreen *form, const QString &typed, int pick = 0)
     form->search()->pick(pick);
 }
 
-}
+} // namespace
 
 class TestPurchasingForms : public QObject
 {
@@ -96,8 +96,10 @@ private slots:
         QTest::addColumn<QString>("shownAfter");  // the cell once it lost the focus
         QTest::newRow("25") << "25" << QStringList{"Qty : 2.0", "Qty : 25.0"} << "25.0";
         QTest::newRow("12") << "12" << QStringList{"Qty : 1.0", "Qty : 12.0"} << "12.0";
-        QTest::newRow("decimal comma") << "2,5" << QStringList{"Qty : 2.0", "Qty : 2.0", "Qty : 2.5"} << "2.5";
-        QTest::newRow("decimal point") << "0.5" << QStringList{"Qty : 0.0", "Qty : 0.0", "Qty : 0.5"} << "0.5";
+        QTest::newRow("decimal comma")
+            << "2,5" << QStringList{"Qty : 2.0", "Qty : 2.0", "Qty : 2.5"} << "2.5";
+        QTest::newRow("decimal point")
+            << "0.5" << QStringList{"Qty : 0.0", "Qty : 0.0", "Qty : 0.5"} << "0.5";
     }
     void typingQuantities()
     {
@@ -166,7 +168,8 @@ private slots:
             QCOMPARE(price->cursorPosition(), int(shown[i].size()));
             QCOMPARE(form->totals().value(1)->text(), totals[i]);
         }
-        QCOMPARE(ctrl<PobahanController>()->data_bhn_keranjang()->number(0, "HARGA"), std::optional<double>(1500));
+        QCOMPARE(ctrl<PobahanController>()->data_bhn_keranjang()->number(0, "HARGA"),
+                 std::optional<double>(1500));
         QCOMPARE(form->lines()[0]->cell(kAmount)->text(), QString("Rp 3.000"));
         // a digit typed inside the number: the cursor stays behind it
         price->setCursorPosition(4); // after "Rp 1"
@@ -234,9 +237,13 @@ private slots:
     void editFormLocksFieldsButPickerOpens()
     {
         ScreenHarness h(1);
-        h.server.on("select_detail", FakeServer::Answer::rows(Rows{Row{{"NO_ID", 9}, {"KD_BHN", "AB-01"},
-                                                                       {"NA_BHN", "Pipa"}, {"SATUAN", "btg"},
-                                                                       {"KET", ""}, {"HARGA", 1500}, {"QTY", 2},
+        h.server.on("select_detail", FakeServer::Answer::rows(Rows{Row{{"NO_ID", 9},
+                                                                       {"KD_BHN", "AB-01"},
+                                                                       {"NA_BHN", "Pipa"},
+                                                                       {"SATUAN", "btg"},
+                                                                       {"KET", ""},
+                                                                       {"HARGA", 1500},
+                                                                       {"QTY", 2},
                                                                        {"TOTAL", 3000}}}));
         h.server.on("caribahan", FakeServer::Answer::rows(materials()));
         auto *form = h.push(new AddPobahanScreen(true, orderRow("PO2611BH-4", "2025-11-03")));

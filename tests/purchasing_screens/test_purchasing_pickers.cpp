@@ -18,8 +18,8 @@ Row supplier(int id, const QString &kode, const QString &nama, const QString &ko
 
 Rows suppliers()
 {
-    return {supplier(1, "S001", "CV Sumber Makmur", "Bandung"), supplier(2, "S002", "PT Baja Prima", "Bekasi"),
-            supplier(3, "S003", "UD Jaya", "Bogor")};
+    return {supplier(1, "S001", "CV Sumber Makmur", "Bandung"),
+            supplier(2, "S002", "PT Baja Prima", "Bekasi"), supplier(3, "S003", "UD Jaya", "Bogor")};
 }
 
 void tapLine(RowPicker *p, int row)
@@ -27,7 +27,7 @@ void tapLine(RowPicker *p, int row)
     QTest::mouseClick(p->list()->viewport(), Qt::LeftButton, {},
                       p->list()->visualRect(p->model()->index(row)).center());
 }
-}
+} // namespace
 
 class TestPurchasingPickers : public QObject
 {
@@ -141,11 +141,22 @@ private slots:
         h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{orderRow("PO2612BH-9")}));
         h.server.on("select_detail", [](const FakeServer::Request &r) {
             const double qty = r.value("cari") == "PO2612BH-2" ? 4 : 1;
-            return FakeServer::Answer::rows(Rows{
-                Row{{"NO_ID", 11}, {"KD_BHN", "AB-01"}, {"NA_BHN", "Pipa"}, {"SATUAN", "btg"}, {"KET", ""},
-                    {"HARGA", 2500}, {"QTY", qty}, {"TOTAL", 2500 * qty}},
-                Row{{"NO_ID", 12}, {"KD_BHN", "C-1"}, {"NA_BHN", "Cat"}, {"SATUAN", "klg"}, {"KET", "biru"},
-                    {"HARGA", 40000}, {"QTY", 1}, {"TOTAL", 40000}}});
+            return FakeServer::Answer::rows(Rows{Row{{"NO_ID", 11},
+                                                     {"KD_BHN", "AB-01"},
+                                                     {"NA_BHN", "Pipa"},
+                                                     {"SATUAN", "btg"},
+                                                     {"KET", ""},
+                                                     {"HARGA", 2500},
+                                                     {"QTY", qty},
+                                                     {"TOTAL", 2500 * qty}},
+                                                 Row{{"NO_ID", 12},
+                                                     {"KD_BHN", "C-1"},
+                                                     {"NA_BHN", "Cat"},
+                                                     {"SATUAN", "klg"},
+                                                     {"KET", "biru"},
+                                                     {"HARGA", 40000},
+                                                     {"QTY", 1},
+                                                     {"TOTAL", 40000}}});
         });
         auto *form = h.push(new AddBelibahanScreen(false));
         auto *c = ctrl<BelibahanController>();

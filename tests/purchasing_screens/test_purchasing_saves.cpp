@@ -13,15 +13,14 @@
 
 namespace {
 
-template <class Form>
-Form *openAdd(ScreenHarness &h, DocumentRegisterScreen *reg)
+template <class Form> Form *openAdd(ScreenHarness &h, DocumentRegisterScreen *reg)
 {
     reg->addButton()->click();
     auto *form = qobject_cast<Form *>(h.nav->top());
     Q_ASSERT(form);
     return form;
 }
-}
+} // namespace
 
 // A receipt and a purchase from their registers to "Selesai" and back.
 class TestPurchasingSaves : public QObject
@@ -31,8 +30,11 @@ private slots:
     void receiptFromRegisterToSelesai()
     {
         ScreenHarness h(1);
-        h.server.on("caribahan", FakeServer::Answer::rows(Rows{
-            Row{{"NO_ID", 1}, {"KD_BHN", "BS-01"}, {"NA_BHN", "Besi Siku"}, {"SATUAN", "btg"}, {"NOTES", ""}}}));
+        h.server.on("caribahan", FakeServer::Answer::rows(Rows{Row{{"NO_ID", 1},
+                                                                   {"KD_BHN", "BS-01"},
+                                                                   {"NA_BHN", "Besi Siku"},
+                                                                   {"SATUAN", "btg"},
+                                                                   {"NOTES", ""}}}));
         auto *reg = h.push(new TerimabhnScreen());
         QTRY_COMPARE(h.server.count("tampil_terimabahan"), 1);
         auto *form = openAdd<AddTerimabhnScreen>(h, reg);
@@ -63,9 +65,14 @@ private slots:
     {
         ScreenHarness h(1);
         h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{orderRow("PO2612BH-2")}));
-        h.server.on("select_detail", FakeServer::Answer::rows(Rows{
-            Row{{"NO_ID", 11}, {"KD_BHN", "BS-01"}, {"NA_BHN", "Besi Siku"}, {"SATUAN", "btg"}, {"KET", ""},
-                {"HARGA", 125000}, {"QTY", 10}, {"TOTAL", 1250000}}}));
+        h.server.on("select_detail", FakeServer::Answer::rows(Rows{Row{{"NO_ID", 11},
+                                                                       {"KD_BHN", "BS-01"},
+                                                                       {"NA_BHN", "Besi Siku"},
+                                                                       {"SATUAN", "btg"},
+                                                                       {"KET", ""},
+                                                                       {"HARGA", 125000},
+                                                                       {"QTY", 10},
+                                                                       {"TOTAL", 1250000}}}));
         auto *reg = h.push(new DataBelibahanScreen());
         QTRY_COMPARE(h.server.count("tampil_beli_bahan"), 1);
         auto *form = openAdd<AddBelibahanScreen>(h, reg);

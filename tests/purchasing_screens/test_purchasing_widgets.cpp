@@ -139,9 +139,10 @@ private slots:
         QTest::newRow("empty text") << codes << names << "" << QStringList{};
         const QStringList seven{"K1", "K2", "K3", "K4", "K5", "K6", "K7"};
         const QStringList sevenNames{"g", "f", "e", "d", "c", "b", "a"};
-        QTest::newRow("five of seven by name") << seven << sevenNames << "k" << QStringList{"K7", "K6", "K5", "K4", "K3"};
-        QTest::newRow("upper before lower") << QStringList{"X1", "X2"} << QStringList{"baut", "Pipa"} << "x"
-                                            << QStringList{"X2", "X1"};
+        QTest::newRow("five of seven by name")
+            << seven << sevenNames << "k" << QStringList{"K7", "K6", "K5", "K4", "K3"};
+        QTest::newRow("upper before lower")
+            << QStringList{"X1", "X2"} << QStringList{"baut", "Pipa"} << "x" << QStringList{"X2", "X1"};
     }
     void suggestions()
     {

@@ -7,14 +7,16 @@
 QList<LineColumn> AddBelibahanCard::columns()
 {
     using look::column;
-    return {look::lineNumber(),
-            column(QStringLiteral("Kode Bahan"), 3, QStringLiteral("KD_BHN"), Show::Text, false),
-            column(QStringLiteral("Nama Bahan"), 4, QStringLiteral("NA_BHN"), Show::Text, false),
-            column(QStringLiteral("Satuan"), 1, QStringLiteral("SATUAN"), Show::Text, false),
-            column(QStringLiteral("Keterangan"), 3, QStringLiteral("KET"), Show::Text, false),
-            column(QStringLiteral("Harga"), 2, QStringLiteral("HARGA"), Show::Money, true, QStringLiteral("Rp 0")),
-            column(QStringLiteral("Qty"), 1, QStringLiteral("QTY"), Show::Quantity, true, QStringLiteral("Qty")),
-            column(QStringLiteral("Total"), 3, QStringLiteral("TOTAL"), Show::Money, false)};
+    return {
+        look::lineNumber(),
+        column(QStringLiteral("Kode Bahan"), 3, QStringLiteral("KD_BHN"), Show::Text, false),
+        column(QStringLiteral("Nama Bahan"), 4, QStringLiteral("NA_BHN"), Show::Text, false),
+        column(QStringLiteral("Satuan"), 1, QStringLiteral("SATUAN"), Show::Text, false),
+        column(QStringLiteral("Keterangan"), 3, QStringLiteral("KET"), Show::Text, false),
+        column(QStringLiteral("Harga"), 2, QStringLiteral("HARGA"), Show::Money, true,
+               QStringLiteral("Rp 0")),
+        column(QStringLiteral("Qty"), 1, QStringLiteral("QTY"), Show::Quantity, true, QStringLiteral("Qty")),
+        column(QStringLiteral("Total"), 3, QStringLiteral("TOTAL"), Show::Money, false)};
 }
 
 namespace {
@@ -32,7 +34,9 @@ FormLook belibahanForm(BelibahanController *c)
     order.onTap = [c](DocumentFormScreen *form) {
         showAnimatedDialog_withCallBack(
             form, new PilihPobahan(c->nopoController->text(), c),
-            [c](const QVariant &row) { startDetached(c->importDataFromPO(row.toJsonObject()), "order import"); },
+            [c](const QVariant &row) {
+                startDetached(c->importDataFromPO(row.toJsonObject()), "order import");
+            },
             false);
     };
     k.fields = {look::number(c, 0),
@@ -49,7 +53,7 @@ FormLook belibahanForm(BelibahanController *c)
                 {QStringLiteral("Total : "), QStringLiteral("sumTotal"), Show::Money}};
     return k;
 }
-}
+} // namespace
 
 AddBelibahanScreen::AddBelibahanScreen(bool isEdit, Row data)
     : DocumentFormScreen(ctrl<BelibahanController>(), belibahanForm(ctrl<BelibahanController>()), isEdit,

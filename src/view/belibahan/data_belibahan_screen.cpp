@@ -16,6 +16,7 @@ RegisterLook BelibahanCard::look()
     return l;
 }
 
-DataBelibahanScreen::DataBelibahanScreen() : DocumentRegisterScreen(ctrl<BelibahanController>(), BelibahanCard::look())
+DataBelibahanScreen::DataBelibahanScreen()
+    : DocumentRegisterScreen(ctrl<BelibahanController>(), BelibahanCard::look())
 {
 }

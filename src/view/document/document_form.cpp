@@ -56,11 +56,12 @@ QCoro::Task<void> saveFlow(QPointer<DocumentFormScreen> form)
         },
         true);
 }
-}
+} // namespace
 
 // ---- a line -----------------------------------------------------------------
 
-LineRow::LineRow(const FormLook *look, DocumentLines *lines, DocumentFormScreen *form, int index, QWidget *parent)
+LineRow::LineRow(const FormLook *look, DocumentLines *lines, DocumentFormScreen *form, int index,
+                 QWidget *parent)
     : QWidget(parent), m_look(look), m_lines(lines), m_form(form), m_index(index)
 {
     auto *layout = new QHBoxLayout(this);
@@ -97,10 +98,19 @@ LineRow::LineRow(const FormLook *look, DocumentLines *lines, DocumentFormScreen 
     layout->addWidget(del);
 }
 
-QLineEdit *LineRow::editor(int column) const { return qobject_cast<QLineEdit *>(m_cells.value(column)); }
-CellLabel *LineRow::cell(int column) const { return qobject_cast<CellLabel *>(m_cells.value(column)); }
+QLineEdit *LineRow::editor(int column) const
+{
+    return qobject_cast<QLineEdit *>(m_cells.value(column));
+}
+CellLabel *LineRow::cell(int column) const
+{
+    return qobject_cast<CellLabel *>(m_cells.value(column));
+}
 
-void LineRow::setIndex(int index) { m_index = index; }
+void LineRow::setIndex(int index)
+{
+    m_index = index;
+}
 
 QString LineRow::canonical(int column) const
 {
@@ -166,11 +176,8 @@ void LineRow::committed(int column)
 // ---- the form ---------------------------------------------------------------
 
 DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook look, bool isEdit, Row row)
-    : Screen(isEdit ? look.editTitle : look.addTitle),
-      m_c(controller),
-      m_look(std::move(look)),
-      m_isEdit(isEdit),
-      m_row(std::move(row))
+    : Screen(isEdit ? look.editTitle : look.addTitle), m_c(controller), m_look(std::move(look)),
+      m_isEdit(isEdit), m_row(std::move(row))
 {
     setTitleSeparator(m_look.titleSeparator);
     m_save = new QToolButton(appBar());
@@ -180,7 +187,8 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
     m_save->setIconSize(QSize(20, 20));
     m_save->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_save->setCursor(Qt::PointingHandCursor);
-    m_save->setStyleSheet(QStringLiteral("QToolButton { border: none; color: white; font-size: 14px; padding: 4px 8px; }"));
+    m_save->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; color: white; font-size: 14px; padding: 4px 8px; }"));
     appBarActions()->addWidget(new OnHoverButton(m_save, appBar()));
     connect(m_save, &QToolButton::clicked, this, &DocumentFormScreen::simpan);
 
@@ -307,10 +315,11 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
 
     // the lines follow the controller's lines model: a keystroke repaints its own line
     DocumentLines *model = m_c->lines();
-    connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &a, const QModelIndex &b) {
-        for (int r = a.row(); r <= b.row() && r < m_rows.size(); ++r)
-            m_rows[r]->refresh();
-    });
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &a, const QModelIndex &b) {
+                for (int r = a.row(); r <= b.row() && r < m_rows.size(); ++r)
+                    m_rows[r]->refresh();
+            });
     connect(model, &QAbstractItemModel::rowsInserted, this, &DocumentFormScreen::syncLines);
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
         // the removed lines' rows go, so an editor keeps showing its own line
@@ -386,7 +395,10 @@ void DocumentFormScreen::refresh()
             edit->setReadOnly(m_isEdit || m_c->isStoredIncomplete());
 }
 
-void DocumentFormScreen::removeLine(int index) { m_c->lines()->removeLine(index); }
+void DocumentFormScreen::removeLine(int index)
+{
+    m_c->lines()->removeLine(index);
+}
 
 void DocumentFormScreen::pickSuggestion(int key)
 {

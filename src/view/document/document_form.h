@@ -21,7 +21,8 @@ class LineRow : public QWidget
 {
     Q_OBJECT
 public:
-    LineRow(const FormLook *look, DocumentLines *lines, DocumentFormScreen *form, int index, QWidget *parent = nullptr);
+    LineRow(const FormLook *look, DocumentLines *lines, DocumentFormScreen *form, int index,
+            QWidget *parent = nullptr);
     int index() const { return m_index; }
     void setIndex(int index);
     void refresh();

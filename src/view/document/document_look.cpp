@@ -38,7 +38,8 @@ FormField text(const QString &label, TextField *field, FormField::ReadOnly readO
 
 FormField number(DocumentController *c, int row)
 {
-    FormField f = text(QStringLiteral("No. Bukti"), c->nobuktiController, FormField::ReadOnly::WhenEditing, row);
+    FormField f =
+        text(QStringLiteral("No. Bukti"), c->nobuktiController, FormField::ReadOnly::WhenEditing, row);
     f.isNumber = true;
     return f;
 }
@@ -47,9 +48,7 @@ FormField date(DocumentController *c, int row)
 {
     FormField f = text(QStringLiteral("Tanggal"), c->tglController, FormField::ReadOnly::Always, row);
     f.icon = QStringLiteral("ic_tanggal");
-    f.onTap = [c](DocumentFormScreen *form) {
-        pickDate(form, c->tgl(), [c](QDate d) { c->setTgl(d); });
-    };
+    f.onTap = [c](DocumentFormScreen *form) { pickDate(form, c->tgl(), [c](QDate d) { c->setTgl(d); }); };
     return f;
 }
 
@@ -63,7 +62,10 @@ FormField dueDate(DocumentController *c, int row)
     return f;
 }
 
-LineColumn lineNumber() { return {QStringLiteral("No."), 1, QString(), Show::Text, false, QString()}; }
+LineColumn lineNumber()
+{
+    return {QStringLiteral("No."), 1, QString(), Show::Text, false, QString()};
+}
 
 LineColumn column(const QString &title, int stretch, const QString &field, Show show, bool editable,
                   const QString &hint)
@@ -105,4 +107,4 @@ QString shown(Show show, double value)
     }
     return numberText(value);
 }
-}
+} // namespace look

@@ -18,9 +18,9 @@ class TextField;
 struct RegisterLook
 {
     QString title;
-    QString middleCaption;       // over the middle column's value
-    QString middleKey;           // the row key it shows
-    QString amountPrefix;        // the right column's caption
+    QString middleCaption; // over the middle column's value
+    QString middleKey;     // the row key it shows
+    QString amountPrefix;  // the right column's caption
     std::function<QString(const Row &)> amount;
     QList<int> stretch{1, 1, 1}; // the three columns' widths
     bool deleteIconOnly = false; // the delete control without its caption
@@ -37,8 +37,8 @@ struct FormField
     TextField *field = nullptr;
     ReadOnly readOnly = ReadOnly::Never;
     QString hint;
-    QString icon;    // base name of the field's icon, or empty
-    int row = 0;     // fields of one row stand side by side
+    QString icon; // base name of the field's icon, or empty
+    int row = 0;  // fields of one row stand side by side
     int stretch = 1;
     bool isNumber = false; // the document number: read-only while a repair is pending
     // a tap, also on a read-only field (a picker, a date)
@@ -53,7 +53,7 @@ struct LineColumn
 {
     QString title;
     int stretch = 1;
-    QString field;   // the line value shown; empty: the line's number
+    QString field; // the line value shown; empty: the line's number
     Show show = Show::Text;
     bool editable = false;
     QString hint;
@@ -95,7 +95,8 @@ struct FormLook
 
 // Header fields and line columns that many kinds share.
 namespace look {
-FormField text(const QString &label, TextField *field, FormField::ReadOnly readOnly, int row, int stretch = 1);
+FormField text(const QString &label, TextField *field, FormField::ReadOnly readOnly, int row,
+               int stretch = 1);
 FormField number(DocumentController *c, int row);
 FormField date(DocumentController *c, int row);
 FormField dueDate(DocumentController *c, int row);
@@ -111,4 +112,4 @@ ItemSearch materials(bool showsUnit = false);
 QString rowRupiah(const Row &row, const QString &key);
 // A value shown as a line cell or a total shows it.
 QString shown(Show show, double value);
-}
+} // namespace look

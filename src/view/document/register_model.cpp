@@ -53,7 +53,7 @@ const QIcon &icon(const char *name)
         it = cache.insert(name, docIcon(QString::fromLatin1(name)));
     return *it;
 }
-}
+} // namespace
 
 CardDelegate::CardDelegate(RegisterLook look, std::function<bool(const Row &)> kept, QObject *parent)
     : QStyledItemDelegate(parent), m_look(std::move(look)), m_kept(std::move(kept))
@@ -130,7 +130,8 @@ void CardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const 
     p->drawPath(path);
 
     const int lineH = g.columns[0].height() / 2;
-    auto drawLine = [&](const QRect &col, int line, const QString &caption, const QString &value, int indent = 0) {
+    auto drawLine = [&](const QRect &col, int line, const QString &caption, const QString &value,
+                        int indent = 0) {
         QRect r(col.left() + indent, col.top() + line * lineH, col.width() - indent, lineH);
         p->setFont(m_small);
         p->setPen(palette::text);
@@ -199,12 +200,16 @@ void CardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const 
     } else {
         const QRect ir(g.remove.left() + 8, g.remove.center().y() - 10, 20, 20);
         icon("ic_hapus").paint(p, ir);
-        p->drawText(g.remove.adjusted(34, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Hapus"));
+        p->drawText(g.remove.adjusted(34, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                    QStringLiteral("Hapus"));
     }
     p->restore();
 }
 
-QSize CardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const { return {600, kCardHeight}; }
+QSize CardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    return {600, kCardHeight};
+}
 
 bool CardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
                                const QModelIndex &index)

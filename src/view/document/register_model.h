@@ -19,7 +19,10 @@ public:
     void setSelected(int row);
     int selected() const { return m_selected; }
 
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
@@ -37,9 +40,9 @@ public:
     {
         QRect card;
         QRect columns[3];
-        QRect edit;    // empty when hidden
+        QRect edit; // empty when hidden
         QRect divider;
-        QRect remove;  // the delete control or the posted mark
+        QRect remove; // the delete control or the posted mark
     };
 
     // kept: a document that shows the delivered mark in place of its delete control
@@ -52,7 +55,8 @@ public:
     // the texts of a card, as painted
     static QString dateText(const Row &row);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 signals:

@@ -26,8 +26,9 @@ QToolButton *actionButton(const QString &text, const char *iconName, QWidget *pa
     b->setIconSize(QSize(20, 20));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QToolButton { border: none; color: %1; font-size: 14px; padding: 4px 8px; }")
-                         .arg(light ? QStringLiteral("rgba(0,0,0,222)") : QStringLiteral("white")));
+    b->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; color: %1; font-size: 14px; padding: 4px 8px; }")
+            .arg(light ? QStringLiteral("rgba(0,0,0,222)") : QStringLiteral("white")));
     return b;
 }
 
@@ -56,9 +57,11 @@ QCoro::Task<void> deleteFlow(QPointer<DocumentRegisterScreen> screen, QString nu
     DocumentController *controller = screen->controller();
     const bool ok = co_await controller->deleteDocument(number);
     if (ok)
-        services::notifier().toast(QStringLiteral("Delete Success !"), QStringLiteral("Berhasil menghapus data"), true);
+        services::notifier().toast(QStringLiteral("Delete Success !"),
+                                   QStringLiteral("Berhasil menghapus data"), true);
     else
-        services::notifier().toast(QStringLiteral("Delete Failed !"), QStringLiteral("Gagal menghapus data"), false);
+        services::notifier().toast(QStringLiteral("Delete Failed !"), QStringLiteral("Gagal menghapus data"),
+                                   false);
     controller->notifyListeners();
 }
 
@@ -72,7 +75,7 @@ FilterTanggal::Binding filterBinding(DocumentController *c)
     b.rangeComplete = [c] { return c->rangeComplete; };
     return b;
 }
-}
+} // namespace
 
 DocumentRegisterScreen::DocumentRegisterScreen(DocumentController *controller, RegisterLook look)
     : Screen(look.title), m_c(controller), m_look(std::move(look))
@@ -120,7 +123,8 @@ DocumentRegisterScreen::DocumentRegisterScreen(DocumentController *controller, R
     m_date = new QToolButton(dateBox);
     m_date->setObjectName(QStringLiteral("registerDate"));
     m_date->setCursor(Qt::PointingHandCursor);
-    m_date->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; text-align: left; }"));
+    m_date->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: transparent; text-align: left; }"));
     m_date->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     dl->addWidget(m_date, 1);
     filterRow->addWidget(dateBox, 1);
@@ -134,7 +138,8 @@ DocumentRegisterScreen::DocumentRegisterScreen(DocumentController *controller, R
     empty->setStyleSheet(QStringLiteral("color: grey; font-size: 16px;"));
     m_stack->addWidget(empty);
     m_model = new RegisterModel(this);
-    m_delegate = new CardDelegate(m_look, [c = m_c](const Row &row) { return c->isKept(row); }, this);
+    m_delegate = new CardDelegate(
+        m_look, [c = m_c](const Row &row) { return c->isKept(row); }, this);
     m_list = new QListView(m_stack);
     m_list->setObjectName(QStringLiteral("registerList"));
     m_list->setModel(m_model);
@@ -150,12 +155,16 @@ DocumentRegisterScreen::DocumentRegisterScreen(DocumentController *controller, R
 
     bindText(m_search, m_c->searchController);
     // every keystroke searches; the newest reply wins
-    connect(m_search, &QLineEdit::textEdited, this, [this] { startDetached(m_c->select_data(), "register load"); });
+    connect(m_search, &QLineEdit::textEdited, this,
+            [this] { startDetached(m_c->select_data(), "register load"); });
     connect(m_c, &Controller::changed, this, &DocumentRegisterScreen::refresh);
     refresh();
 }
 
-bool DocumentRegisterScreen::showsEmpty() const { return m_stack->currentIndex() == 0; }
+bool DocumentRegisterScreen::showsEmpty() const
+{
+    return m_stack->currentIndex() == 0;
+}
 
 void DocumentRegisterScreen::onStart()
 {
@@ -197,15 +206,16 @@ void DocumentRegisterScreen::tapCard(int row, CardDelegate::Part part)
 void DocumentRegisterScreen::openFilter()
 {
     QPointer<DocumentRegisterScreen> self(this);
-    showAnimatedDialog_withCallBack(this, new FilterTanggal(filterBinding(m_c)),
-                                    [self](const QVariant &result) {
-                                        if (!self || !result.toBool())
-                                            return;
-                                        // one reload per "OK": the newest range
-                                        startDetached(self->m_c->select_data(), "register load");
-                                        self->m_c->notifyListeners();
-                                    },
-                                    true);
+    showAnimatedDialog_withCallBack(
+        this, new FilterTanggal(filterBinding(m_c)),
+        [self](const QVariant &result) {
+            if (!self || !result.toBool())
+                return;
+            // one reload per "OK": the newest range
+            startDetached(self->m_c->select_data(), "register load");
+            self->m_c->notifyListeners();
+        },
+        true);
 }
 
 void DocumentRegisterScreen::pushForm(bool isEdit, const Row &row)
@@ -252,12 +262,13 @@ void DocumentRegisterScreen::askDelete(int row)
     }
     const QString number = rowText(tapped, QStringLiteral("NO_BUKTI"));
     QPointer<DocumentRegisterScreen> self(this);
-    showAnimatedDialog_withCallBack(this, new NotifHapus(),
-                                    [self, number](const QVariant &result) {
-                                        if (self && result.toBool())
-                                            startDetached(deleteFlow(self, number), "delete");
-                                    },
-                                    true);
+    showAnimatedDialog_withCallBack(
+        this, new NotifHapus(),
+        [self, number](const QVariant &result) {
+            if (self && result.toBool())
+                startDetached(deleteFlow(self, number), "delete");
+        },
+        true);
 }
 
 void DocumentRegisterScreen::printSelected()
@@ -273,15 +284,16 @@ void DocumentRegisterScreen::printSelected()
 void DocumentRegisterScreen::openExport()
 {
     QPointer<DocumentRegisterScreen> self(this);
-    showAnimatedDialog_withCallBack(this, new ModeExport(1),
-                                    [self](const QVariant &result) {
-                                        if (!self)
-                                            return;
-                                        const int choice = result.toInt();
-                                        if (choice == 1)
-                                            startDetached(self->m_c->proses_export_detail(), "export");
-                                        else if (choice == 2)
-                                            startDetached(self->m_c->proses_export(), "export");
-                                    },
-                                    true);
+    showAnimatedDialog_withCallBack(
+        this, new ModeExport(1),
+        [self](const QVariant &result) {
+            if (!self)
+                return;
+            const int choice = result.toInt();
+            if (choice == 1)
+                startDetached(self->m_c->proses_export_detail(), "export");
+            else if (choice == 2)
+                startDetached(self->m_c->proses_export(), "export");
+        },
+        true);
 }

@@ -6,14 +6,19 @@
 QList<LineColumn> AddPobahanCard::columns()
 {
     using look::column;
-    return {look::lineNumber(),
-            column(QStringLiteral("Kode Bahan"), 3, QStringLiteral("KD_BHN"), Show::Text, false),
-            column(QStringLiteral("Nama Bahan"), 4, QStringLiteral("NA_BHN"), Show::Text, true, QStringLiteral("Nama Bahan")),
-            column(QStringLiteral("Satuan"), 1, QStringLiteral("SATUAN"), Show::Text, true, QStringLiteral("Satuan")),
-            column(QStringLiteral("Keterangan"), 3, QStringLiteral("KET"), Show::Text, true, QStringLiteral("Keterangan")),
-            column(QStringLiteral("Harga"), 2, QStringLiteral("HARGA"), Show::Money, true, QStringLiteral("Rp 0")),
-            column(QStringLiteral("Qty"), 1, QStringLiteral("QTY"), Show::Quantity, true, QStringLiteral("Qty")),
-            column(QStringLiteral("Total"), 3, QStringLiteral("TOTAL"), Show::Money, false)};
+    return {
+        look::lineNumber(),
+        column(QStringLiteral("Kode Bahan"), 3, QStringLiteral("KD_BHN"), Show::Text, false),
+        column(QStringLiteral("Nama Bahan"), 4, QStringLiteral("NA_BHN"), Show::Text, true,
+               QStringLiteral("Nama Bahan")),
+        column(QStringLiteral("Satuan"), 1, QStringLiteral("SATUAN"), Show::Text, true,
+               QStringLiteral("Satuan")),
+        column(QStringLiteral("Keterangan"), 3, QStringLiteral("KET"), Show::Text, true,
+               QStringLiteral("Keterangan")),
+        column(QStringLiteral("Harga"), 2, QStringLiteral("HARGA"), Show::Money, true,
+               QStringLiteral("Rp 0")),
+        column(QStringLiteral("Qty"), 1, QStringLiteral("QTY"), Show::Quantity, true, QStringLiteral("Qty")),
+        column(QStringLiteral("Total"), 3, QStringLiteral("TOTAL"), Show::Money, false)};
 }
 
 namespace {
@@ -50,9 +55,10 @@ FormLook pobahanForm(PobahanController *c)
     k.search = look::materials();
     return k;
 }
-}
+} // namespace
 
 AddPobahanScreen::AddPobahanScreen(bool isEdit, Row data)
-    : DocumentFormScreen(ctrl<PobahanController>(), pobahanForm(ctrl<PobahanController>()), isEdit, std::move(data))
+    : DocumentFormScreen(ctrl<PobahanController>(), pobahanForm(ctrl<PobahanController>()), isEdit,
+                         std::move(data))
 {
 }

@@ -15,4 +15,7 @@ RegisterLook PobahanCard::look()
     return l;
 }
 
-DataPobahanScreen::DataPobahanScreen() : DocumentRegisterScreen(ctrl<PobahanController>(), PobahanCard::look()) {}
+DataPobahanScreen::DataPobahanScreen()
+    : DocumentRegisterScreen(ctrl<PobahanController>(), PobahanCard::look())
+{
+}

@@ -27,7 +27,7 @@ PickerKind supplierPicker(QString namas, DocumentController *form)
     };
     return k;
 }
-}
+} // namespace
 
 PilihSupplier::PilihSupplier(QString namas, DocumentController *controller, QWidget *parent)
     : RowPicker(supplierPicker(std::move(namas), controller), parent)

@@ -17,4 +17,7 @@ RegisterLook TerimabhnCard::look()
     return l;
 }
 
-TerimabhnScreen::TerimabhnScreen() : DocumentRegisterScreen(ctrl<TerimabhnController>(), TerimabhnCard::look()) {}
+TerimabhnScreen::TerimabhnScreen()
+    : DocumentRegisterScreen(ctrl<TerimabhnController>(), TerimabhnCard::look())
+{
+}

@@ -16,16 +16,26 @@
 #include "view/widget/date_range_picker.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QLineEdit>
 #include <QListView>
 
 namespace {
 QString g_dir;
 
+// Under a real X server the screen itself is grabbed (a widget's own grab
+// hides painting faults); offscreen, the window's grab is all there is.
 void shot(ScreenHarness &h, const QString &name)
 {
     QTest::qWait(450); // let the dialog transitions finish
-    h.window->grab().save(g_dir + "/" + name + ".png");
+    const QString path = g_dir + "/" + name + ".png";
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QCoreApplication::processEvents();
+        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+    } else {
+        h.window->grab().save(path);
+    }
 }
 
 Row order(int i, const QString &namas, double total, const QString &tgl)

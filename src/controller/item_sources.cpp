@@ -1,4 +1,5 @@
 #include "controller/item_sources.h"
+#include "model/model_account.h"
 #include "model/model_bahan.h"
 #include "model/model_brg.h"
 
@@ -7,6 +8,12 @@ QCoro::Task<Rows> materials()
 {
     model_bahan bahan;
     co_return co_await bahan.cari_bahan(QString());
+}
+
+QCoro::Task<Rows> accounts()
+{
+    model_account account;
+    co_return co_await account.data_accountcari(QString());
 }
 
 QCoro::Task<Rows> goods()

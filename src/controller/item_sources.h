@@ -7,4 +7,5 @@
 namespace item_sources {
 QCoro::Task<Rows> materials(); // every material (model_bahan.cari_bahan(""))
 QCoro::Task<Rows> goods();     // every goods item (model_brg.cari_barang(""))
+QCoro::Task<Rows> accounts();  // every account (model_account.data_accountcari(""))
 } // namespace item_sources

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QObject>
+#include <QString>
 
 // What a date picker reports when its selection changes.
 struct DateSelection
@@ -39,4 +40,27 @@ signals:
 private:
     QDate m_start;
     QDate m_end;
+};
+
+// The range of a list or report filter: the text of its date box, whether
+// the last pick had both ends (the filter's "OK" acts only then), and the
+// range that is sent ("yyyy-MM-dd").
+struct DateRangeFilter
+{
+    QString label = QStringLiteral("Pilih tanggal");
+    bool rangeValid = true;
+    QString tglawal;
+    QString tglakhir;
+
+    // the range and the label become today to today
+    void setToday(QDate today);
+    // the range and the label become start to end (both ends given)
+    void setRange(QDate start, QDate end);
+    // A pick in the picker: the label follows a picked start at once, the
+    // range only a pick with both ends. false when there is nothing to take
+    // (no value), and then nothing changes.
+    bool applySelection(const DateSelection &selection);
+
+    static QString sentDate(QDate d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+    static QString shownDate(QDate d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 };

@@ -1,0 +1,36 @@
+#include "core/date_range.h"
+
+void DateRangeFilter::setToday(QDate today) { setRange(today, today); }
+
+void DateRangeFilter::setRange(QDate start, QDate end)
+{
+    tglawal = sentDate(start);
+    tglakhir = sentDate(end);
+    label = shownDate(start) + QStringLiteral(" - ") + shownDate(end);
+}
+
+bool DateRangeFilter::applySelection(const DateSelection &selection)
+{
+    switch (selection.kind) {
+    case DateSelection::Kind::None:
+        return false;
+    case DateSelection::Kind::Range:
+        if (selection.start.isValid()) {
+            const QDate end = selection.end.isValid() ? selection.end : selection.start;
+            label = shownDate(selection.start) + QStringLiteral(" - ") + shownDate(end);
+        }
+        if (selection.start.isValid() && selection.end.isValid()) {
+            tglawal = sentDate(selection.start);
+            tglakhir = sentDate(selection.end);
+            rangeValid = true;
+        } else {
+            rangeValid = false;
+        }
+        return true;
+    case DateSelection::Kind::Single:
+    case DateSelection::Kind::Multiple:
+        rangeValid = false;
+        return true;
+    }
+    return false;
+}

@@ -106,7 +106,12 @@ MyData *LaporanScreen::tableSource() const { return qobject_cast<MyData *>(m_tab
 
 bool LaporanScreen::showsEmpty() const { return m_stack->currentIndex() == 0; }
 
-void LaporanScreen::onStart() { startDetached(m_controller->initData(), "report load"); }
+void LaporanScreen::onStart()
+{
+    startDetached(m_controller->initData(), "report load");
+    // the date box shows today at once; the rows follow with the reply
+    refresh();
+}
 
 void LaporanScreen::refresh()
 {

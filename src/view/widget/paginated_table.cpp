@@ -94,8 +94,9 @@ PaginatedTable::PaginatedTable(int rowsPerPage, QWidget *parent)
     m_view->horizontalHeader()->setSectionsClickable(false);
     m_view->setStyleSheet(u"QTableView { background: white; border: none; }"
                           "QTableView::item { border-bottom: 1px solid #E0E0E0; padding: 0 8px; }"
+                          // an item's text stands 3 more pixels in than its padding: titles follow it
                           "QHeaderView::section { background: white; border: none;"
-                          " border-bottom: 1px solid #E0E0E0; font-weight: bold; padding: 0 8px; }"_s);
+                          " border-bottom: 1px solid #E0E0E0; font-weight: bold; padding: 0 11px; }"_s);
     // a whole page without scrolling: the page is the unit of moving on
     m_view->setFixedHeight(kHeadingHeight + m_rowsPerPage * kRowHeight + 1);
     layout->addWidget(m_view);

@@ -4,6 +4,7 @@
 #include "config/export_pdf_2.h"
 #include "model/document_kind.h"
 
+#include <QHash>
 #include <QSet>
 #include <QLocale>
 #include <cmath>
@@ -203,6 +204,15 @@ QList<PdfRow> pdfRows(const Kind &kind, const Rows &rows)
     for (qsizetype i = 0; i < kind.pdf.size(); ++i)
         keys.append({QString(QChar(char16_t(u'a' + i))), kind.pdf.at(i).second, dates.contains(kind.pdf.at(i).second)});
 
+    // a report's rows share few dates; each distinct text is read once
+    QHash<QString, QVariant> dayOf;
+    auto day = [&dayOf](const QJsonValue &v) {
+        const QString text = v.toString();
+        auto it = dayOf.find(text);
+        if (it == dayOf.end())
+            it = dayOf.insert(text, cellText(Cell::Date, v));
+        return *it;
+    };
     QList<PdfRow> out;
     out.reserve(rows.size());
     for (const Row &row : rows) {
@@ -211,7 +221,10 @@ QList<PdfRow> pdfRows(const Kind &kind, const Rows &rows)
         for (const Key &k : keys) {
             const QJsonValue v = row.value(k.rowKey);
             // a zoned date-time would print the day before; print the day it names
-            r.append({k.writerKey, k.date ? QVariant(cellText(Cell::Date, v)) : v.toVariant()});
+            if (!k.date)
+                r.append({k.writerKey, v.toVariant()});
+            else
+                r.append({k.writerKey, v.isString() ? day(v) : QVariant(cellText(Cell::Date, v))});
         }
         out.append(std::move(r));
     }

@@ -5,8 +5,8 @@
 #include "model/document_kind.h"
 
 #include <QHash>
-#include <QSet>
 #include <QLocale>
+#include <QSet>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -30,8 +30,8 @@ const QList<Column> kBookColumns{
     {u"Total"_s, u"JUMLAH"_s, Cell::Amount},
 };
 const Pdf kBookPdf{
-    {u"No Bukti"_s, u"NO_BUKTI"_s}, {u"Tanggal"_s, u"TGL"_s},   {u"Keterangan"_s, u"KET"_s},
-    {u"Bacno"_s, u"BACNO"_s},       {u"Bnama"_s, u"BNAMA"_s},   {u"Type"_s, u"TYPE"_s},
+    {u"No Bukti"_s, u"NO_BUKTI"_s}, {u"Tanggal"_s, u"TGL"_s}, {u"Keterangan"_s, u"KET"_s},
+    {u"Bacno"_s, u"BACNO"_s},       {u"Bnama"_s, u"BNAMA"_s}, {u"Type"_s, u"TYPE"_s},
     {u"Sub Total"_s, u"JUMLAH"_s},
 };
 
@@ -46,8 +46,8 @@ const QList<Column> kPurchaseColumns{
     {u"Total"_s, u"TOTAL"_s, Cell::Amount},
 };
 const Pdf kPurchasePdf{
-    {u"No Bukti"_s, u"NO_BUKTI"_s},      {u"Tanggal"_s, u"TGL"_s},           {u"Jatuh Tempo"_s, u"JTEMPO"_s},
-    {u"Kode Supplier"_s, u"KODES"_s},    {u"Nama Supplier"_s, u"NAMAS"_s},   {u"Kota"_s, u"KOTA"_s},
+    {u"No Bukti"_s, u"NO_BUKTI"_s},   {u"Tanggal"_s, u"TGL"_s},         {u"Jatuh Tempo"_s, u"JTEMPO"_s},
+    {u"Kode Supplier"_s, u"KODES"_s}, {u"Nama Supplier"_s, u"NAMAS"_s}, {u"Kota"_s, u"KOTA"_s},
     {u"Sub Total"_s, u"TOTAL"_s},
 };
 
@@ -127,7 +127,10 @@ QString amountText(double v)
 }
 } // namespace
 
-const Kind &kind(Report report) { return table().at(qsizetype(report)); }
+const Kind &kind(Report report)
+{
+    return table().at(qsizetype(report));
+}
 
 QList<Report> all()
 {
@@ -202,7 +205,8 @@ QList<PdfRow> pdfRows(const Kind &kind, const Rows &rows)
     };
     QList<Key> keys;
     for (qsizetype i = 0; i < kind.pdf.size(); ++i)
-        keys.append({QString(QChar(char16_t(u'a' + i))), kind.pdf.at(i).second, dates.contains(kind.pdf.at(i).second)});
+        keys.append({QString(QChar(char16_t(u'a' + i))), kind.pdf.at(i).second,
+                     dates.contains(kind.pdf.at(i).second)});
 
     // a report's rows share few dates; each distinct text is read once
     QHash<QString, QVariant> dayOf;

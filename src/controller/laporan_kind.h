@@ -31,11 +31,11 @@ enum class Writer { SevenColumns, StockMovements, Memorial };
 
 struct Kind
 {
-    QString endpoint;        // the query, sent tgla and tglb
-    QString title;           // the screen's title
-    QList<Column> columns;   // the screen's table
+    QString endpoint;      // the query, sent tgla and tglb
+    QString title;         // the screen's title
+    QList<Column> columns; // the screen's table
     Writer writer;
-    QString pdfTitle;        // title and file name of the seven-column writer
+    QString pdfTitle;                       // title and file name of the seven-column writer
     QList<std::pair<QString, QString>> pdf; // PDF header text, row key
 };
 

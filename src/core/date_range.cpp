@@ -1,6 +1,9 @@
 #include "core/date_range.h"
 
-void DateRangeFilter::setToday(QDate today) { setRange(today, today); }
+void DateRangeFilter::setToday(QDate today)
+{
+    setRange(today, today);
+}
 
 void DateRangeFilter::setRange(QDate start, QDate end)
 {

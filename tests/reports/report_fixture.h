@@ -69,8 +69,8 @@ inline QCoro::Task<void> exportNamed(Report r)
 
 inline const QStringList &textKeys()
 {
-    static const QStringList k{"NO_BUKTI", "KET", "BACNO", "BNAMA", "TYPE", "KODES",
-                               "NAMAS",    "KOTA", "ALAMAT", "NOTES"};
+    static const QStringList k{"NO_BUKTI", "KET",   "BACNO", "BNAMA",  "TYPE",
+                               "KODES",    "NAMAS", "KOTA",  "ALAMAT", "NOTES"};
     return k;
 }
 
@@ -106,7 +106,8 @@ inline Rows rows(int n, int from = 0)
 inline void addReportRows()
 {
     QTest::addColumn<int>("report");
-    const char *names[] = {"kas", "bank", "memo", "pobahan", "belibahan", "thutbahan", "hutbahan", "stockabahan"};
+    const char *names[] = {"kas",       "bank",      "memo",     "pobahan",
+                           "belibahan", "thutbahan", "hutbahan", "stockabahan"};
     for (Report r : laporan::all())
         QTest::newRow(names[int(r)]) << int(r);
 }

@@ -78,10 +78,11 @@ QString serverDate(QDate d)
     return QDateTime(d, QTime(0, 0)).toUTC().toString("yyyy-MM-ddTHH:mm:ss.000Z");
 }
 
-const QStringList kSuppliers{"CV Sumber Makmur", "PT Baja Prima", "UD Jaya Abadi", "CV Cat Warna Indah",
-                             "PT Kayu Lestari", "Toko Besi Sentosa"};
+const QStringList kSuppliers{"CV Sumber Makmur",   "PT Baja Prima",   "UD Jaya Abadi",
+                             "CV Cat Warna Indah", "PT Kayu Lestari", "Toko Besi Sentosa"};
 const QStringList kCities{"Bandung", "Bekasi", "Bogor", "Cimahi", "Jakarta Timur", "Tangerang"};
-const QStringList kStreets{"Jl. Mawar 5", "Jl. Industri Raya 2", "Jl. Pajajaran 17", "Jl. Soekarno-Hatta 221",
+const QStringList kStreets{"Jl. Mawar 5",          "Jl. Industri Raya 2",
+                           "Jl. Pajajaran 17",     "Jl. Soekarno-Hatta 221",
                            "Jl. Raya Bogor Km 28", "Jl. Daan Mogot 112"};
 
 Rows reportRows(const QString &endpoint, QDate from, QDate to)
@@ -144,13 +145,33 @@ QString lastPdf()
     return opened.isEmpty() ? QString() : opened.last();
 }
 
+// the date box, a range picked in the filter, "OK"; the rows arrive
+void loadRange(LaporanScreen *s, QDate from, QDate to)
+{
+    s->dateBox()->click();
+    wait(500);
+    auto *f = s->window()->findChild<FilterTanggal *>();
+    f->picker()->choose(from);
+    f->picker()->choose(to);
+    f->okButton()->click();
+    wait(900);
+}
+
+// "Cetak", then the PDF and its pages as pictures
+void printTo(LaporanScreen *s, const QString &name)
+{
+    s->printButton()->click();
+    wait(2500);
+    pdfPages(lastPdf(), name);
+}
+
 void run()
 {
     FakeServer server;
     server.useForClient();
     bool failNext = false;
-    for (const QString ep : {"lap_kas", "lap_bank", "lap_memo", "lap_pobahan", "lap_belibahan", "lap_thutbahan",
-                              "lap_hutbahan", "lap_stockabahan"}) {
+    for (const QString ep : {"lap_kas", "lap_bank", "lap_memo", "lap_pobahan", "lap_belibahan",
+                             "lap_thutbahan", "lap_hutbahan", "lap_stockabahan"}) {
         server.on(ep, [ep, &failNext](const FakeServer::Request &r) {
             if (failNext) {
                 failNext = false;
@@ -176,15 +197,16 @@ void run()
         const char *group, *item, *name;
     };
     const Entry entries[] = {
-        {"Purchase Order", "Bahan", "pobahan"},       {"Pembelian", "Bahan", "belibahan"},
-        {"Transaksi Hutang", "Bahan", "thutbahan"},   {"Pembayaran Hutang", "Bahan", "hutbahan"},
-        {"Mutasi", "Bahan", "stockabahan"},           {"Lainnya", "Laporan Kas", "kas"},
-        {"Lainnya", "Laporan Bank", "bank"},          {"Lainnya", "Laporan Memorial", "memo"},
+        {"Purchase Order", "Bahan", "pobahan"},     {"Pembelian", "Bahan", "belibahan"},
+        {"Transaksi Hutang", "Bahan", "thutbahan"}, {"Pembayaran Hutang", "Bahan", "hutbahan"},
+        {"Mutasi", "Bahan", "stockabahan"},         {"Lainnya", "Laporan Kas", "kas"},
+        {"Lainnya", "Laporan Bank", "bank"},        {"Lainnya", "Laporan Memorial", "memo"},
     };
     int n = 1;
     for (const Entry &e : entries) {
         const QString prefix = QString("%1").arg(n++, 2, 10, QChar('0'));
-        LaporanScreen *s = openFromMenu(frame, e.group, e.item, n == 2 ? prefix + "_menu_laporan" : QString());
+        LaporanScreen *s =
+            openFromMenu(frame, e.group, e.item, n == 2 ? prefix + "_menu_laporan" : QString());
         wait(500);
         shot(prefix + "_" + e.name + "_today");
         if (QString(e.name) == "pobahan") {
@@ -210,68 +232,32 @@ void run()
             s->printButton()->click();
             wait(60);
             shot(prefix + "_pobahan_printing");
-            wait(1500);
+            wait(2500);
             pdfPages(lastPdf(), prefix + "_pobahan_pdf");
             // a load that fails: the toast, the rows and their own range stay
-            s->dateBox()->click();
-            wait(500);
-            f = frame.findChild<FilterTanggal *>();
-            f->picker()->choose(QDate(2026, 11, 2));
-            f->picker()->choose(QDate(2026, 11, 30));
             failNext = true;
-            f->okButton()->click();
-            wait(900);
+            loadRange(s, QDate(2026, 11, 2), QDate(2026, 11, 30));
             shot(prefix + "_pobahan_failed_load");
             wait(3200);
         }
         if (QString(e.name) == "kas") {
-            s->dateBox()->click();
-            wait(500);
-            auto *f = frame.findChild<FilterTanggal *>();
-            f->picker()->choose(QDate(2026, 11, 1));
-            f->picker()->choose(QDate(2026, 12, 14));
-            f->okButton()->click();
-            wait(900);
+            loadRange(s, QDate(2026, 11, 1), QDate(2026, 12, 14));
             shot(prefix + "_kas_100_rows");
-            s->printButton()->click();
-            wait(2500);
-            pdfPages(lastPdf(), prefix + "_kas_pdf");
+            printTo(s, prefix + "_kas_pdf");
         }
         if (QString(e.name) == "stockabahan") {
-            s->dateBox()->click();
-            wait(500);
-            auto *f = frame.findChild<FilterTanggal *>();
-            f->picker()->choose(QDate(2026, 12, 13)); // a Sunday
-            f->picker()->choose(QDate(2026, 12, 13));
-            f->okButton()->click();
-            wait(900);
+            loadRange(s, QDate(2026, 12, 13), QDate(2026, 12, 13)); // a Sunday
             shot(prefix + "_stockabahan_empty");
             s->printButton()->click();
             wait(400);
             shot(prefix + "_stockabahan_print_empty");
             wait(3200);
-            s->dateBox()->click();
-            wait(500);
-            f = frame.findChild<FilterTanggal *>();
-            f->picker()->choose(QDate(2026, 12, 1));
-            f->picker()->choose(QDate(2026, 12, 14));
-            f->okButton()->click();
-            wait(900);
-            s->printButton()->click();
-            wait(1500);
-            pdfPages(lastPdf(), prefix + "_stockabahan_pdf");
+            loadRange(s, QDate(2026, 12, 1), QDate(2026, 12, 14));
+            printTo(s, prefix + "_stockabahan_pdf");
         }
         if (QString(e.name) == "memo") {
-            s->dateBox()->click();
-            wait(500);
-            auto *f = frame.findChild<FilterTanggal *>();
-            f->picker()->choose(QDate(2026, 12, 1));
-            f->picker()->choose(QDate(2026, 12, 14));
-            f->okButton()->click();
-            wait(900);
-            s->printButton()->click();
-            wait(1500);
-            pdfPages(lastPdf(), prefix + "_memo_pdf");
+            loadRange(s, QDate(2026, 12, 1), QDate(2026, 12, 14));
+            printTo(s, prefix + "_memo_pdf");
         }
         frame.navigator()->pop();
         wait(300);

@@ -9,9 +9,9 @@ namespace {
 struct Expected
 {
     QString endpoint;
-    QString pdfFile;   // the PDF's title and file name
+    QString pdfFile; // the PDF's title and file name
     QStringList headers;
-    QStringList keys;  // row key under each header
+    QStringList keys; // row key under each header
 };
 
 const QStringList kBookHeaders{"No Bukti", "Tanggal", "Keterangan", "Bacno", "Bnama", "Type", "Sub Total"};
@@ -28,7 +28,9 @@ Expected expected(Report r)
     case Report::Bank:
         return {"lap_bank", "Laporan Bank Masuk Keluar", kBookHeaders, kBookKeys};
     case Report::Memo:
-        return {"lap_memo", "Laporan Memorial", {"No Bukti", "Tanggal", "Keterangan", "Debet", "Kredit"},
+        return {"lap_memo",
+                "Laporan Memorial",
+                {"No Bukti", "Tanggal", "Keterangan", "Debet", "Kredit"},
                 {"NO_BUKTI", "TGL", "KET", "DEBET", "KREDIT"}};
     case Report::Pobahan:
         return {"lap_pobahan", "Laporan Purchase Order Bahan", kPurchaseHeaders, kPurchaseKeys};
@@ -42,7 +44,9 @@ Expected expected(Report r)
                 {"No Bukti", "Tanggal", "Kode Supplier", "Nama Supplier", "Alamat", "Kota", "Sub Total"},
                 {"NO_BUKTI", "TGL", "KODES", "NAMAS", "ALAMAT", "KOTA", "TOTAL"}};
     case Report::Stockabahan:
-        return {"lap_stockabahan", "Laporan Mutasi Bahan", {"No Bukti", "Tanggal", "Keterangan", "Total Qty"},
+        return {"lap_stockabahan",
+                "Laporan Mutasi Bahan",
+                {"No Bukti", "Tanggal", "Keterangan", "Total Qty"},
                 {"NO_BUKTI", "TGL", "NOTES", "TOTAL_QTY"}};
     }
     return {};
@@ -148,15 +152,20 @@ private slots:
         QTest::addColumn<QString>("to");
         const QString kept = "05/03/2024 - 05/03/2024";
         QTest::newRow("both ends") << DateSelection::range({2024, 2, 1}, {2024, 2, 15}) << true
-                                   << "01/02/2024 - 15/02/2024" << true << "2024-02-01" << "2024-02-15";
-        QTest::newRow("start only") << DateSelection::range({2024, 2, 1}, {}) << true << "01/02/2024 - 01/02/2024"
-                                    << false << "2024-03-05" << "2024-03-05";
+                                   << "01/02/2024 - 15/02/2024" << true << "2024-02-01"
+                                   << "2024-02-15";
+        QTest::newRow("start only") << DateSelection::range({2024, 2, 1}, {}) << true
+                                    << "01/02/2024 - 01/02/2024" << false << "2024-03-05"
+                                    << "2024-03-05";
         QTest::newRow("no value") << DateSelection::none() << false << kept << true << "2024-03-05"
                                   << "2024-03-05";
         QTest::newRow("single date") << DateSelection::single({2024, 2, 1}) << true << kept << false
-                                     << "2024-03-05" << "2024-03-05";
-        QTest::newRow("several dates") << DateSelection{DateSelection::Kind::Multiple, {2024, 2, 1}, {2024, 2, 3}}
-                                       << true << kept << false << "2024-03-05" << "2024-03-05";
+                                     << "2024-03-05"
+                                     << "2024-03-05";
+        QTest::newRow("several dates")
+            << DateSelection{DateSelection::Kind::Multiple, {2024, 2, 1}, {2024, 2, 3}} << true << kept
+            << false << "2024-03-05"
+            << "2024-03-05";
     }
     void picksChangeTheRange()
     {
@@ -208,7 +217,8 @@ private slots:
     {
         QTest::addColumn<int>("report");
         QTest::addColumn<int>("failure"); // 0 not JSON, 1 no "data" list, 2 no server
-        const char *names[] = {"kas", "bank", "memo", "pobahan", "belibahan", "thutbahan", "hutbahan", "stockabahan"};
+        const char *names[] = {"kas",       "bank",      "memo",     "pobahan",
+                               "belibahan", "thutbahan", "hutbahan", "stockabahan"};
         for (Report r : laporan::all())
             QTest::addRow("%s, not JSON", names[int(r)]) << int(r) << 0;
         QTest::newRow("kas, no data list") << int(Report::Kas) << 1;
@@ -225,9 +235,11 @@ private slots:
         QCOMPARE(c->data_list, rows(4));
 
         if (failure == 0)
-            server->on(endpoint, FakeServer::Answer::raw(500, "text/html", "<html>Internal Server Error</html>"));
+            server->on(endpoint,
+                       FakeServer::Answer::raw(500, "text/html", "<html>Internal Server Error</html>"));
         else if (failure == 1)
-            server->on(endpoint, FakeServer::Answer::raw(200, "application/json", R"({"error":"bad range"})"));
+            server->on(endpoint,
+                       FakeServer::Answer::raw(200, "application/json", R"({"error":"bad range"})"));
         else
             server.reset();
         pickRange(c, QDate(2024, 2, 1), QDate(2024, 2, 15));

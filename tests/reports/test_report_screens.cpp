@@ -17,7 +17,8 @@
 using namespace reports;
 
 namespace {
-const char *kNames[] = {"kas", "bank", "memo", "pobahan", "belibahan", "thutbahan", "hutbahan", "stockabahan"};
+const char *kNames[] = {"kas",       "bank",      "memo",     "pobahan",
+                        "belibahan", "thutbahan", "hutbahan", "stockabahan"};
 
 // the screen the "Laporan" menu opens for a group and an item
 Screen *fromMenu(const QString &group, const QString &item)
@@ -58,9 +59,14 @@ QStringList cellsOf(LaporanScreen *s, int pageRow)
         out << m->index(pageRow, c).data().toString();
     return out;
 }
-int pageRows(LaporanScreen *s) { return s->table()->view()->model()->rowCount(); }
-QString footer(LaporanScreen *s) { return s->table()->footerText()->text(); }
-
+int pageRows(LaporanScreen *s)
+{
+    return s->table()->view()->model()->rowCount();
+}
+QString footer(LaporanScreen *s)
+{
+    return s->table()->footerText()->text();
+}
 
 } // namespace
 
@@ -80,25 +86,27 @@ private slots:
         QTest::addColumn<QStringList>("headers");
         QTest::addColumn<QStringList>("cells"); // of row(1)
         const QStringList book{"No Bukti", "Tanggal", "Keterangan", "Bacno", "Bnama", "Tipe", "Total", ""};
-        const QStringList bookCells{"NO_BUKTI-1", "02/03/2024", "KET-1", "BACNO-1", "BNAMA-1", "TYPE-1",
-                                    "2,000.25",   ""};
+        const QStringList bookCells{"NO_BUKTI-1", "02/03/2024", "KET-1",    "BACNO-1",
+                                    "BNAMA-1",    "TYPE-1",     "2,000.25", ""};
         const QStringList purchase{"No Bukti",      "Tanggal", "Jatuh Tempo", "Kode Supplier",
                                    "Nama Supplier", "Kota",    "Total",       ""};
         const QStringList purchaseCells{"NO_BUKTI-1", "02/03/2024", "02/04/2024", "KODES-1",
                                         "NAMAS-1",    "KOTA-1",     "4,000.00",   ""};
         auto add = [](Report r, const char *group, const char *item, const char *title, QStringList h,
                       QStringList c) {
-            QTest::newRow(kNames[int(r)]) << int(r) << QString(group) << QString(item) << QString(title) << h << c;
+            QTest::newRow(kNames[int(r)])
+                << int(r) << QString(group) << QString(item) << QString(title) << h << c;
         };
-        add(Report::Pobahan, "Purchase Order", "Bahan", "Laporan Purchase Order Bahan", purchase, purchaseCells);
+        add(Report::Pobahan, "Purchase Order", "Bahan", "Laporan Purchase Order Bahan", purchase,
+            purchaseCells);
         add(Report::Belibahan, "Pembelian", "Bahan", "Laporan Pembelian Bahan", purchase, purchaseCells);
         add(Report::Thutbahan, "Transaksi Hutang", "Bahan", "Laporan Transaksi Hutang Bahan", purchase,
             purchaseCells);
         add(Report::Hutbahan, "Pembayaran Hutang", "Bahan", "Laporan Pembayaran Hutang Bahan",
             {"No Bukti", "Tanggal", "Kode Supplier", "Nama Supplier", "Alamat", "Kota", "Total", ""},
             {"NO_BUKTI-1", "02/03/2024", "KODES-1", "NAMAS-1", "ALAMAT-1", "KOTA-1", "4,000.00", ""});
-        add(Report::Stockabahan, "Mutasi", "Bahan", "Laporan Mutasi Bahan", {"No Bukti", "Tanggal", "Total Qty", ""},
-            {"NO_BUKTI-1", "02/03/2024", "11.00", ""});
+        add(Report::Stockabahan, "Mutasi", "Bahan", "Laporan Mutasi Bahan",
+            {"No Bukti", "Tanggal", "Total Qty", ""}, {"NO_BUKTI-1", "02/03/2024", "11.00", ""});
         add(Report::Kas, "Lainnya", "Laporan Kas", "Laporan Kas Masuk/Keluar", book, bookCells);
         add(Report::Bank, "Lainnya", "Laporan Bank", "Laporan Bank Masuk/Keluar", book, bookCells);
         add(Report::Memo, "Lainnya", "Laporan Memorial", "Laporan Memorial",
@@ -131,7 +139,8 @@ private slots:
             const bool amount = cells[col].contains(QRegularExpression("^[\\d,]+\\.\\d\\d$"));
             const int align = m->index(1, col).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask;
             QCOMPARE(align, int(amount ? Qt::AlignRight : Qt::AlignHCenter));
-            QCOMPARE(m->headerData(col, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+            QCOMPARE(m->headerData(col, Qt::Horizontal, Qt::TextAlignmentRole).toInt() &
+                         Qt::AlignHorizontal_Mask,
                      align);
         }
         QVERIFY(s->exportButton()->isVisible());
@@ -158,11 +167,12 @@ private slots:
         QTest::newRow("amount unreadable") << kas << "JUMLAH" << QJsonValue("n/a") << "n/a";
         QTest::newRow("quantity") << int(Report::Stockabahan) << "TOTAL_QTY" << QJsonValue(12) << "12.00";
         QTest::newRow("date") << kas << "TGL" << QJsonValue("2024-03-05") << "05/03/2024";
-        QTest::newRow("server midnight, UTC") << kas << "TGL" << QJsonValue("2024-03-04T17:00:00.000Z")
-                                              << "05/03/2024";
-        QTest::newRow("date-time, local") << kas << "TGL" << QJsonValue("2024-03-05T23:30:00") << "05/03/2024";
-        QTest::newRow("date with offset") << kas << "TGL" << QJsonValue("2024-03-05T01:00:00+09:00")
-                                          << "04/03/2024";
+        QTest::newRow("server midnight, UTC")
+            << kas << "TGL" << QJsonValue("2024-03-04T17:00:00.000Z") << "05/03/2024";
+        QTest::newRow("date-time, local")
+            << kas << "TGL" << QJsonValue("2024-03-05T23:30:00") << "05/03/2024";
+        QTest::newRow("date with offset")
+            << kas << "TGL" << QJsonValue("2024-03-05T01:00:00+09:00") << "04/03/2024";
         QTest::newRow("not a date") << kas << "TGL" << QJsonValue("belum") << "belum";
         QTest::newRow("text missing") << kas << "KET" << QJsonValue(QJsonValue::Undefined) << "";
         QTest::newRow("text null") << kas << "KET" << QJsonValue(QJsonValue::Null) << "";
@@ -218,7 +228,9 @@ private slots:
             QCOMPARE(pageRows(s), pages[p]);
             QCOMPARE(cellsOf(s, 0).first(), QString("NO_BUKTI-%1").arg(first));
             QCOMPARE(cellsOf(s, pages[p] - 1).first(), QString("NO_BUKTI-%1").arg(first + pages[p] - 1));
-            QCOMPARE(footer(s), QString("Showing %1 to %2 of %3 entries").arg(first + 1).arg(first + pages[p]).arg(count));
+            QCOMPARE(
+                footer(s),
+                QString("Showing %1 to %2 of %3 entries").arg(first + 1).arg(first + pages[p]).arg(count));
             QCOMPARE(t->previousButton()->isEnabled(), p > 0);
             QCOMPARE(t->nextButton()->isEnabled(), p + 1 < pages.size());
             first += pages[p];

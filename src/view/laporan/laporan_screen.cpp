@@ -21,21 +21,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QToolButton *actionButton(const QString &text, const char *iconName, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setText(text);
-    b->setIcon(docIcon(QString::fromLatin1(iconName)));
-    b->setIconSize(QSize(20, 20));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(u"QToolButton { border: none; color: rgba(0,0,0,222); font-size: 14px; padding: 4px 8px; }"_s);
-    return b;
-}
-
 // a child of the date box that lets taps through to the box
-template <class W>
-W *passive(W *w)
+template <class W> W *passive(W *w)
 {
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
     return w;
@@ -47,8 +34,8 @@ LaporanScreen::LaporanScreen(LaporanController *controller)
 {
     setTitleSeparator(true);
     setAppBarLight();
-    m_export = actionButton(u"Export"_s, "ic_download", appBar());
-    m_print = actionButton(u"Cetak"_s, "ic_print", appBar());
+    m_export = appBarAction(u"Export"_s, u"ic_download"_s, appBar(), true);
+    m_print = appBarAction(u"Cetak"_s, u"ic_print"_s, appBar(), true);
     appBarActions()->addWidget(new OnHoverButton(m_export, appBar()));
     appBarActions()->addWidget(new OnHoverButton(m_print, appBar()));
     connect(m_print, &QToolButton::clicked, this, &LaporanScreen::print);
@@ -102,9 +89,15 @@ LaporanScreen::LaporanScreen(LaporanController *controller)
     refresh();
 }
 
-MyData *LaporanScreen::tableSource() const { return qobject_cast<MyData *>(m_table->source()); }
+MyData *LaporanScreen::tableSource() const
+{
+    return qobject_cast<MyData *>(m_table->source());
+}
 
-bool LaporanScreen::showsEmpty() const { return m_stack->currentIndex() == 0; }
+bool LaporanScreen::showsEmpty() const
+{
+    return m_stack->currentIndex() == 0;
+}
 
 void LaporanScreen::onStart()
 {
@@ -146,15 +139,19 @@ void LaporanScreen::openFilter()
         .onSelectionChanged = [c](const DateSelection &s) { c->onSelectionChanged(s); },
         .rangeComplete = [c] { return c->rangeValid; },
     };
-    showAnimatedDialog_withCallBack(this, new FilterTanggal(binding),
-                                    [c](const QVariant &result) {
-                                        if (!result.toBool())
-                                            return;
-                                        // "OK" with a complete range: one load, for the newest range
-                                        startDetached(c->select_data(), "report load");
-                                        c->notifyListeners();
-                                    },
-                                    true);
+    showAnimatedDialog_withCallBack(
+        this, new FilterTanggal(binding),
+        [c](const QVariant &result) {
+            if (!result.toBool())
+                return;
+            // "OK" with a complete range: one load, for the newest range
+            startDetached(c->select_data(), "report load");
+            c->notifyListeners();
+        },
+        true);
 }
 
-void LaporanScreen::print() { startDetached(m_controller->proses_export(), "report print"); }
+void LaporanScreen::print()
+{
+    startDetached(m_controller->proses_export(), "report print");
+}

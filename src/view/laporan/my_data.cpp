@@ -37,7 +37,10 @@ Qt::Alignment MyData::alignment(int column) const
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-int MyData::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+int MyData::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
 
 int MyData::columnCount(const QModelIndex &parent) const
 {

@@ -159,8 +159,9 @@ void PaginatedTable::refresh()
     const int first = m_page * m_rowsPerPage;
     const int count = qBound(0, total - first, m_rowsPerPage);
     m_pageModel->show(m_source, first, count);
-    m_footer->setText(total == 0 ? u"Showing 0 to 0 of 0 entries"_s
-                                 : u"Showing %1 to %2 of %3 entries"_s.arg(first + 1).arg(first + count).arg(total));
+    m_footer->setText(total == 0
+                          ? u"Showing 0 to 0 of 0 entries"_s
+                          : u"Showing %1 to %2 of %3 entries"_s.arg(first + 1).arg(first + count).arg(total));
     m_previous->setEnabled(m_page > 0);
     m_next->setEnabled(m_page + 1 < pageCount());
 }

@@ -9,6 +9,7 @@
 #include "view/widget/date_range_picker.h"
 #include "view/widget/paginated_table.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -241,6 +242,32 @@ private slots:
             QTest::mouseClick(t->previousButton(), Qt::LeftButton);
         QCOMPARE(t->page(), 0);
         QCOMPARE(footer(s), QString("Showing 1 to %1 of %2 entries").arg(pages[0]).arg(count));
+    }
+
+    // a long description keeps its whole text while the window has room for it
+    void columnsFitTheirTexts()
+    {
+        ScreenHarness h;
+        Rows data = rows(3);
+        data[1]["KET"] = "Transfer dari PT Sinar Jaya untuk pelunasan faktur";
+        h.server.on("lap_bank", FakeServer::Answer::rows(data));
+        LaporanScreen *s = openReport(h, "Lainnya", "Laporan Bank");
+        QTRY_COMPARE(pageRows(s), 3);
+        QTableView *view = s->table()->view();
+        const int ket = 2;
+        const QFontMetrics fm(view->font());
+        QVERIFY(view->columnWidth(ket) > fm.horizontalAdvance(data[1]["KET"].toString()));
+        int sum = 0;
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+            sum += view->columnWidth(c);
+        QVERIFY(qAbs(sum - view->viewport()->width()) <= view->model()->columnCount());
+        // a narrow window: the columns share what there is, nothing runs past the edge
+        h.window->resize(700, 800);
+        QTRY_VERIFY(view->viewport()->width() < 700);
+        sum = 0;
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+            sum += view->columnWidth(c);
+        QVERIFY2(sum <= view->viewport()->width(), qPrintable(QString("%1 > %2").arg(sum).arg(view->viewport()->width())));
     }
 
     // new rows show their first page; a rebuild for anything else keeps the page

@@ -9,7 +9,6 @@
 #include "view/widget/paginated_table.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -119,14 +118,6 @@ void LaporanScreen::refresh()
     const bool newRows = m_controller->dataVersion() != m_shownVersion;
     m_shownVersion = m_controller->dataVersion();
     m_table->setSource(new MyData(m_controller->kind(), m_controller->data_list), newRows);
-    QHeaderView *header = m_table->view()->horizontalHeader();
-    const int last = header->count() - 1;
-    for (int i = 0; i < last; ++i)
-        header->setSectionResizeMode(i, QHeaderView::Stretch);
-    if (last >= 0) {
-        header->setSectionResizeMode(last, QHeaderView::Fixed);
-        header->resizeSection(last, 10);
-    }
     m_stack->setCurrentIndex(1);
 }
 

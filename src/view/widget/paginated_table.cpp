@@ -1,6 +1,7 @@
 #include "view/widget/paginated_table.h"
 
 #include <QAbstractTableModel>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -92,6 +93,7 @@ PaginatedTable::PaginatedTable(int rowsPerPage, QWidget *parent)
     m_view->horizontalHeader()->setFixedHeight(kHeadingHeight);
     m_view->horizontalHeader()->setHighlightSections(false);
     m_view->horizontalHeader()->setSectionsClickable(false);
+    m_view->horizontalHeader()->setMinimumSectionSize(1); // the widths are ours (fitColumns)
     m_view->setStyleSheet(u"QTableView { background: white; border: none; }"
                           "QTableView::item { border-bottom: 1px solid #E0E0E0; padding: 0 8px; }"
                           // an item's text stands 3 more pixels in than its padding: titles follow it
@@ -117,6 +119,7 @@ PaginatedTable::PaginatedTable(int rowsPerPage, QWidget *parent)
     fl->addWidget(m_next);
     layout->addWidget(footer);
 
+    m_view->viewport()->installEventFilter(this);
     connect(m_previous, &QPushButton::clicked, this, &PaginatedTable::previousPage);
     connect(m_next, &QPushButton::clicked, this, &PaginatedTable::nextPage);
     refresh();
@@ -164,4 +167,44 @@ void PaginatedTable::refresh()
                           : u"Showing %1 to %2 of %3 entries"_s.arg(first + 1).arg(first + count).arg(total));
     m_previous->setEnabled(m_page > 0);
     m_next->setEnabled(m_page + 1 < pageCount());
+    fitColumns();
+}
+
+bool PaginatedTable::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PaginatedTable::fitColumns()
+{
+    QHeaderView *header = m_view->horizontalHeader();
+    const int n = m_pageModel->columnCount();
+    if (n == 0)
+        return;
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    // public through the base class, where QTableView hides it
+    const QAbstractItemView *view = m_view;
+    QList<int> wanted(n);
+    int total = 0;
+    int titled = 0;
+    for (int c = 0; c < n; ++c) {
+        wanted[c] = qMax(view->sizeHintForColumn(c), header->sectionSizeHint(c));
+        total += wanted[c];
+        if (!m_pageModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty())
+            ++titled;
+    }
+    const int room = m_view->viewport()->width();
+    int spare = qMax(0, room - total);
+    for (int c = 0; c < n; ++c) {
+        int width = total > room ? wanted[c] * room / total : wanted[c];
+        if (spare > 0 && titled > 0 &&
+            !m_pageModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty()) {
+            const int share = spare / titled--;
+            width += share;
+            spare -= share;
+        }
+        header->resizeSection(c, width);
+    }
 }

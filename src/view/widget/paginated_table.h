@@ -11,6 +11,9 @@ class PageModel;
 // A table that shows one page of its source's rows at a time, with a footer
 // saying which rows of how many are shown and stepping to the previous and
 // the next page. The source is read only for the rows of the page shown.
+// Each column is as wide as its page's cells and title need, and the room
+// left is shared by the titled columns; when the room is short, every
+// column gives up its share of it and long texts end in "…".
 class PaginatedTable : public QWidget
 {
     Q_OBJECT
@@ -39,8 +42,12 @@ public:
     QPushButton *previousButton() const { return m_previous; }
     QPushButton *nextButton() const { return m_next; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void refresh();
+    void fitColumns();
 
     int m_rowsPerPage;
     int m_page = 0;

@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(c->label, QString("05/03/2024 - 05/03/2024"));
     }
 
-    // the PDF, read back: title, the Part's headers, every row's values under them, nothing else
+    // the PDF, read back: title, the report's headers, every row's values under them, nothing else
     void pdfOfEachReport_data() { addReportRows(); }
     void pdfOfEachReport()
     {

@@ -77,7 +77,7 @@ class TestReportScreens : public QObject
 private slots:
     void init() { TestEnv::get().clock.fixed = QDateTime(QDate(2024, 3, 5), QTime(9, 0)); }
 
-    // each menu entry opens its report for today, with the Part's columns and cells
+    // each menu entry opens its report for today, with its columns and cells
     void eachMenuEntryOpensItsReport_data()
     {
         QTest::addColumn<int>("report");

@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-roboto-unhinted
   mariadb-server mariadb-client
   python3 python3-openpyxl poppler-utils
-  xvfb xauth
+  xvfb xauth imagemagick
 )
 
 missing=()

@@ -134,7 +134,7 @@ QCoro::Task<void> DocumentController::select_data()
 
 void DocumentController::onSelectionChanged(const DateSelection &selection)
 {
-    if (range.apply(selection))
+    if (range.applySelection(selection))
         notifyListeners();
 }
 

@@ -68,12 +68,12 @@ public:
     const DocumentRules &rules() const { return m_rules; }
 
     // ---- register ----------------------------------------------------------
-    TextField *searchController;                               // sent as "cari"
-    DateRangeController *filter_tanggalController;             // the filter's range picker state
-    ListRange range{.label = QStringLiteral("Pilih tanggal")}; // the listed range
-    QString &label = range.label;                              // the date button's text
-    bool &rangeComplete = range.complete;                      // the filter's "OK" acts
-    QString &tglawal = range.tglawal;                          // "yyyy-MM-dd"
+    TextField *searchController;                   // sent as "cari"
+    DateRangeController *filter_tanggalController; // the filter's range picker state
+    DateRangeFilter range;                         // the listed range
+    QString &label = range.label;                  // the date button's text
+    bool &rangeComplete = range.rangeValid;        // the filter's "OK" acts
+    QString &tglawal = range.tglawal;              // "yyyy-MM-dd"
     QString &tglakhir = range.tglakhir;
 
     // the register rows of the newest load or search, in reply order

@@ -1,12 +1,11 @@
 #pragma once
-#include "core/controller.h"
+#include "controller/laporan_controller.h"
 
-#include <QCoroTask>
-
-class LapBankController : public Controller
+// The bank book report.
+class LapBankController : public LaporanController
 {
     Q_OBJECT
 public:
-    // filled in with the feature
-    QCoro::Task<void> initData() { co_return; }
+    LapBankController() : LaporanController(laporan::Report::Bank) {}
+    QCoro::Task<void> proses_export_lapbank() { return proses_export(); }
 };

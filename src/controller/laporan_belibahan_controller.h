@@ -1,12 +1,11 @@
 #pragma once
-#include "core/controller.h"
+#include "controller/laporan_controller.h"
 
-#include <QCoroTask>
-
-class LapBelibahanController : public Controller
+// The report of the material purchases.
+class LapBelibahanController : public LaporanController
 {
     Q_OBJECT
 public:
-    // filled in with the feature
-    QCoro::Task<void> initData() { co_return; }
+    LapBelibahanController() : LaporanController(laporan::Report::Belibahan) {}
+    QCoro::Task<void> proses_export_lapbelibahan() { return proses_export(); }
 };

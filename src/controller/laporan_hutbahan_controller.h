@@ -1,12 +1,11 @@
 #pragma once
-#include "core/controller.h"
+#include "controller/laporan_controller.h"
 
-#include <QCoroTask>
-
-class LapHutbahanController : public Controller
+// The report of the payable payments.
+class LapHutbahanController : public LaporanController
 {
     Q_OBJECT
 public:
-    // filled in with the feature
-    QCoro::Task<void> initData() { co_return; }
+    LapHutbahanController() : LaporanController(laporan::Report::Hutbahan) {}
+    QCoro::Task<void> proses_export_laphutbahan() { return proses_export(); }
 };

@@ -1,12 +1,11 @@
 #pragma once
-#include "core/controller.h"
+#include "controller/laporan_controller.h"
 
-#include <QCoroTask>
-
-class LapKasController : public Controller
+// The cash book report.
+class LapKasController : public LaporanController
 {
     Q_OBJECT
 public:
-    // filled in with the feature
-    QCoro::Task<void> initData() { co_return; }
+    LapKasController() : LaporanController(laporan::Report::Kas) {}
+    QCoro::Task<void> proses_export_lapkas() { return proses_export(); }
 };

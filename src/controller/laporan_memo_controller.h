@@ -1,12 +1,11 @@
 #pragma once
-#include "core/controller.h"
+#include "controller/laporan_controller.h"
 
-#include <QCoroTask>
-
-class LapMemoController : public Controller
+// The memorial journal report.
+class LapMemoController : public LaporanController
 {
     Q_OBJECT
 public:
-    // filled in with the feature
-    QCoro::Task<void> initData() { co_return; }
+    LapMemoController() : LaporanController(laporan::Report::Memo) {}
+    QCoro::Task<void> proses_export_lapmemo() { return proses_export(); }
 };

@@ -1,12 +1,11 @@
 #pragma once
-#include "core/controller.h"
+#include "controller/laporan_controller.h"
 
-#include <QCoroTask>
-
-class LapPobahanController : public Controller
+// The report of the material purchase orders.
+class LapPobahanController : public LaporanController
 {
     Q_OBJECT
 public:
-    // filled in with the feature
-    QCoro::Task<void> initData() { co_return; }
+    LapPobahanController() : LaporanController(laporan::Report::Pobahan) {}
+    QCoro::Task<void> proses_export_lappobahan() { return proses_export(); }
 };

@@ -1,12 +1,11 @@
 #pragma once
-#include "core/controller.h"
+#include "controller/laporan_controller.h"
 
-#include <QCoroTask>
-
-class LapStockabahanController : public Controller
+// The report of the material stock movements.
+class LapStockabahanController : public LaporanController
 {
     Q_OBJECT
 public:
-    // filled in with the feature
-    QCoro::Task<void> initData() { co_return; }
+    LapStockabahanController() : LaporanController(laporan::Report::Stockabahan) {}
+    QCoro::Task<void> proses_export_lapstockabahan() { return proses_export(); }
 };

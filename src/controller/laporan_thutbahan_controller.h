@@ -1,12 +1,11 @@
 #pragma once
-#include "core/controller.h"
+#include "controller/laporan_controller.h"
 
-#include <QCoroTask>
-
-class LapThutbahanController : public Controller
+// The report of the payable transactions.
+class LapThutbahanController : public LaporanController
 {
     Q_OBJECT
 public:
-    // filled in with the feature
-    QCoro::Task<void> initData() { co_return; }
+    LapThutbahanController() : LaporanController(laporan::Report::Thutbahan) {}
+    QCoro::Task<void> proses_export_lapthutbahan() { return proses_export(); }
 };

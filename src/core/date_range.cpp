@@ -1,23 +1,18 @@
 #include "core/date_range.h"
 
-namespace {
-QString listDate(QDate d)
+void DateRangeFilter::setToday(QDate today)
 {
-    return d.toString(QStringLiteral("yyyy-MM-dd"));
-}
-QString labelDate(QDate d)
-{
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
-}
-} // namespace
-
-void ListRange::setToday(QDate today)
-{
-    tglawal = tglakhir = listDate(today);
-    label = labelDate(today) + QStringLiteral(" - ") + labelDate(today);
+    setRange(today, today);
 }
 
-bool ListRange::apply(const DateSelection &selection)
+void DateRangeFilter::setRange(QDate start, QDate end)
+{
+    tglawal = sentDate(start);
+    tglakhir = sentDate(end);
+    label = shownDate(start) + QStringLiteral(" - ") + shownDate(end);
+}
+
+bool DateRangeFilter::applySelection(const DateSelection &selection)
 {
     switch (selection.kind) {
     case DateSelection::Kind::None:
@@ -25,16 +20,20 @@ bool ListRange::apply(const DateSelection &selection)
     case DateSelection::Kind::Range:
         if (selection.start.isValid()) {
             const QDate end = selection.end.isValid() ? selection.end : selection.start;
-            label = labelDate(selection.start) + QStringLiteral(" - ") + labelDate(end);
+            label = shownDate(selection.start) + QStringLiteral(" - ") + shownDate(end);
         }
-        complete = selection.start.isValid() && selection.end.isValid();
-        if (complete) {
-            tglawal = listDate(selection.start);
-            tglakhir = listDate(selection.end);
+        if (selection.start.isValid() && selection.end.isValid()) {
+            tglawal = sentDate(selection.start);
+            tglakhir = sentDate(selection.end);
+            rangeValid = true;
+        } else {
+            rangeValid = false;
         }
         return true;
-    default:
-        complete = false;
+    case DateSelection::Kind::Single:
+    case DateSelection::Kind::Multiple:
+        rangeValid = false;
         return true;
     }
+    return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QObject>
+#include <QString>
 
 // What a date picker reports when its selection changes.
 struct DateSelection
@@ -13,22 +14,6 @@ struct DateSelection
     static DateSelection none() { return {}; }
     static DateSelection range(QDate s, QDate e) { return {Kind::Range, s, e}; }
     static DateSelection single(QDate d) { return {Kind::Single, d, d}; }
-};
-
-// The range a register or a report lists, as its filter sets it.
-struct ListRange
-{
-    QString label;   // both dates as "dd/MM/yyyy" joined by " - "
-    QString tglawal; // "yyyy-MM-dd"
-    QString tglakhir;
-    bool complete = true; // the last picked range had both ends: the filter's "OK" acts
-
-    // today to today
-    void setToday(QDate today);
-    // A picker's selection: a range with a start shows in the label at once
-    // and is taken only with both ends; anything else marks it incomplete.
-    // False for no selection (nothing changes, nobody is told).
-    bool apply(const DateSelection &selection);
 };
 
 // The state of a date-range picker that a controller owns, so that the
@@ -55,4 +40,27 @@ signals:
 private:
     QDate m_start;
     QDate m_end;
+};
+
+// The range of a list or report filter: the text of its date box, whether
+// the last pick had both ends (the filter's "OK" acts only then), and the
+// range that is sent ("yyyy-MM-dd").
+struct DateRangeFilter
+{
+    QString label = QStringLiteral("Pilih tanggal");
+    bool rangeValid = true;
+    QString tglawal;
+    QString tglakhir;
+
+    // the range and the label become today to today
+    void setToday(QDate today);
+    // the range and the label become start to end (both ends given)
+    void setRange(QDate start, QDate end);
+    // A pick in the picker: the label follows a picked start at once, the
+    // range only a pick with both ends. false when there is nothing to take
+    // (no value), and then nothing changes.
+    bool applySelection(const DateSelection &selection);
+
+    static QString sentDate(QDate d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+    static QString shownDate(QDate d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 };

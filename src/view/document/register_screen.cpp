@@ -18,20 +18,6 @@
 #include <QToolButton>
 
 namespace {
-QToolButton *actionButton(const QString &text, const char *iconName, QWidget *parent, bool light)
-{
-    auto *b = new QToolButton(parent);
-    b->setText(text);
-    b->setIcon(docIcon(QString::fromLatin1(iconName)));
-    b->setIconSize(QSize(20, 20));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; color: %1; font-size: 14px; padding: 4px 8px; }")
-            .arg(light ? QStringLiteral("rgba(0,0,0,222)") : QStringLiteral("white")));
-    return b;
-}
-
 QFrame *box(QWidget *parent)
 {
     auto *f = new QFrame(parent);
@@ -85,9 +71,9 @@ DocumentRegisterScreen::DocumentRegisterScreen(DocumentController *controller, R
         setTitleSeparator(true);
         setAppBarLight();
     }
-    m_add = actionButton(QStringLiteral("Tambah Baru"), "ic_add", appBar(), light);
-    m_export = actionButton(QStringLiteral("Export"), "ic_download", appBar(), light);
-    m_print = actionButton(QStringLiteral("Cetak Invoice"), "ic_print", appBar(), light);
+    m_add = appBarAction(QStringLiteral("Tambah Baru"), QStringLiteral("ic_add"), appBar(), light);
+    m_export = appBarAction(QStringLiteral("Export"), QStringLiteral("ic_download"), appBar(), light);
+    m_print = appBarAction(QStringLiteral("Cetak Invoice"), QStringLiteral("ic_print"), appBar(), light);
     m_addHover = new OnHoverButton(m_add, appBar());
     appBarActions()->addWidget(m_addHover);
     appBarActions()->addWidget(new OnHoverButton(m_export, appBar()));

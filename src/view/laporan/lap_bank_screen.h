@@ -1,13 +1,12 @@
 #pragma once
-#include "view/common/screen.h"
+#include "controller/laporan_bank_controller.h"
+#include "core/registry.h"
+#include "view/laporan/laporan_screen.h"
 
-// "Laporan Bank Masuk/Keluar" (the list itself arrives with its feature)
-class LapBankScreen : public Screen
+// "Laporan Bank Masuk/Keluar"
+class LapBankScreen : public LaporanScreen
 {
     Q_OBJECT
 public:
-    LapBankScreen();
-
-protected:
-    void onStart() override;
+    LapBankScreen() : LaporanScreen(ctrl<LapBankController>()) {}
 };

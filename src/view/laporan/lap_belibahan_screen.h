@@ -1,13 +1,12 @@
 #pragma once
-#include "view/common/screen.h"
+#include "controller/laporan_belibahan_controller.h"
+#include "core/registry.h"
+#include "view/laporan/laporan_screen.h"
 
-// "Laporan Pembelian Bahan" (the list itself arrives with its feature)
-class LapBelibahanScreen : public Screen
+// "Laporan Pembelian Bahan"
+class LapBelibahanScreen : public LaporanScreen
 {
     Q_OBJECT
 public:
-    LapBelibahanScreen();
-
-protected:
-    void onStart() override;
+    LapBelibahanScreen() : LaporanScreen(ctrl<LapBelibahanController>()) {}
 };

@@ -1,13 +1,12 @@
 #pragma once
-#include "view/common/screen.h"
+#include "controller/laporan_hutbahan_controller.h"
+#include "core/registry.h"
+#include "view/laporan/laporan_screen.h"
 
-// "Laporan Pembayaran Hutang Bahan" (the list itself arrives with its feature)
-class LapHutbahanScreen : public Screen
+// "Laporan Pembayaran Hutang Bahan"
+class LapHutbahanScreen : public LaporanScreen
 {
     Q_OBJECT
 public:
-    LapHutbahanScreen();
-
-protected:
-    void onStart() override;
+    LapHutbahanScreen() : LaporanScreen(ctrl<LapHutbahanController>()) {}
 };

@@ -1,13 +1,12 @@
 #pragma once
-#include "view/common/screen.h"
+#include "controller/laporan_kas_controller.h"
+#include "core/registry.h"
+#include "view/laporan/laporan_screen.h"
 
-// "Laporan Kas Masuk/Keluar" (the list itself arrives with its feature)
-class LapKasScreen : public Screen
+// "Laporan Kas Masuk/Keluar"
+class LapKasScreen : public LaporanScreen
 {
     Q_OBJECT
 public:
-    LapKasScreen();
-
-protected:
-    void onStart() override;
+    LapKasScreen() : LaporanScreen(ctrl<LapKasController>()) {}
 };

@@ -1,13 +1,12 @@
 #pragma once
-#include "view/common/screen.h"
+#include "controller/laporan_memo_controller.h"
+#include "core/registry.h"
+#include "view/laporan/laporan_screen.h"
 
-// "Laporan Memorial" (the list itself arrives with its feature)
-class LapMemoScreen : public Screen
+// "Laporan Memorial"
+class LapMemoScreen : public LaporanScreen
 {
     Q_OBJECT
 public:
-    LapMemoScreen();
-
-protected:
-    void onStart() override;
+    LapMemoScreen() : LaporanScreen(ctrl<LapMemoController>()) {}
 };

@@ -1,13 +1,12 @@
 #pragma once
-#include "view/common/screen.h"
+#include "controller/laporan_pobahan_controller.h"
+#include "core/registry.h"
+#include "view/laporan/laporan_screen.h"
 
-// "Laporan Purchase Order Bahan" (the list itself arrives with its feature)
-class LapPobahanScreen : public Screen
+// "Laporan Purchase Order Bahan"
+class LapPobahanScreen : public LaporanScreen
 {
     Q_OBJECT
 public:
-    LapPobahanScreen();
-
-protected:
-    void onStart() override;
+    LapPobahanScreen() : LaporanScreen(ctrl<LapPobahanController>()) {}
 };

@@ -1,13 +1,12 @@
 #pragma once
-#include "view/common/screen.h"
+#include "controller/laporan_stockabahan_controller.h"
+#include "core/registry.h"
+#include "view/laporan/laporan_screen.h"
 
-// "Laporan Mutasi Bahan" (the list itself arrives with its feature)
-class LapStockabahanScreen : public Screen
+// "Laporan Mutasi Bahan"
+class LapStockabahanScreen : public LaporanScreen
 {
     Q_OBJECT
 public:
-    LapStockabahanScreen();
-
-protected:
-    void onStart() override;
+    LapStockabahanScreen() : LaporanScreen(ctrl<LapStockabahanController>()) {}
 };

@@ -1,13 +1,12 @@
 #pragma once
-#include "view/common/screen.h"
+#include "controller/laporan_thutbahan_controller.h"
+#include "core/registry.h"
+#include "view/laporan/laporan_screen.h"
 
-// "Laporan Transaksi Hutang Bahan" (the list itself arrives with its feature)
-class LapThutbahanScreen : public Screen
+// "Laporan Transaksi Hutang Bahan"
+class LapThutbahanScreen : public LaporanScreen
 {
     Q_OBJECT
 public:
-    LapThutbahanScreen();
-
-protected:
-    void onStart() override;
+    LapThutbahanScreen() : LaporanScreen(ctrl<LapThutbahanController>()) {}
 };

@@ -1,0 +1,184 @@
+// A report of 20,000 rows: the reply parsed, shown and its first page
+// painted, against parsing the reply alone; and its PDF through "Cetak"
+// against a bare QPdfWriter loop that writes the same cells.
+#include "controller/laporan_pobahan_controller.h"
+#include "core/registry.h"
+#include "core/rest.h"
+#include "output/cell_text.h"
+#include "output/page_flow.h"
+#include "support/fake_server.h"
+#include "support/readers.h"
+#include "support/test_env.h"
+#include "view/common/navigator.h"
+#include "view/laporan/lap_pobahan_screen.h"
+#include "view/widget/paginated_table.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTableView>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int kRows = 20000;
+
+// narrow: names short enough for the PDF's narrowest columns, so no cell wraps
+RestReply reply(bool narrow)
+{
+    const char *suppliers[] = {"CV Sumber Makmur", "PT Baja Prima", "UD Jaya Abadi", "CV Cat Warna Indah"};
+    const char *cities[] = {"Bandung", "Bekasi", "Bogor", "Cimahi"};
+    const char *shortSuppliers[] = {"CV Sumber", "PT Baja", "UD Jaya", "CV Warna"};
+    const char *shortCities[] = {"Bdg", "Bks", "Bgr", "Cmh"};
+    QJsonArray rows;
+    for (int i = 0; i < kRows; ++i)
+        rows.append(QJsonObject{{"NO_ID", i + 1},
+                                {"NO_BUKTI", QString("PO2612BH-%1").arg(i + 1)},
+                                {"TGL", i % 2 ? "2026-12-14T17:00:00.000Z" : "2026-12-15"},
+                                {"JTEMPO", "2027-01-14"},
+                                {"KODES", QString("S%1").arg(i % 4 + 1, 3, 10, QChar('0'))},
+                                {"NAMAS", narrow ? shortSuppliers[i % 4] : suppliers[i % 4]},
+                                {"ALAMAT", "Jl. Industri Raya 2"},
+                                {"KOTA", narrow ? shortCities[i % 4] : cities[i % 4]},
+                                {"NOTES", "kirim pagi"},
+                                {"TOTAL_QTY", 12.0},
+                                {"TOTAL", 1462500.0 + 17500 * (i % 50)},
+                                {"POSTED", 0}});
+    RestReply r;
+    r.status = 200;
+    r.contentType = "application/json";
+    r.body = QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact);
+    return r;
+}
+
+const RestReply &theReply(bool narrow = false)
+{
+    static const RestReply wide = reply(false);
+    static const RestReply shortNames = reply(true);
+    return narrow ? shortNames : wide;
+}
+
+void BM_ParseReply(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Rows rows = rest::parseRows(theReply());
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+
+// what a completed load does: the rows replace data_list, the screen rebuilds
+// on the notification and the first page is painted
+void BM_ParseShowAndPaint(benchmark::State &state)
+{
+    QMainWindow window;
+    window.resize(1280, 800);
+    auto *nav = new Navigator(&window);
+    window.setCentralWidget(nav);
+    Navigator::setRoot(nav);
+    auto *c = ctrl<LapPobahanController>();
+    auto *screen = new LapPobahanScreen();
+    nav->push(screen);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qWarning("window not exposed");
+    QCoreApplication::processEvents();
+    QWidget *viewport = screen->table()->view()->viewport();
+    QImage canvas(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        c->data_list = rest::parseRows(theReply());
+        c->notifyListeners();
+        QCoreApplication::processEvents();
+        QPainter p(&canvas);
+        viewport->render(&p);
+    }
+    state.counters["rows"] = screen->table()->source() ? screen->table()->source()->rowCount() : 0;
+    state.counters["page_rows"] = screen->table()->view()->model()->rowCount();
+    if (!qEnvironmentVariableIsEmpty("BENCH_REPORT_PNG"))
+        canvas.save(qEnvironmentVariable("BENCH_REPORT_PNG"));
+    nav->pop();
+    QCoreApplication::processEvents();
+}
+
+// "Cetak": the rows to the writer's cells, laid out, written and opened.
+// Arg 0: realistic names, some of which wrap in their column; 1: none wraps.
+void BM_ReportPdf(benchmark::State &state)
+{
+    auto *c = ctrl<LapPobahanController>();
+    c->data_list = rest::parseRows(theReply(state.range(0) != 0));
+    for (auto _ : state)
+        await(c->proses_export_lappobahan(), 300000);
+    if (!TestEnv::get().notifier.toasts.isEmpty())
+        state.SkipWithError("export failed");
+    else
+        state.counters["pages"] = readers::pdfPages(TestEnv::get().opener.opened.last());
+}
+
+// the same cells at fixed positions, one line per row: no measuring, no
+// wrapping, no alignment
+void BM_BarePdfLoop(benchmark::State &state)
+{
+    auto *c = ctrl<LapPobahanController>();
+    const Rows rows = rest::parseRows(theReply(state.range(0) != 0));
+    const QList<PdfRow> cells = laporan::pdfRows(c->kind(), rows);
+    const QStringList headers = laporan::pdfHeaders(c->kind());
+    const QString path = TestEnv::get().documents.dir.filePath("bare.pdf");
+    for (auto _ : state) {
+        QPdfWriter writer(path);
+        writer.setPageLayout(output::a4Layout());
+        QPainter p(&writer);
+        const double s = writer.logicalDpiY() / 72.0;
+        const double colWidth = 559.0 / headers.size() * s;
+        const double lineHeight = 12 * s;
+        const int perPage = 62;
+        p.setFont(output::pdfFont(14, true));
+        p.drawText(QPointF(200 * s, 30 * s), laporan::pdfTitle(c->kind()));
+        p.setFont(output::pdfFont(10));
+        for (int r = 0; r < cells.size(); ++r) {
+            if (r % perPage == 0) {
+                if (r > 0)
+                    writer.newPage();
+                for (int col = 0; col < headers.size(); ++col)
+                    p.drawText(QPointF(16 * s + col * colWidth, 60 * s), headers[col]);
+                p.fillRect(QRectF(16 * s, 66 * s, 559 * s, s), Qt::black);
+            }
+            const double y = 80 * s + (r % perPage) * lineHeight;
+            for (int col = 0; col < headers.size(); ++col)
+                p.drawText(QPointF(16 * s + col * colWidth, y), output::variantText(cells[r][col].second));
+        }
+        p.end();
+    }
+    state.counters["pages"] = readers::pdfPages(path);
+}
+} // namespace
+
+BENCHMARK(BM_ParseReply)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ParseShowAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReportPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_BarePdfLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TZ", "Asia/Jakarta");
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules("pembelian.laporan.rows.debug=false");
+    TestEnv env;
+    // the screen's own opening load stays unanswered: only the benchmark sets the rows
+    FakeServer server;
+    server.useForClient();
+    FakeServer::Answer pending;
+    pending.never = true;
+    server.on("lap_pobahan", pending);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,71 @@
+#include "controller/laporan_controller.h"
+#include "core/services.h"
+
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+
+LaporanController::LaporanController(laporan::Report report)
+    : model(laporan::kind(report).endpoint), filter_tanggalController(new DateRangeController(this)),
+      m_kind(laporan::kind(report))
+{
+}
+
+LaporanController::~LaporanController() = default;
+
+QCoro::Task<void> LaporanController::initData()
+{
+    setToday(services::today());
+    co_await select_data();
+}
+
+void LaporanController::onSelectionChanged(const DateSelection &selection)
+{
+    if (applySelection(selection))
+        notifyListeners();
+}
+
+QCoro::Task<void> LaporanController::select_data()
+{
+    const int request = ++m_request;
+    const QString from = tglawal;
+    const QString to = tglakhir;
+    try {
+        Rows rows = co_await model.data_lap(from, to);
+        if (request != m_request)
+            co_return; // a newer load owns the table
+        data_list = std::move(rows);
+        ++m_dataVersion;
+        m_shownFrom = from;
+        m_shownTo = to;
+        notifyListeners();
+    } catch (const std::exception &e) {
+        if (request != m_request)
+            co_return;
+        qWarning().noquote() << m_kind.endpoint << "failed:" << e.what();
+        // the rows stay, so the date box names their range again, not the one that failed
+        const QDate start = QDate::fromString(m_shownFrom, u"yyyy-MM-dd"_s);
+        const QDate end = QDate::fromString(m_shownTo, u"yyyy-MM-dd"_s);
+        if (start.isValid() && end.isValid())
+            setRange(start, end);
+        else
+            static_cast<DateRangeFilter &>(*this) = DateRangeFilter{}; // no rows loaded yet
+        rangeValid = true;
+        filter_tanggalController->setRange(start, end);
+        services::notifier().toast(u"Error"_s, QString::fromUtf8(e.what()), false);
+        notifyListeners();
+    }
+}
+
+QCoro::Task<void> LaporanController::proses_export()
+{
+    if (data_list.size() < 1) {
+        services::notifier().toast(u"Tidak ada data untuk di export"_s, QString(), false);
+        co_return;
+    }
+    const LoadingGuard overlay;
+    // built before the first pause: the PDF holds the rows as they were at "Cetak"
+    QStringList headers = laporan::pdfHeaders(m_kind);
+    QList<PdfRow> rows = laporan::pdfRows(m_kind, data_list);
+    co_await laporan::writePdf(m_kind, std::move(headers), std::move(rows));
+}

@@ -1,3 +1,5 @@
+#include "core/prefs.h"
+#include "core/services.h"
 #include "core/settings.h"
 #include "support/test_env.h"
 
@@ -101,7 +103,8 @@ private slots:
         QFETCH(QString, host);
         QFETCH(int, restPort);
         QFETCH(bool, error);
-        const QString path = dir.path() + "/values.ini";
+        // a file per row: QSettings keeps what it read of a path while its size and time stay
+        const QString path = dir.path() + "/" + QTest::currentDataTag() + ".ini";
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("[server]\n" + server + "\n");
@@ -114,6 +117,24 @@ private slots:
         QCOMPARE(s.host(), host);
         QCOMPARE(s.restPort(), restPort);
         QCOMPARE(!s.loadError().isEmpty(), error);
+    }
+
+    // the stored period is used only when it is "MM/yyyy" exactly
+    void storedPeriode_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("period") << "11/2026" << true;
+        QTest::newRow("line break after it") << "11/2026\n" << false;
+        QTest::newRow("month 13") << "13/2026" << false;
+    }
+    void storedPeriode()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, used);
+        prefs::setValue("periode", stored);
+        QCOMPARE(prefs::periode(), used ? stored : services::today().toString("MM/yyyy"));
+        prefs::remove("periode");
     }
 };
 

@@ -58,8 +58,9 @@ QDate serverDate(const QString &t)
         return date;
     int offset = 0;
     if (zone != QLatin1String("Z")) {
+        // no zone lies more than 14 hours from UTC
         const int h = zone.mid(1, 2).toInt(), min = zone.mid(4, 2).toInt();
-        if (h > 14 || min > 59)
+        if (min > 59 || h * 3600 + min * 60 > 14 * 3600)
             return {};
         offset = (zone.startsWith(u'-') ? -1 : 1) * (h * 3600 + min * 60);
     }

@@ -66,10 +66,12 @@ const Record kRecords[] = {
 
 enum class Fit { Absent, Right, Wrong, Either };
 
+// "15000", "-2.50": what every decimal reader reads (" 12 ", "+1", "5." may go either way)
 bool plainDecimal(const QString &t)
 {
-    static const QRegularExpression re(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
-    return re.match(t.trimmed()).hasMatch();
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]+(\\.[0-9]+)?")));
+    return re.match(t).hasMatch();
 }
 
 Fit fit(const QJsonValue &v, Kind kind)

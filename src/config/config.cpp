@@ -2,6 +2,7 @@
 #include "core/row.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
 
@@ -36,19 +37,29 @@ bool readRupiah(QString t, double &out)
     int i = 0;
     const int n = t.size();
     bool seenComma = false;
+    bool grouped = false;
+    int run = 0; // digits since the last grouping dot
     for (; i < n; ++i) {
         const QChar c = t.at(i);
         if (c.isDigit()) {
             digits += c;
+            ++run;
         } else if (c == u'.' && !seenComma) {
-            continue;
+            if (grouped ? run != 3 : run < 1 || run > 3)
+                return false;
+            grouped = true;
+            run = 0;
         } else if (c == u',' && !seenComma) {
+            if (grouped && run != 3)
+                return false;
             seenComma = true;
             digits += u'.';
         } else {
             return false;
         }
     }
+    if (grouped && !seenComma && run != 3)
+        return false;
     bool ok = false;
     const double v = digits.toDouble(&ok);
     if (!ok || !std::isfinite(v))
@@ -62,19 +73,23 @@ bool readRupiah(QString t, double &out)
 static bool readPlain(QStringView t, double &out)
 {
     t = t.trimmed();
-    if (t.startsWith(u'+'))
+    if (t.startsWith(u'+')) {
         t = t.mid(1);
-    char buf[128];
-    if (t.isEmpty() || t.size() >= qsizetype(sizeof buf))
+        if (t.startsWith(u'-')) // "+-2" is no number
+            return false;
+    }
+    if (t.isEmpty())
         return false;
+    // any length: the plain form of a large amount has over 300 digits
+    QVarLengthArray<char, 128> buf(t.size());
     for (qsizetype i = 0; i < t.size(); ++i) {
         const char16_t c = t.at(i).unicode();
         if (c > 127)
             return false;
         buf[i] = char(c);
     }
-    const char *end = buf + t.size();
-    const auto [ptr, ec] = std::from_chars(buf, end, out);
+    const char *end = buf.data() + t.size();
+    const auto [ptr, ec] = std::from_chars(buf.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
@@ -93,12 +108,8 @@ double config::convert_rupiah(const QString &text)
         double v = 0;
         return readRupiah(text, v) ? v : 0.0;
     }
+    // "15000.0" reads as it stands; taking ".0" out first read "50.5000.0" as 50.5
     double v = 0;
-    if (text.endsWith(QLatin1String(".0"))) {
-        QString t = text;
-        t.remove(QLatin1String(".0"));
-        return readPlain(t, v) ? v : 0.0;
-    }
     return readPlain(text, v) ? v : 0.0;
 }
 

@@ -49,7 +49,9 @@ void setFile(const QString &path)
 
 bool isValidPeriode(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral("^(0[1-9]|1[0-2])/\\d{4}$"));
+    // anchored whole: "$" would let a line break after the year through
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("(0[1-9]|1[0-2])/\\d{4}")));
     return re.match(text).hasMatch();
 }
 

@@ -121,12 +121,15 @@ QCoro::Task<RestReply> post(QString endpoint, Form form)
 Rows parseRows(const RestReply &reply)
 {
     const QByteArray cs = charsetOf(reply.contentType);
+    const bool utf8 = isUtf8(cs);
     QJsonParseError perr;
-    const QJsonDocument doc = isUtf8(cs) ? QJsonDocument::fromJson(reply.body, &perr)
-                                         : QJsonDocument::fromJson(reply.text().toUtf8(), &perr);
-    if (perr.error != QJsonParseError::NoError || !doc.isObject())
-        throw RestError(
-            QStringLiteral("Balasan server bukan JSON yang dikenal (status %1)").arg(reply.status));
+    const QJsonDocument doc = utf8 ? QJsonDocument::fromJson(reply.body, &perr)
+                                   : QJsonDocument::fromJson(reply.text().toUtf8(), &perr);
+    // the parser lets a stray byte after a backslash through as a Latin-1 letter
+    const bool garbled = utf8 && !reply.body.isValidUtf8();
+    if (perr.error != QJsonParseError::NoError || !doc.isObject() || garbled)
+        throw RestError(QStringLiteral("Balasan server bukan JSON yang dikenal (status %1)")
+                            .arg(reply.status));
     const QJsonValue data = doc.object().value(QLatin1String("data"));
     if (!data.isArray())
         throw RestError(

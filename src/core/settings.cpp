@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 
 Settings &Settings::instance()
 {
@@ -19,6 +20,17 @@ static bool envInt(const char *name, int &out)
     if (ok && v > 0)
         out = v;
     return ok;
+}
+
+// A text that an address names as its host unchanged: "a/b" or "a@b" would send
+// the calls to another server, "010.0.0.1" to 8.0.0.1.
+static bool isHostName(const QString &host)
+{
+    const QUrl url(QStringLiteral("http://") + host + QStringLiteral(":1/"));
+    QString bare = host.toLower();
+    if (bare.startsWith(u'[') && bare.endsWith(u']'))
+        bare = bare.mid(1, bare.size() - 2);
+    return url.isValid() && url.host() == bare && url.port() == 1 && url.path() == QLatin1String("/");
 }
 
 void Settings::load()
@@ -51,12 +63,16 @@ void Settings::load()
             m_host = ini.value("server/host", m_host).toString().trimmed();
             if (m_host.isEmpty())
                 m_host = QStringLiteral("localhost");
+            if (!isHostName(m_host)) {
+                m_loadError = QStringLiteral("Alamat server di berkas pengaturan tidak valid: ") + m_filePath;
+                m_host = QStringLiteral("localhost");
+            }
             bool ok = false;
             int v = ini.value("server/rest_port", m_restPort).toInt(&ok);
-            if (ok && v > 0)
+            if (ok && v > 0 && v <= 65535)
                 m_restPort = v;
             v = ini.value("server/mysql_port", m_mysqlPort).toInt(&ok);
-            if (ok && v > 0)
+            if (ok && v > 0 && v <= 65535)
                 m_mysqlPort = v;
             m_password = ini.value("database/password", QString()).toString();
         }

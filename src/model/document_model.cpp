@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <cmath>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -35,7 +36,8 @@ QDate rowDate(const QJsonValue &value)
         // "yyyy-MM-dd hh:mm:ss" as MySQL writes it
         dt = QDateTime::fromString(text.left(19), u"yyyy-MM-dd HH:mm:ss"_s);
     }
-    if (!dt.isValid())
+    // no zone lies more than 14 hours from UTC: "-022:0" is no offset
+    if (!dt.isValid() || (dt.timeSpec() == Qt::OffsetFromUTC && std::abs(dt.offsetFromUtc()) > 14 * 3600))
         return {};
     if (dt.timeSpec() != Qt::LocalTime)
         dt = dt.toLocalTime();

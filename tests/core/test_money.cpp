@@ -1,4 +1,5 @@
 #include "config/config.h"
+#include "core/row.h"
 #include "support/test_env.h"
 
 class TestMoney : public QObject
@@ -21,6 +22,30 @@ private slots:
         QTest::newRow("comma") << "1,5" << 0.0 << "Rp 0";
         QTest::newRow("letters") << "abc" << 0.0 << "Rp 0";
         QTest::newRow("negative") << "-1500" << -1500.0 << "-Rp 1.500";
+        QTest::newRow("two points") << "50.5000.0" << 0.0 << "Rp 0";
+        QTest::newRow("plus and minus") << "+-2" << 0.0 << "Rp 0";
+        QTest::newRow("rupiah ungrouped") << "Rp 1500" << 1500.0 << "Rp 1.500";
+        QTest::newRow("rupiah millions") << "Rp 1.500.000,50" << 1500000.5 << "Rp 1.500.000,50";
+        QTest::newRow("rupiah short group") << "Rp 1.5" << 0.0 << "Rp 0";
+        QTest::newRow("rupiah long group") << "Rp 1.5000" << 0.0 << "Rp 0";
+        QTest::newRow("rupiah long lead") << "Rp 1500.000" << 0.0 << "Rp 0";
+    }
+
+    // a number read is sent as plain decimal text, which reads again as that number
+    void plainFormReadsBack_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("past 300 digits") << "-15e300";
+        QTest::newRow("tiny") << "1e-300";
+        QTest::newRow("ordinary") << "1500.5";
+    }
+    void plainFormReadsBack()
+    {
+        QFETCH(QString, input);
+        const double v = config::convert_rupiah(input);
+        QVERIFY(v != 0);
+        // exactly: a fuzzy compare takes 1e-300 for 0
+        QVERIFY2(config::convert_rupiah(numberText(v)) == v, qPrintable(numberText(v).left(20)));
     }
     void examples()
     {

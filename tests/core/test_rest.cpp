@@ -92,6 +92,8 @@ private slots:
         QTest::newRow("empty body") << 200 << QByteArray() << -1;
         QTest::newRow("a row that is no object") << 200 << QByteArray(R"({"data":[{"A":1},null]})") << -1;
         QTest::newRow("numbers for rows") << 200 << QByteArray(R"({"data":[1,2]})") << -1;
+        // no UTF-8, although the JSON reader lets a byte after a backslash through
+        QTest::newRow("stray byte in an escape") << 200 << QByteArray("{\"data\":[{\"A\\\xa0\":1}]}") << -1;
     }
     void rowListReplies()
     {

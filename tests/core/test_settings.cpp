@@ -1,3 +1,5 @@
+#include "core/prefs.h"
+#include "core/services.h"
 #include "core/settings.h"
 #include "support/test_env.h"
 
@@ -76,6 +78,63 @@ private slots:
         QVERIFY(!s.loadError().isEmpty());
         QVERIFY(s.loadError().contains(path));
         QVERIFY(!s.host().isEmpty());
+    }
+
+    // a host that an address would not name as it stands is refused, and so is a port past 65535
+    void fileValues_data()
+    {
+        QTest::addColumn<QByteArray>("server");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("restPort");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("name") << QByteArray("host=db.kantor") << "db.kantor" << 3000 << false;
+        QTest::newRow("address") << QByteArray("host=192.168.1.10") << "192.168.1.10" << 3000 << false;
+        QTest::newRow("ipv6") << QByteArray("host=[::1]") << "[::1]" << 3000 << false;
+        QTest::newRow("with a path") << QByteArray("host=db/x") << "localhost" << 3000 << true;
+        QTest::newRow("with a user") << QByteArray("host=a@b") << "localhost" << 3000 << true;
+        QTest::newRow("read as octal") << QByteArray("host=010.0.0.1") << "localhost" << 3000 << true;
+        QTest::newRow("with a blank") << QByteArray("host=db kantor") << "localhost" << 3000 << true;
+        QTest::newRow("port 65535") << QByteArray("rest_port=65535") << "localhost" << 65535 << false;
+        QTest::newRow("port 65536") << QByteArray("rest_port=65536") << "localhost" << 3000 << false;
+    }
+    void fileValues()
+    {
+        QFETCH(QByteArray, server);
+        QFETCH(QString, host);
+        QFETCH(int, restPort);
+        QFETCH(bool, error);
+        // a file per row: QSettings keeps what it read of a path while its size and time stay
+        const QString path = dir.path() + "/" + QTest::currentDataTag() + ".ini";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[server]\n" + server + "\n");
+        f.close();
+        qputenv("PEMBELIAN_SETTINGS", path.toUtf8());
+        Settings &s = Settings::instance();
+        s.setHost("localhost");
+        s.setRestPort(3000);
+        s.load();
+        QCOMPARE(s.host(), host);
+        QCOMPARE(s.restPort(), restPort);
+        QCOMPARE(!s.loadError().isEmpty(), error);
+    }
+
+    // the stored period is used only when it is "MM/yyyy" exactly
+    void storedPeriode_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("period") << "11/2026" << true;
+        QTest::newRow("line break after it") << "11/2026\n" << false;
+        QTest::newRow("month 13") << "13/2026" << false;
+    }
+    void storedPeriode()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, used);
+        prefs::setValue("periode", stored);
+        QCOMPARE(prefs::periode(), used ? stored : services::today().toString("MM/yyyy"));
+        prefs::remove("periode");
     }
 };
 

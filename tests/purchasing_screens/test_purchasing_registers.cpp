@@ -210,6 +210,8 @@ private slots:
         QTest::newRow("other offset") << QJsonValue("2026-12-15T23:30:00-02:00") << "16/12/2026";
         QTest::newRow("missing") << QJsonValue() << "";
         QTest::newRow("not a date") << QJsonValue("kemarin") << "kemarin";
+        QTest::newRow("offset past 14 hours")
+            << QJsonValue("2026-12-15T23:30:00-022:0") << "2026-12-15T23:30:00-022:0";
     }
     void cardDate()
     {

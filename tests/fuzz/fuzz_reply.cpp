@@ -1,0 +1,135 @@
+// The reply treatment over arbitrary bytes and content types: a reply is
+// either all its rows or a failure, whatever its status, and every value of a
+// row reads as plain text (a number never in exponent form).
+//
+// Input: an optional first line "[status ]content type", then the body; an
+// input without a line break is a body sent as "application/json" with 200.
+#include "core/rest.h"
+#include "fuzz.h"
+
+#include <QJsonArray>
+
+namespace {
+
+RestReply replyOf(const QByteArray &input)
+{
+    RestReply r;
+    r.status = 200;
+    r.contentType = QStringLiteral("application/json");
+    r.body = input;
+    const qsizetype nl = input.indexOf('\n');
+    if (nl < 0)
+        return r;
+    const QByteArray head = input.left(nl);
+    r.body = input.mid(nl + 1);
+    qsizetype i = 0;
+    int status = 0;
+    while (i < head.size() && i < 3 && head[i] >= '0' && head[i] <= '9')
+        status = status * 10 + (head[i++] - '0');
+    if (i > 0) {
+        r.status = status;
+        if (i < head.size() && head[i] == ' ')
+            ++i;
+    }
+    r.contentType = QString::fromLatin1(head.mid(i));
+    return r;
+}
+
+struct Outcome
+{
+    bool failed = false;
+    Rows rows;
+};
+
+Outcome treat(const RestReply &r)
+{
+    try {
+        return {false, rest::parseRows(r)};
+    } catch (const RestError &e) {
+        fuzz::check(!e.message().isEmpty(), QStringLiteral("a failed reply without a message"));
+        return {true, {}};
+    } catch (const std::exception &e) {
+        fuzz::fail(QStringLiteral("the reply treatment threw something else than RestError: ") +
+                   QString::fromUtf8(e.what()));
+    }
+}
+
+// the rows a body holds when it is a JSON object with a "data" list of objects
+std::optional<Rows> rowsIn(const QByteArray &json)
+{
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonValue data = doc.object().value(QLatin1String("data"));
+    if (!data.isArray())
+        return std::nullopt;
+    Rows rows;
+    for (const QJsonValue &v : data.toArray()) {
+        if (!v.isObject())
+            return std::nullopt;
+        rows.append(v.toObject());
+    }
+    return rows;
+}
+
+void checkValue(const QString &key, const QJsonValue &v)
+{
+    const QString text = valueText(v);
+    const QString where = QStringLiteral("value of ") + key + QStringLiteral(" ") + fuzz::show(v);
+    switch (v.type()) {
+    case QJsonValue::Double: {
+        fuzz::check(!text.contains(u'e') && !text.contains(u'E'),
+                    where + QStringLiteral(" reads in exponent form: ") + text);
+        bool ok = false;
+        const double back = text.toDouble(&ok);
+        fuzz::check(ok && back == v.toDouble(), where + QStringLiteral(" reads as another number: ") + text);
+        break;
+    }
+    case QJsonValue::String:
+        fuzz::check(text == v.toString(), where + QStringLiteral(" reads as another text"));
+        break;
+    case QJsonValue::Bool:
+        fuzz::check(text == (v.toBool() ? QLatin1String("true") : QLatin1String("false")), where);
+        break;
+    default:
+        fuzz::check(text.isEmpty(), where + QStringLiteral(" reads as a text: ") + text);
+    }
+    const bool one = (v.isDouble() && v.toDouble() == 1.0) ||
+                     (v.isString() && v.toString().trimmed() == QLatin1String("1")) ||
+                     (v.isBool() && v.toBool());
+    fuzz::check(isFlagOne(v) == one, where + QStringLiteral(" is read wrongly as a flag"));
+}
+
+} // namespace
+
+void run(const QByteArray &input)
+{
+    const RestReply reply = replyOf(input);
+    (void)reply.text();
+    const Outcome got = treat(reply);
+
+    // the client's own decoding of the reply, read independently
+    const std::optional<Rows> expected = rowsIn(reply.text().toUtf8());
+    if (!got.failed) {
+        fuzz::check(expected.has_value(), QStringLiteral("rows from a reply whose text holds no row list"));
+        fuzz::check(got.rows == *expected, QStringLiteral("the rows are not the reply's rows"));
+    } else if (expected) {
+        // a body of bytes that are no UTF-8 may fail although its decoded text (with
+        // replacement characters) reads
+        fuzz::check(!reply.body.isValidUtf8(), QStringLiteral("a readable row list failed"));
+    }
+
+    // whatever the status
+    for (const int status : {200, 500}) {
+        RestReply other = reply;
+        other.status = status;
+        const Outcome o = treat(other);
+        fuzz::check(o.failed == got.failed && o.rows == got.rows,
+                    QStringLiteral("status %1 changes the outcome").arg(status));
+    }
+
+    for (const Row &row : got.rows)
+        for (auto it = row.begin(); it != row.end(); ++it)
+            checkValue(it.key(), it.value());
+}

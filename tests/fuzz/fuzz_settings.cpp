@@ -1,0 +1,91 @@
+// The settings reader and the preference store over arbitrary file contents:
+// either the reader says the file is unusable, or the address and ports it
+// gives are what the REST calls really use; the accounting period is always a
+// real "MM/yyyy".
+//
+// Input: the contents of settings.ini (and, the same bytes, of prefs.ini).
+#include "core/prefs.h"
+#include "core/rest.h"
+#include "core/settings.h"
+#include "fuzz.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+// The input as the file, with a time of its own: QSettings keeps what it read
+// of a path until the file's size or time changes.
+QString writeFile(const QByteArray &input)
+{
+    static QTemporaryDir dir;
+    static qint64 n = 0;
+    const QString path = dir.path() + QStringLiteral("/settings.ini");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fuzz::fail(QStringLiteral("cannot write ") + path);
+    f.write(input);
+    f.flush();
+    f.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + ++n), QFileDevice::FileModificationTime);
+    f.close();
+    return path;
+}
+
+void checkSettings(const QString &path)
+{
+    for (const char *v : {"PEMBELIAN_HOST", "PEMBELIAN_REST_PORT", "PEMBELIAN_MYSQL_PORT",
+                          "PEMBELIAN_DB_PASSWORD", "PEMBELIAN_REST_TIMEOUT_MS"})
+        qunsetenv(v);
+    qputenv("PEMBELIAN_SETTINGS", path.toUtf8());
+    Settings &s = Settings::instance();
+    // the defaults, as at the start of the program
+    s.setHost(QStringLiteral("localhost"));
+    s.setRestPort(3000);
+    s.setMysqlPort(3306);
+    s.setDbPassword(QString());
+    s.load();
+
+    const QString password = s.dbPassword();
+    if (password.size() >= 4 && !path.contains(password))
+        fuzz::check(!s.loadError().contains(password),
+                    QStringLiteral("the password shows in the load error"));
+    if (!s.loadError().isEmpty())
+        return;
+    const QString host = s.host();
+    fuzz::check(!host.isEmpty() && host == host.trimmed(),
+                QStringLiteral("host read as ") + fuzz::show(host));
+    for (const int port : {s.restPort(), s.mysqlPort()})
+        fuzz::check(port >= 1 && port <= 65535, QStringLiteral("port read as %1").arg(port));
+    // the address the REST calls go to is the one read
+    const QUrl url(rest::endpointUrl(QStringLiteral("login")));
+    QString bare = host.toLower();
+    if (bare.startsWith(u'[') && bare.endsWith(u']'))
+        bare = bare.mid(1, bare.size() - 2);
+    fuzz::check(url.isValid() && url.host() == bare && url.port() == s.restPort() &&
+                    url.path() == QLatin1String("/login"),
+                QStringLiteral("host ") + fuzz::show(host) +
+                    QStringLiteral(" and port %1 make the address ").arg(s.restPort()) + url.toString());
+}
+
+void checkPrefs(const QString &path)
+{
+    prefs::setFile(path);
+    for (const char *key : {"host", "port", "user", "password", "db", "periode"})
+        (void)prefs::getString(QString::fromLatin1(key));
+    static const QRegularExpression period(QStringLiteral("^(0[1-9]|1[0-2])/[0-9]{4}$"));
+    const QString p = prefs::periode();
+    fuzz::check(p.size() == 7 && period.match(p).hasMatch(),
+                QStringLiteral("periode read as ") + fuzz::show(p));
+}
+
+} // namespace
+
+void run(const QByteArray &input)
+{
+    const QString path = writeFile(input);
+    checkSettings(path);
+    checkPrefs(path);
+}

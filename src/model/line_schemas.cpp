@@ -23,4 +23,20 @@ LineSchema items(const QString &codeKey, const QString &nameKey, bool priced)
     }
     return s;
 }
+
+LineSchema counted(const QString &codeKey, const QString &nameKey)
+{
+    using T = LineField::Type;
+    LineSchema s;
+    s.fields = {
+        {.name = codeKey, .itemKey = codeKey},
+        {.name = nameKey, .itemKey = nameKey},
+        {.name = u"SATUAN"_s, .itemKey = u"SATUAN"_s},
+        {.name = u"QTY"_s, .type = T::Quantity, .initial = 0.0},
+        {.name = u"STOCKR"_s, .type = T::Quantity, .initial = 0.0},
+        {.name = u"FISIK"_s, .type = T::Quantity, .initial = 0.0},
+    };
+    s.sums = {{u"sumQty"_s, u"QTY"_s}};
+    return s;
+}
 } // namespace lines

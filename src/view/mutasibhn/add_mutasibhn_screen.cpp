@@ -1,0 +1,52 @@
+#include "view/mutasibhn/add_mutasibhn_screen.h"
+#include "controller/mutasibhn_controller.h"
+#include "core/registry.h"
+
+FormLook stockForm(DocumentController *c, TextField *notes, const QString &codeKey, const QString &nameKey)
+{
+    FormLook k;
+    k.fields = {look::number(c, 0), look::date(c, 0),
+                look::text(QStringLiteral("Keterangan"), notes, FormField::ReadOnly::Never, 1)};
+    // the total of the quantities is written as the stock screens write amounts
+    k.totals = {{QStringLiteral("Total Qty : "), QStringLiteral("sumQty"), Show::Money}};
+    k.hasSearch = true;
+    k.search.codeKey = codeKey;
+    k.search.nameKey = nameKey;
+    k.search.shown = {codeKey, nameKey, QStringLiteral("SATUAN")};
+    k.search.stretch = {3, 4, 4};
+    return k;
+}
+
+QList<LineColumn> AddMutasibhnCard::columns(const QString &codeKey, const QString &nameKey)
+{
+    using look::column;
+    return {
+        look::lineNumber(),
+        column(QStringLiteral("Kode Bahan"), 3, codeKey, Show::Text, false),
+        column(QStringLiteral("Nama Bahan"), 3, nameKey, Show::Text, true, QStringLiteral("-")),
+        column(QStringLiteral("Satuan"), 3, QStringLiteral("SATUAN"), Show::Text, true,
+               QStringLiteral("satuan")),
+        column(QStringLiteral("Qty"), 2, QStringLiteral("QTY"), Show::Quantity, true, QStringLiteral("Qty")),
+        column(QStringLiteral("Stokr"), 2, QStringLiteral("STOCKR"), Show::Quantity, true,
+               QStringLiteral("-")),
+        column(QStringLiteral("Fisik"), 2, QStringLiteral("FISIK"), Show::Quantity, true,
+               QStringLiteral("-"))};
+}
+
+namespace {
+FormLook mutasibhnForm(MutasibhnController *c)
+{
+    FormLook k = stockForm(c, c->notesController, QStringLiteral("KD_BHN"), QStringLiteral("NA_BHN"));
+    k.addTitle = QStringLiteral("Tambah Koreksi Stok Bahan");
+    k.editTitle = QStringLiteral("Edit Koreksi Stok Bahan");
+    k.successMessage = QStringLiteral("Berhasil menyimpan Mutasi Bahan ...!!");
+    k.columns = AddMutasibhnCard::columns();
+    return k;
+}
+} // namespace
+
+AddMutasibhnScreen::AddMutasibhnScreen(bool isEdit, Row data)
+    : DocumentFormScreen(ctrl<MutasibhnController>(), mutasibhnForm(ctrl<MutasibhnController>()), isEdit,
+                         std::move(data))
+{
+}

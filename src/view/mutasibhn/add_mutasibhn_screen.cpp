@@ -7,8 +7,7 @@ FormLook stockForm(DocumentController *c, TextField *notes, const QString &codeK
     FormLook k;
     k.fields = {look::number(c, 0), look::date(c, 0),
                 look::text(QStringLiteral("Keterangan"), notes, FormField::ReadOnly::Never, 1)};
-    // the total of the quantities is written as the stock screens write amounts
-    k.totals = {{QStringLiteral("Total Qty : "), QStringLiteral("sumQty"), Show::Money}};
+    k.totals = {{QStringLiteral("Total Qty : "), QStringLiteral("sumQty"), Show::Quantity}};
     k.hasSearch = true;
     k.search.codeKey = codeKey;
     k.search.nameKey = nameKey;

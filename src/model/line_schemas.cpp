@@ -28,14 +28,10 @@ LineSchema counted(const QString &codeKey, const QString &nameKey)
 {
     using T = LineField::Type;
     LineSchema s;
-    s.fields = {
-        {.name = codeKey, .itemKey = codeKey},
-        {.name = nameKey, .itemKey = nameKey},
-        {.name = u"SATUAN"_s, .itemKey = u"SATUAN"_s},
-        {.name = u"QTY"_s, .type = T::Quantity, .initial = 0.0},
-        {.name = u"STOCKR"_s, .type = T::Quantity, .initial = 0.0},
-        {.name = u"FISIK"_s, .type = T::Quantity, .initial = 0.0},
-    };
+    // code, name and unit as items() copies them; three numbers typed apart
+    s.fields = items(codeKey, nameKey, false).fields.mid(0, 3);
+    for (const QString &n : {u"QTY"_s, u"STOCKR"_s, u"FISIK"_s})
+        s.fields << LineField{.name = n, .type = T::Quantity, .initial = 0.0};
     s.sums = {{u"sumQty"_s, u"QTY"_s}};
     return s;
 }

@@ -2,16 +2,20 @@
 #include "controller/mutasibhn_controller.h"
 #include "core/registry.h"
 
-FormLook stockForm(DocumentController *c, TextField *notes, const QString &codeKey, const QString &nameKey)
+FormLook stockForm(DocumentController *c, TextField *notes, StockFormTexts texts)
 {
     FormLook k;
+    k.addTitle = texts.addTitle;
+    k.editTitle = texts.editTitle;
+    k.successMessage = texts.successMessage;
     k.fields = {look::number(c, 0), look::date(c, 0),
                 look::text(QStringLiteral("Keterangan"), notes, FormField::ReadOnly::Never, 1)};
+    k.columns = texts.columns;
     k.totals = {{QStringLiteral("Total Qty : "), QStringLiteral("sumQty"), Show::Quantity}};
     k.hasSearch = true;
-    k.search.codeKey = codeKey;
-    k.search.nameKey = nameKey;
-    k.search.shown = {codeKey, nameKey, QStringLiteral("SATUAN")};
+    k.search.codeKey = texts.codeKey;
+    k.search.nameKey = texts.nameKey;
+    k.search.shown = {texts.codeKey, texts.nameKey, QStringLiteral("SATUAN")};
     k.search.stretch = {3, 4, 4};
     return k;
 }
@@ -32,20 +36,13 @@ QList<LineColumn> AddMutasibhnCard::columns(const QString &codeKey, const QStrin
                QStringLiteral("-"))};
 }
 
-namespace {
-FormLook mutasibhnForm(MutasibhnController *c)
-{
-    FormLook k = stockForm(c, c->notesController, QStringLiteral("KD_BHN"), QStringLiteral("NA_BHN"));
-    k.addTitle = QStringLiteral("Tambah Koreksi Stok Bahan");
-    k.editTitle = QStringLiteral("Edit Koreksi Stok Bahan");
-    k.successMessage = QStringLiteral("Berhasil menyimpan Mutasi Bahan ...!!");
-    k.columns = AddMutasibhnCard::columns();
-    return k;
-}
-} // namespace
-
 AddMutasibhnScreen::AddMutasibhnScreen(bool isEdit, Row data)
-    : DocumentFormScreen(ctrl<MutasibhnController>(), mutasibhnForm(ctrl<MutasibhnController>()), isEdit,
-                         std::move(data))
+    : DocumentFormScreen(ctrl<MutasibhnController>(),
+                         stockForm(ctrl<MutasibhnController>(), ctrl<MutasibhnController>()->notesController,
+                                   {.addTitle = QStringLiteral("Tambah Koreksi Stok Bahan"),
+                                    .editTitle = QStringLiteral("Edit Koreksi Stok Bahan"),
+                                    .successMessage = QStringLiteral("Berhasil menyimpan Mutasi Bahan ...!!"),
+                                    .columns = AddMutasibhnCard::columns()}),
+                         isEdit, std::move(data))
 {
 }

@@ -1,9 +1,20 @@
 #pragma once
 #include "view/document/document_form.h"
 
+// What tells one stock document's form from another.
+struct StockFormTexts
+{
+    QString addTitle;
+    QString editTitle;
+    QString successMessage;
+    QList<LineColumn> columns;
+    QString codeKey = QStringLiteral("KD_BHN"); // the offered items' code and name
+    QString nameKey = QStringLiteral("NA_BHN");
+};
+
 // The form every stock document shares: number, date and note over the item
 // search (code, name, unit), its lines and "Total Qty : ".
-FormLook stockForm(DocumentController *c, TextField *notes, const QString &codeKey, const QString &nameKey);
+FormLook stockForm(DocumentController *c, TextField *notes, StockFormTexts texts);
 
 // The columns of one correction line: name, unit, quantity, recorded and
 // counted stock can be typed. Goods lines carry their own code and name

@@ -2,17 +2,13 @@
 #include "controller/mutasibhn_controller.h"
 #include "core/registry.h"
 #include "view/mutasibhn/add_mutasibhn_screen.h"
+#include "view/terimabhn/terimabhn_screen.h"
 
 RegisterLook stockLook(const QString &title, std::function<Screen *(bool isEdit, const Row &row)> form)
 {
-    RegisterLook l;
+    // a stock document's card is a receipt's: its note, its quantity, the delivered mark
+    RegisterLook l = TerimabhnCard::look();
     l.title = title;
-    l.middleCaption = QStringLiteral("Keterangan/Notes");
-    l.middleKey = QStringLiteral("NOTES");
-    l.amountPrefix = QStringLiteral("Total QTY: ");
-    l.amount = [](const Row &r) { return rowText(r, QStringLiteral("TOTAL_QTY")); };
-    l.stretch = {3, 3, 2};
-    l.deleteIconOnly = true;
     l.form = std::move(form);
     return l;
 }

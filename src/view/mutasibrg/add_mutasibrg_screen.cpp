@@ -8,20 +8,16 @@ QList<LineColumn> AddMutasibrgCard::columns()
     return AddMutasibhnCard::columns(QStringLiteral("KD_BRG"), QStringLiteral("NA_BRG"));
 }
 
-namespace {
-FormLook mutasibrgForm(MutasibrgController *c)
-{
-    FormLook k = stockForm(c, c->notesController, QStringLiteral("KD_BRG"), QStringLiteral("NA_BRG"));
-    k.addTitle = QStringLiteral("Tambah Koreksi Stok Barang");
-    k.editTitle = QStringLiteral("Edit Koreksi Stok Barang");
-    k.successMessage = QStringLiteral("Berhasil menyimpan Mutasi Bahan ...!!");
-    k.columns = AddMutasibrgCard::columns();
-    return k;
-}
-} // namespace
-
+// the goods form keeps the material headings and message
 AddMutasibrgScreen::AddMutasibrgScreen(bool isEdit, Row data)
-    : DocumentFormScreen(ctrl<MutasibrgController>(), mutasibrgForm(ctrl<MutasibrgController>()), isEdit,
-                         std::move(data))
+    : DocumentFormScreen(ctrl<MutasibrgController>(),
+                         stockForm(ctrl<MutasibrgController>(), ctrl<MutasibrgController>()->notesController,
+                                   {.addTitle = QStringLiteral("Tambah Koreksi Stok Barang"),
+                                    .editTitle = QStringLiteral("Edit Koreksi Stok Barang"),
+                                    .successMessage = QStringLiteral("Berhasil menyimpan Mutasi Bahan ...!!"),
+                                    .columns = AddMutasibrgCard::columns(),
+                                    .codeKey = QStringLiteral("KD_BRG"),
+                                    .nameKey = QStringLiteral("NA_BRG")}),
+                         isEdit, std::move(data))
 {
 }

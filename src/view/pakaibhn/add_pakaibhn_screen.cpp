@@ -10,20 +10,14 @@ QList<LineColumn> AddPakaibhnCard::columns()
     return AddTerimabhnCard::columns();
 }
 
-namespace {
-FormLook pakaibhnForm(PakaibhnController *c)
-{
-    FormLook k = stockForm(c, c->notesController, QStringLiteral("KD_BHN"), QStringLiteral("NA_BHN"));
-    k.addTitle = QStringLiteral("Tambah Pemakaian Bahan");
-    k.editTitle = QStringLiteral("Edit Pemakaian Bahan");
-    k.successMessage = QStringLiteral("Berhasil menyimpan Pemakaian Bahan ...!!");
-    k.columns = AddPakaibhnCard::columns();
-    return k;
-}
-} // namespace
-
 AddPakaibhnScreen::AddPakaibhnScreen(bool isEdit, Row data)
-    : DocumentFormScreen(ctrl<PakaibhnController>(), pakaibhnForm(ctrl<PakaibhnController>()), isEdit,
-                         std::move(data))
+    : DocumentFormScreen(
+          ctrl<PakaibhnController>(),
+          stockForm(ctrl<PakaibhnController>(), ctrl<PakaibhnController>()->notesController,
+                    {.addTitle = QStringLiteral("Tambah Pemakaian Bahan"),
+                     .editTitle = QStringLiteral("Edit Pemakaian Bahan"),
+                     .successMessage = QStringLiteral("Berhasil menyimpan Pemakaian Bahan ...!!"),
+                     .columns = AddPakaibhnCard::columns()}),
+          isEdit, std::move(data))
 {
 }

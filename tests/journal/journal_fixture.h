@@ -2,17 +2,11 @@
 // The memorial journal and the three stock documents behind one face, so that
 // behaviour they share is tested as one table over "memo", "ka" (material
 // correction), "kb" (goods correction) and "pk" (material use).
-#include "controller/login_controller.h"
 #include "controller/memo_controller.h"
 #include "controller/mutasibhn_controller.h"
 #include "controller/mutasibrg_controller.h"
 #include "controller/pakaibhn_controller.h"
-#include "core/registry.h"
-#include "support/fake_server.h"
-#include "support/test_env.h"
-
-#include <QJsonArray>
-#include <functional>
+#include "purchasing/purchasing_fixture.h" // freshRun, formKeys
 
 struct JournalKind
 {
@@ -127,15 +121,6 @@ inline void addJournalKinds()
         QTest::newRow(k) << QString::fromLatin1(k);
 }
 
-// a fresh run: new controllers, a manager logged in as "budi", overlay and toasts cleared
-inline void freshRun(int role = 1)
-{
-    TestEnv::get().freshScope();
-    ctrl<LoginController>()->role_staff = role;
-    LoginController::nama_staff = QStringLiteral("budi");
-    TestEnv::get().notifier.clear();
-}
-
 // an account, a material or a goods item as the line search offers it
 inline Row offeredItem(const JournalKind &k, const QString &code, std::optional<QString> note = std::nullopt)
 {
@@ -172,14 +157,6 @@ inline void addLine(const JournalKind &k, const QString &code, double a, double 
         lines->setNumber(i, lines->field("STOCKR"), b);
         lines->setNumber(i, lines->field("FISIK"), fisik);
     }
-}
-
-inline QStringList formKeys(const Form &form)
-{
-    QStringList keys;
-    for (const auto &p : form)
-        keys << p.first;
-    return keys;
 }
 
 inline QStringList formValues(const Form &form)

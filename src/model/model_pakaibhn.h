@@ -7,7 +7,7 @@ class model_pakaibhn : public document_model
 public:
     model_pakaibhn() : document_model(kind()) {}
     static const DocumentKind &kind();
-    // counted with the material corrections: both are kept in this table
+    // the header table of the material stock documents; its month count covers them all
     static inline const QString table = QStringLiteral("stocka");
 
     QCoro::Task<Rows> select_pakaibhn(QString cari, QString tglawal, QString tglakhir)

@@ -100,8 +100,8 @@ private slots:
         QFETCH(QString, rows);
         QFETCH(QString, expected);
         TestEnv::get().clock.fixed = QDateTime(today, QTime(8, 0));
-        for (const QString &spec : rows.split(';')) {
-            const QStringList p = spec.split(':');
+        for (const QString &group : rows.split(';')) {
+            const QStringList p = group.split(':');
             addRows(p[0], p[1], today.toString("yyyy-MM"), p[2].toInt());
             addRows(p[0], p[1], today.addMonths(-1).toString("yyyy-MM"), p[3].toInt());
         }

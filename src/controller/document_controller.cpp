@@ -441,6 +441,13 @@ QCoro::Task<bool> DocumentController::save(bool edit)
         warn(u"Peringatan !"_s, u"Format angka tidak valid"_s);
         co_return false;
     }
+    if (m_rules.refuseLines) {
+        const QString refused = m_rules.refuseLines(*m_lines);
+        if (!refused.isEmpty()) {
+            warn(u"Peringatan !"_s, refused);
+            co_return false;
+        }
+    }
 
     LoadingGuard overlay;
     if (!edit && m_incompleteNumber != number) {

@@ -47,6 +47,9 @@ struct DocumentRules
     OutputMap output;
     // checks one offered item row as its record reads it (throws RowFormatError)
     std::function<void(const Row &)> checkItem;
+    // the kind's own test of readable lines before anything is sent: the
+    // warning shown under "Peringatan !", or empty when they may be saved
+    std::function<QString(const DocumentLines &)> refuseLines;
 };
 
 // The print and export cells of item documents (materials or goods): the

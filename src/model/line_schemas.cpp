@@ -23,4 +23,16 @@ LineSchema items(const QString &codeKey, const QString &nameKey, bool priced)
     }
     return s;
 }
+
+LineSchema counted(const QString &codeKey, const QString &nameKey)
+{
+    using T = LineField::Type;
+    LineSchema s;
+    // code, name and unit as items() copies them; three numbers typed apart
+    s.fields = items(codeKey, nameKey, false).fields.mid(0, 3);
+    for (const QString &n : {u"QTY"_s, u"STOCKR"_s, u"FISIK"_s})
+        s.fields << LineField{.name = n, .type = T::Quantity, .initial = 0.0};
+    s.sums = {{u"sumQty"_s, u"QTY"_s}};
+    return s;
+}
 } // namespace lines

@@ -16,6 +16,10 @@ inline LineSchema goods(bool priced = true)
 {
     return items(QStringLiteral("KD_BRG"), QStringLiteral("NA_BRG"), priced);
 }
+// Stock count lines (materials or goods): code, name and unit copied from the
+// picked item, then the quantity, the recorded stock (STOCKR) and the counted
+// stock (FISIK), each typed apart and 0 on a new line. Sum: sumQty over QTY.
+LineSchema counted(const QString &codeKey, const QString &nameKey);
 } // namespace lines
 
 // Key lists written the way the descriptors read best.

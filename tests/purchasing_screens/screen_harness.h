@@ -1,4 +1,5 @@
 #pragma once
+#include "config/theme.h"
 #include "controller/login_controller.h"
 #include "core/registry.h"
 #include "support/fake_server.h"
@@ -7,9 +8,13 @@
 #include "view/common/screen.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QProcess>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 // A window with the navigation stack, a fresh controller scope, a logged-in
@@ -63,6 +68,37 @@ struct ScreenHarness
     }
 };
 
+// Saves what the user sees to path. Under a real X server the screen itself is
+// grabbed (a widget's own grab hides painting faults); offscreen, the window's
+// grab is all there is.
+inline void grabScreen(QWidget *window, const QString &path)
+{
+    QTest::qWait(450); // let the dialog transitions finish
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QCoreApplication::processEvents();
+        QProcess::execute(QStringLiteral("import"),
+                          {QStringLiteral("-window"), QStringLiteral("root"), path});
+    } else {
+        window->grab().save(path);
+    }
+}
+
+// The main of a screenshot tool: the pinned test environment and the theme,
+// then run with the folder named on the command line ("screenshots" when none).
+inline int screenshotMain(int argc, char *argv[], const std::function<void(const QString &dir)> &run)
+{
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("TZ", "Asia/Jakarta");
+    QApplication app(argc, argv);
+    applyTheme(app);
+    TestEnv env;
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(dir);
+    run(dir);
+    return 0;
+}
+
 // the button of a widget that carries this text
 inline QAbstractButton *buttonWithText(QWidget *root, const QString &text)
 {
@@ -93,9 +129,17 @@ inline bool hasToast(const QString &title, const QString &message)
 inline Row orderRow(const QString &number, const QString &date = QStringLiteral("2026-12-15"),
                     const QString &namas = QStringLiteral("CV Sumber Makmur"), double total = 150000)
 {
-    return Row{{"NO_ID", 1},          {"NO_BUKTI", number},     {"TGL", date},
-               {"JTEMPO", date},      {"KODES", "S001"},        {"NAMAS", namas},
-               {"ALAMAT", "Jl. Mawar 5"}, {"KOTA", "Bandung"}, {"NOTES", "kirim pagi"},
-               {"TOTAL_QTY", 3.0},    {"TOTAL", total},         {"NETT", total},
+    return Row{{"NO_ID", 1},
+               {"NO_BUKTI", number},
+               {"TGL", date},
+               {"JTEMPO", date},
+               {"KODES", "S001"},
+               {"NAMAS", namas},
+               {"ALAMAT", "Jl. Mawar 5"},
+               {"KOTA", "Bandung"},
+               {"NOTES", "kirim pagi"},
+               {"TOTAL_QTY", 3.0},
+               {"TOTAL", total},
+               {"NETT", total},
                {"POSTED", 0}};
 }

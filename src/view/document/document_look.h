@@ -22,7 +22,10 @@ struct RegisterLook
     QString middleKey;     // the row key it shows
     QString amountPrefix;  // the right column's caption
     std::function<QString(const Row &)> amount;
-    QList<int> stretch{1, 1, 1}; // the three columns' widths
+    // a second amount in a fourth column, where the kind has one
+    QString secondPrefix;
+    std::function<QString(const Row &)> secondAmount;
+    QList<int> stretch{1, 1, 1}; // the text columns' widths
     bool deleteIconOnly = false; // the delete control without its caption
     bool lightAppBar = false;    // a white app bar with a rule before the title
     // the add or edit form of the kind

@@ -88,11 +88,12 @@ CardDelegate::Geometry CardDelegate::geometry(const QRect &itemRect) const
         right -= kEditWidth;
     }
     const int width = right - inner.left();
+    const int n = columnCount();
     int total = 0;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < n; ++i)
         total += i < m_look.stretch.size() ? m_look.stretch[i] : 1;
     int x = inner.left();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < n; ++i) {
         const int s = i < m_look.stretch.size() ? m_look.stretch[i] : 1;
         const int w = width * s / total;
         g.columns[i] = QRect(x, inner.top(), w - 8, inner.height());
@@ -167,6 +168,11 @@ void CardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const 
         const QRect c = g.columns[2];
         drawLine(QRect(c.left(), c.top() + lineH / 2, c.width(), c.height()), 0, m_look.amountPrefix,
                  m_look.amount ? m_look.amount(row) : QString());
+    }
+    if (m_look.secondAmount) {
+        const QRect c = g.columns[3];
+        drawLine(QRect(c.left(), c.top() + lineH / 2, c.width(), c.height()), 0, m_look.secondPrefix,
+                 m_look.secondAmount(row));
     }
     // actions
     p->setFont(m_small);

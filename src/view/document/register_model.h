@@ -39,7 +39,8 @@ public:
     struct Geometry
     {
         QRect card;
-        QRect columns[3];
+        // the text columns; the fourth for a second amount only
+        QRect columns[4];
         QRect edit; // empty when hidden
         QRect divider;
         QRect remove; // the delete control or the posted mark
@@ -51,6 +52,7 @@ public:
     bool manager() const { return m_manager; }
 
     Geometry geometry(const QRect &itemRect) const;
+    int columnCount() const { return m_look.secondAmount ? 4 : 3; }
     Part hit(const QRect &itemRect, const QPoint &pos, const Row &row) const;
     // the texts of a card, as painted
     static QString dateText(const Row &row);

@@ -1,13 +1,16 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/document/register_screen.h"
 
-// "Memorial" (the list itself arrives with its feature)
-class MemoScreen : public Screen
+// The look of a journal card: its description, its debit and its credit.
+struct MemoCard
+{
+    static RegisterLook look();
+};
+
+// "Memorial": the register of memorial journal entries.
+class MemoScreen : public DocumentRegisterScreen
 {
     Q_OBJECT
 public:
     MemoScreen();
-
-protected:
-    void onStart() override;
 };

@@ -1,13 +1,19 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/document/register_screen.h"
 
-// "Koreksi Stok Bahan" (the list itself arrives with its feature)
-class MutasibhnScreen : public Screen
+// The card every stock document shares: its note and its total quantity as
+// received, the delivered mark of a posted document.
+RegisterLook stockLook(const QString &title, std::function<Screen *(bool isEdit, const Row &row)> form);
+
+struct MutasibhnCard
+{
+    static RegisterLook look();
+};
+
+// "Koreksi Stok Bahan": the register of material stock corrections.
+class MutasibhnScreen : public DocumentRegisterScreen
 {
     Q_OBJECT
 public:
     MutasibhnScreen();
-
-protected:
-    void onStart() override;
 };

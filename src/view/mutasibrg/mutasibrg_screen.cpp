@@ -1,11 +1,17 @@
 #include "view/mutasibrg/mutasibrg_screen.h"
 #include "controller/mutasibrg_controller.h"
 #include "core/registry.h"
-#include "core/task_util.h"
+#include "view/mutasibhn/mutasibhn_screen.h"
+#include "view/mutasibrg/add_mutasibrg_screen.h"
 
-MutasibrgScreen::MutasibrgScreen() : Screen(QStringLiteral("Koreksi Stok Barang")) {}
-
-void MutasibrgScreen::onStart()
+RegisterLook MutasibrgCard::look()
 {
-    startDetached(ctrl<MutasibrgController>()->initData(), "MutasibrgScreen");
+    return stockLook(QStringLiteral("Koreksi Stok Barang"), [](bool isEdit, const Row &row) -> Screen * {
+        return new AddMutasibrgScreen(isEdit, row);
+    });
+}
+
+MutasibrgScreen::MutasibrgScreen()
+    : DocumentRegisterScreen(ctrl<MutasibrgController>(), MutasibrgCard::look())
+{
 }

@@ -1,13 +1,15 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/document/register_screen.h"
 
-// "Koreksi Stok Barang" (the list itself arrives with its feature)
-class MutasibrgScreen : public Screen
+struct MutasibrgCard
+{
+    static RegisterLook look();
+};
+
+// "Koreksi Stok Barang": the register of goods stock corrections.
+class MutasibrgScreen : public DocumentRegisterScreen
 {
     Q_OBJECT
 public:
     MutasibrgScreen();
-
-protected:
-    void onStart() override;
 };

@@ -1,11 +1,14 @@
 #include "view/pakaibhn/pakaibhn_screen.h"
 #include "controller/pakaibhn_controller.h"
 #include "core/registry.h"
-#include "core/task_util.h"
+#include "view/mutasibhn/mutasibhn_screen.h"
+#include "view/pakaibhn/add_pakaibhn_screen.h"
 
-PakaibhnScreen::PakaibhnScreen() : Screen(QStringLiteral("Pemakaian Bahan")) {}
-
-void PakaibhnScreen::onStart()
+RegisterLook PakaibhnCard::look()
 {
-    startDetached(ctrl<PakaibhnController>()->initData(), "PakaibhnScreen");
+    return stockLook(QStringLiteral("Pemakaian Bahan"), [](bool isEdit, const Row &row) -> Screen * {
+        return new AddPakaibhnScreen(isEdit, row);
+    });
 }
+
+PakaibhnScreen::PakaibhnScreen() : DocumentRegisterScreen(ctrl<PakaibhnController>(), PakaibhnCard::look()) {}

@@ -1,13 +1,15 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/document/register_screen.h"
 
-// "Pemakaian Bahan" (the list itself arrives with its feature)
-class PakaibhnScreen : public Screen
+struct PakaibhnCard
+{
+    static RegisterLook look();
+};
+
+// "Pemakaian Bahan": the register of material use documents.
+class PakaibhnScreen : public DocumentRegisterScreen
 {
     Q_OBJECT
 public:
     PakaibhnScreen();
-
-protected:
-    void onStart() override;
 };

@@ -27,13 +27,14 @@ struct OutputCell
 // sales-order layout names its own.
 struct OutputTexts
 {
-    QStringList list{QStringLiteral("Tanggal"),    QStringLiteral("No bukti"), QStringLiteral("Sales"),
-                     QStringLiteral("Customer"),   QStringLiteral("keterangan"), QStringLiteral("Qty"),
-                     QStringLiteral("Total"),      QStringLiteral("Status")};
+    QStringList list{QStringLiteral("Tanggal"),  QStringLiteral("No bukti"),   QStringLiteral("Sales"),
+                     QStringLiteral("Customer"), QStringLiteral("keterangan"), QStringLiteral("Qty"),
+                     QStringLiteral("Total"),    QStringLiteral("Status")};
     QStringList document{QStringLiteral("Tanggal"),  QStringLiteral("No bukti"),   QStringLiteral("Sales"),
                          QStringLiteral("Customer"), QStringLiteral("keterangan"), QStringLiteral("Status")};
-    QStringList line{QStringLiteral("Kode Barang"), QStringLiteral("Nama Barang"), QStringLiteral("Satuan"),
-                     QStringLiteral("Qty"),         QStringLiteral("Harga"),       QStringLiteral("SubTotal")};
+    QStringList line{QStringLiteral("Kode Barang"), QStringLiteral("Nama Barang"),
+                     QStringLiteral("Satuan"),      QStringLiteral("Qty"),
+                     QStringLiteral("Harga"),       QStringLiteral("SubTotal")};
     QString listTitle = QStringLiteral("Laporan Order Penjualan");
     QString documentTitle = QStringLiteral("Invoice Order Penjualan");
     QString posted = QStringLiteral("Diterima"); // a Status cell

@@ -20,8 +20,8 @@ OutputMap kasbankOutput(const CashBook &book)
     m.footer = {OutputCell::empty(), OutputCell::empty(), OutputCell::caption("Total"), "JUMLAH"};
     m.invoiceLine = {"ACNO", "NACNO", "URAIAN", OutputCell::empty(), OutputCell::empty(), "JUMLAH"};
     OutputTexts &t = m.texts;
-    t.list = {u"Tanggal"_s, u"No bukti"_s, u"Account"_s, u"Nama Account"_s, u"Keterangan"_s, u"Jumlah"_s,
-              u"Status"_s};
+    t.list = {u"Tanggal"_s,    u"No bukti"_s, u"Account"_s, u"Nama Account"_s,
+              u"Keterangan"_s, u"Jumlah"_s,   u"Status"_s};
     t.document = t.list;
     t.line = {u"Account"_s, u"Nama Account"_s, u"Uraian"_s, u"Jumlah"_s};
     // one file name per book: two books over one range never replace each other's export

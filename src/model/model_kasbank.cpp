@@ -14,7 +14,8 @@ DbError transactionError(const QSqlDatabase &db)
 }
 
 const std::array<CashBook, 4> kBooks{{
-    {CashBook::KasMasuk, u"Kas Masuk"_s, u"BKM"_s, u"kas"_s, u"kasd"_s, u"tampil_kas_masuk"_s, u"kas"_s, false},
+    {CashBook::KasMasuk, u"Kas Masuk"_s, u"BKM"_s, u"kas"_s, u"kasd"_s, u"tampil_kas_masuk"_s, u"kas"_s,
+     false},
     {CashBook::KasKeluar, u"Kas Keluar"_s, u"BKK"_s, u"kas"_s, u"kasd"_s, u"tampil_kas_keluar"_s, u"kas"_s,
      false},
     {CashBook::BankMasuk, u"Bank Masuk"_s, u"BBM"_s, u"bank"_s, u"bankd"_s, u"tampil_bank_masuk"_s, u"bank"_s,

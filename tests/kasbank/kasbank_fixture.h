@@ -76,8 +76,8 @@ inline BookUnderTest bookUnderTest(const QString &name)
         b.listEndpoint = QStringLiteral("tampil_bank_masuk");
         b.title = QStringLiteral("Bank Masuk");
         using C = BankmasukController;
-        bindOperations(b, ctrl<C>(), &C::initData_addBankmasuk, &C::initData_editBankmasuk,
-                       &C::saveBankmasuk, &C::editBankmasuk, &C::deleteBankmasuk);
+        bindOperations(b, ctrl<C>(), &C::initData_addBankmasuk, &C::initData_editBankmasuk, &C::saveBankmasuk,
+                       &C::editBankmasuk, &C::deleteBankmasuk);
     } else {
         b.listEndpoint = QStringLiteral("tampil_bank_keluar");
         b.title = QStringLiteral("Bank Keluar");
@@ -127,9 +127,9 @@ inline void addAccountLine(KasbankController *c, const QString &acno, const QStr
 inline Row voucherRow(const QString &number, const QString &tgl = QStringLiteral("2026-12-15"),
                       double jumlah = 150000, int posted = 0)
 {
-    return Row{{"NO_ID", 1},           {"NO_BUKTI", number},       {"TGL", tgl},
-               {"KET", "Setoran toko"}, {"BACNO", "1101"},          {"BNAMA", "Kas Besar"},
-               {"JUMLAH", jumlah},      {"POSTED", posted},         {"PER", "12/2026"}};
+    return Row{{"NO_ID", 1},      {"NO_BUKTI", number},   {"TGL", tgl},       {"KET", "Setoran toko"},
+               {"BACNO", "1101"}, {"BNAMA", "Kas Besar"}, {"JUMLAH", jumlah}, {"POSTED", posted},
+               {"PER", "12/2026"}};
 }
 
 inline QStringList formKeys(const Form &form)

@@ -8,12 +8,12 @@
 #include "kasbank_fixture.h"
 #include "purchasing_screens/screen_harness.h"
 #include "support/mariadb.h"
+#include "view/bankkeluar/add_bankkeluar_screen.h"
+#include "view/bankkeluar/bankkeluar_screen.h"
 #include "view/base_widget/mode_export.h"
 #include "view/base_widget/notif_hapus.h"
 #include "view/base_widget/save_success.h"
 #include "view/base_widget/toast.h"
-#include "view/bankkeluar/add_bankkeluar_screen.h"
-#include "view/bankkeluar/bankkeluar_screen.h"
 #include "view/document/filter_tanggal.h"
 #include "view/kasbank/pilih_account.h"
 #include "view/kasmasuk/add_kasmasuk_screen.h"
@@ -37,13 +37,7 @@ QSqlDatabase g_db;
 void shot(ScreenHarness &h, const QString &name)
 {
     QTest::qWait(450); // let the dialog transitions finish
-    const QString path = g_dir + "/" + name + ".png";
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        QCoreApplication::processEvents();
-        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
-    } else {
-        h.window->grab().save(path);
-    }
+    grabScreen(h.window.get(), g_dir + "/" + name + ".png");
 }
 
 void sql(const QString &statement, const QVariantList &values = {})
@@ -79,10 +73,11 @@ void prepareDatabase()
 {
     for (const QString t : {"kas", "bank"}) {
         testdb::exec(g_db, "DROP TABLE IF EXISTS `" + t + "`");
-        testdb::exec(g_db, "CREATE TABLE `" + t +
-                               "` (NO_BUKTI VARCHAR(40) PRIMARY KEY, TGL DATE, PER VARCHAR(7), TIPE VARCHAR(4),"
-                               " KET VARCHAR(200), USRNM VARCHAR(40), BACNO VARCHAR(20), BNAMA VARCHAR(80),"
-                               " JUMLAH DECIMAL(18,2), POSTED INT DEFAULT 0) ENGINE=InnoDB");
+        testdb::exec(g_db,
+                     "CREATE TABLE `" + t +
+                         "` (NO_BUKTI VARCHAR(40) PRIMARY KEY, TGL DATE, PER VARCHAR(7), TIPE VARCHAR(4),"
+                         " KET VARCHAR(200), USRNM VARCHAR(40), BACNO VARCHAR(20), BNAMA VARCHAR(80),"
+                         " JUMLAH DECIMAL(18,2), POSTED INT DEFAULT 0) ENGINE=InnoDB");
         testdb::exec(g_db, "DROP TABLE IF EXISTS `" + t + "d`");
         testdb::exec(g_db, "CREATE TABLE `" + t +
                                "d` (NO_ID INT AUTO_INCREMENT PRIMARY KEY, REC INT, NO_BUKTI VARCHAR(40),"
@@ -92,18 +87,21 @@ void prepareDatabase()
     const QString insert = "INSERT INTO kas (NO_BUKTI, TGL, TIPE, KET, BACNO, BNAMA, JUMLAH, POSTED)"
                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
     sql(insert, {"BKM2612B-1", "2026-12-02", "BKM", "Penjualan tunai toko", "1101", "Kas Besar", 4750000, 1});
-    sql(insert, {"BKM2612B-2", "2026-12-09", "BKM", "Pelunasan CV Maju Jaya", "1101", "Kas Besar", 12500000, 0});
-    sql(insert, {"BKK2612B-3", "2026-12-11", "BKK", "Biaya listrik November", "1102", "Kas Kecil", 1835000, 0});
-    sql("INSERT INTO bank (NO_BUKTI, TGL, TIPE, KET, BACNO, BNAMA, JUMLAH, POSTED) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+    sql(insert,
+        {"BKM2612B-2", "2026-12-09", "BKM", "Pelunasan CV Maju Jaya", "1101", "Kas Besar", 12500000, 0});
+    sql(insert,
+        {"BKK2612B-3", "2026-12-11", "BKK", "Biaya listrik November", "1102", "Kas Kecil", 1835000, 0});
+    sql("INSERT INTO bank (NO_BUKTI, TGL, TIPE, KET, BACNO, BNAMA, JUMLAH, POSTED) VALUES (?, ?, ?, ?, ?, ?, "
+        "?, ?)",
         {"BBK2612B-1", "2026-12-05", "BBK", "Bayar PT Baja Prima", "1201", "Bank BCA", 28400000, 1});
 }
 
 Rows accounts()
 {
-    return {account(1, "1101", "Kas Besar"),         account(2, "1102", "Kas Kecil"),
-            account(3, "1201", "Bank BCA"),          account(4, "4101", "Penjualan Barang"),
-            account(5, "4102", "Pendapatan Jasa"),   account(6, "4103", "Pendapatan Lain-lain"),
-            account(7, "6101", "Biaya Listrik"),     account(8, "6102", "Biaya Telepon"),
+    return {account(1, "1101", "Kas Besar"),       account(2, "1102", "Kas Kecil"),
+            account(3, "1201", "Bank BCA"),        account(4, "4101", "Penjualan Barang"),
+            account(5, "4102", "Pendapatan Jasa"), account(6, "4103", "Pendapatan Lain-lain"),
+            account(7, "6101", "Biaya Listrik"),   account(8, "6102", "Biaya Telepon"),
             account(9, "2101", "Hutang Dagang")};
 }
 
@@ -118,24 +116,29 @@ QString tableOf(const QString &tabel)
 // The data server, as far as these screens need it, kept in the database.
 void serveBooks(FakeServer &s)
 {
-    const QList<std::pair<QString, QString>> lists{{"tampil_kas_masuk", "BKM"}, {"tampil_kas_keluar", "BKK"},
-                                                   {"tampil_bank_masuk", "BBM"}, {"tampil_bank_keluar", "BBK"}};
+    const QList<std::pair<QString, QString>> lists{{"tampil_kas_masuk", "BKM"},
+                                                   {"tampil_kas_keluar", "BKK"},
+                                                   {"tampil_bank_masuk", "BBM"},
+                                                   {"tampil_bank_keluar", "BBK"}};
     for (const auto &[endpoint, tipe] : lists) {
         const QString table = tipe.startsWith("BK") ? "kas" : "bank";
         const QString t = tipe;
         s.on(endpoint, [table, t](const FakeServer::Request &r) {
-            return Answer::rows(select("SELECT NO_BUKTI, DATE_FORMAT(TGL, '%Y-%m-%d') AS TGL, KET, BACNO, BNAMA,"
-                                       " JUMLAH, POSTED, PER FROM `" + table +
-                                           "` WHERE TIPE = ? AND TGL BETWEEN ? AND ? AND"
-                                           " (NO_BUKTI LIKE ? OR KET LIKE ?) ORDER BY NO_BUKTI",
-                                       {t, r.value("tglawal"), r.value("tglakhir"), "%" + r.value("cari") + "%",
-                                        "%" + r.value("cari") + "%"}));
+            return Answer::rows(
+                select("SELECT NO_BUKTI, DATE_FORMAT(TGL, '%Y-%m-%d') AS TGL, KET, BACNO, BNAMA,"
+                       " JUMLAH, POSTED, PER FROM `" +
+                           table +
+                           "` WHERE TIPE = ? AND TGL BETWEEN ? AND ? AND"
+                           " (NO_BUKTI LIKE ? OR KET LIKE ?) ORDER BY NO_BUKTI",
+                       {t, r.value("tglawal"), r.value("tglakhir"), "%" + r.value("cari") + "%",
+                        "%" + r.value("cari") + "%"}));
         });
     }
     for (const QString table : {"kas", "bank"}) {
         s.on("tambah_header_" + table, [table](const FakeServer::Request &r) {
             sql("INSERT INTO `" + table +
-                    "` (NO_BUKTI, TGL, PER, TIPE, KET, USRNM, BACNO, BNAMA, JUMLAH) VALUES (?,?,?,?,?,?,?,?,?)",
+                    "` (NO_BUKTI, TGL, PER, TIPE, KET, USRNM, BACNO, BNAMA, JUMLAH) VALUES "
+                    "(?,?,?,?,?,?,?,?,?)",
                 {r.value("nobukti"), r.value("tgl"), r.value("per"), r.value("tipe"), r.value("ket"),
                  r.value("user"), r.value("bacno"), r.value("bnama"), r.value("jumlah")});
             return Answer();
@@ -148,7 +151,8 @@ void serveBooks(FakeServer &s)
             return Answer();
         });
         s.on("edit_header_" + table, [table](const FakeServer::Request &r) {
-            sql("UPDATE `" + table + "` SET TGL=?, KET=?, USRNM=?, BACNO=?, BNAMA=?, JUMLAH=? WHERE NO_BUKTI=?",
+            sql("UPDATE `" + table +
+                    "` SET TGL=?, KET=?, USRNM=?, BACNO=?, BNAMA=?, JUMLAH=? WHERE NO_BUKTI=?",
                 {r.value("tgl"), r.value("ket"), r.value("user"), r.value("bacno"), r.value("bnama"),
                  r.value("jumlah"), r.value("nobukti")});
             return Answer();
@@ -169,8 +173,10 @@ void serveBooks(FakeServer &s)
         return Answer();
     });
     s.on("tampilacc", Answer::rows(accounts()));
-    s.on("modal_acc_kas", Answer::rows(Rows{account(1, "1101", "Kas Besar"), account(2, "1102", "Kas Kecil")}));
-    s.on("modal_acc_bank", Answer::rows(Rows{account(3, "1201", "Bank BCA"), account(10, "1202", "Bank Mandiri")}));
+    s.on("modal_acc_kas",
+         Answer::rows(Rows{account(1, "1101", "Kas Besar"), account(2, "1102", "Kas Kecil")}));
+    s.on("modal_acc_bank",
+         Answer::rows(Rows{account(3, "1201", "Bank BCA"), account(10, "1202", "Bank Mandiri")}));
 }
 
 void addLine(KasbankFormScreen *form, const QString &typed, int pick)

@@ -5,8 +5,8 @@
 #include "kasbank_fixture.h"
 #include "purchasing_screens/screen_harness.h"
 #include "support/mariadb.h"
-#include "view/base_widget/notif_hapus.h"
 #include "view/bankkeluar/bankkeluar_screen.h"
+#include "view/base_widget/notif_hapus.h"
 #include "view/kasmasuk/kasmasuk_screen.h"
 
 #include <QListView>
@@ -85,10 +85,14 @@ private slots:
         QTest::addColumn<QString>("book");
         QTest::addColumn<QString>("expected");
         // kas: two receipts and one payment this month; bank: eleven of both kinds
-        QTest::newRow("bkm") << "bkm" << "BKM2612B-4";
-        QTest::newRow("bkk") << "bkk" << "BKK2612B-4";
-        QTest::newRow("bbm") << "bbm" << "BBM2612B-12";
-        QTest::newRow("bbk") << "bbk" << "BBK2612B-12";
+        QTest::newRow("bkm") << "bkm"
+                             << "BKM2612B-4";
+        QTest::newRow("bkk") << "bkk"
+                             << "BKK2612B-4";
+        QTest::newRow("bbm") << "bbm"
+                             << "BBM2612B-12";
+        QTest::newRow("bbk") << "bbk"
+                             << "BBK2612B-12";
     }
     void monthCountIsSharedByTheBooksOfOneTable()
     {
@@ -97,14 +101,16 @@ private slots:
         FakeServer server;
         server.useForClient();
         testdb::useForClient();
-        server.on("tampilacc", Answer::rows(Rows{account(1, "1101", "Kas Besar"), account(2, "4101", "Jual")}));
+        server.on("tampilacc",
+                  Answer::rows(Rows{account(1, "1101", "Kas Besar"), account(2, "4101", "Jual")}));
         addVoucher("kas", "BKM2612B-1", "2026-12-01", "BKM");
         addVoucher("kas", "BKM2612B-2", "2026-12-31", "BKM");
         addVoucher("kas", "BKK2612B-3", "2026-12-09", "BKK");
         for (int i = 1; i <= 3; ++i)
             addVoucher("kas", QString("BKM2611B-%1").arg(i), "2026-11-30", "BKM");
         for (int i = 1; i <= 11; ++i)
-            addVoucher("bank", QString("B2612-%1").arg(i), QString("2026-12-%1").arg(i + 10), i % 3 ? "BBM" : "BBK", 0);
+            addVoucher("bank", QString("B2612-%1").arg(i), QString("2026-12-%1").arg(i + 10),
+                       i % 3 ? "BBM" : "BBK", 0);
         addVoucher("bank", "BBK2701B-1", "2027-01-01", "BBK", 0);
 
         BookUnderTest b = bookUnderTest(book);
@@ -125,10 +131,14 @@ private slots:
         QTest::addColumn<QString>("book");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QStringList>("neighbours"); // must stay
-        QTest::newRow("bkm plain") << "bkm" << "BKM2612B-1" << QStringList{"BKM2612B-10", "BKK2612B-1"};
-        QTest::newRow("bbk quotes") << "bbk" << "BBK'26\"12B-1" << QStringList{"BBK", "BBK'26"};
-        QTest::newRow("bkk percent") << "bkk" << "BKK%" << QStringList{"BKK2612B-9", "BKK"};
-        QTest::newRow("bbm wildcard and escape") << "bbm" << "BBM_1\\" << QStringList{"BBMx1\\", "BBM_1"};
+        QTest::newRow("bkm plain") << "bkm"
+                                   << "BKM2612B-1" << QStringList{"BKM2612B-10", "BKK2612B-1"};
+        QTest::newRow("bbk quotes") << "bbk"
+                                    << "BBK'26\"12B-1" << QStringList{"BBK", "BBK'26"};
+        QTest::newRow("bkk percent") << "bkk"
+                                     << "BKK%" << QStringList{"BKK2612B-9", "BKK"};
+        QTest::newRow("bbm wildcard and escape") << "bbm"
+                                                 << "BBM_1\\" << QStringList{"BBMx1\\", "BBM_1"};
     }
     void deleteTakesHeaderAndLinesTogether()
     {
@@ -167,9 +177,11 @@ private slots:
         QTest::addColumn<QString>("book");
         QTest::addColumn<QString>("breakWith");
         QTest::newRow("bkm header delete refused after the lines went")
-            << "bkm" << "CREATE TRIGGER keep_kas BEFORE DELETE ON kas FOR EACH ROW"
-                        " SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'voucher dikunci'";
-        QTest::newRow("bbk line table missing") << "bbk" << "DROP TABLE bankd";
+            << "bkm"
+            << "CREATE TRIGGER keep_kas BEFORE DELETE ON kas FOR EACH ROW"
+               " SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'voucher dikunci'";
+        QTest::newRow("bbk line table missing") << "bbk"
+                                                << "DROP TABLE bankd";
     }
     void failedStatementDeletesNothing()
     {

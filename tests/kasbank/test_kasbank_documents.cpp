@@ -43,23 +43,17 @@ class TestKasbankDocuments : public QObject
     {
         return QDir(TestEnv::get().documents.path()).filePath(title + ".xlsx");
     }
-    QString cell(const QJsonObject &book, const QString &ref)
-    {
-        const QJsonValue v = book.value("cells").toObject().value(ref).toObject().value("value");
-        return v.isDouble() ? QString::number(v.toDouble()) : v.toString();
-    }
-    QStringList rowCells(const QJsonObject &book, int row, int n)
-    {
-        QStringList out;
-        for (int i = 0; i < n; ++i)
-            out << cell(book, QString(QChar('A' + i)) + QString::number(row));
-        return out;
-    }
     static Rows storedLines()
     {
-        return {Row{{"NO_ID", 31}, {"ACNO", "4101"}, {"NACNO", "Penjualan"}, {"URAIAN", "faktur J-1"},
+        return {Row{{"NO_ID", 31},
+                    {"ACNO", "4101"},
+                    {"NACNO", "Penjualan"},
+                    {"URAIAN", "faktur J-1"},
                     {"JUMLAH", 125000}},
-                Row{{"NO_ID", 32}, {"ACNO", "6105"}, {"NACNO", "Biaya kirim"}, {"URAIAN", ""},
+                Row{{"NO_ID", 32},
+                    {"ACNO", "6105"},
+                    {"NACNO", "Biaya kirim"},
+                    {"URAIAN", ""},
                     {"JUMLAH", "25000.00"}}};
     }
     void loadRegister(BookUnderTest &b)
@@ -104,8 +98,9 @@ private slots:
         QCOMPARE(formKeys(head),
                  (QStringList{"nobukti", "tgl", "per", "tipe", "ket", "user", "bacno", "bnama", "jumlah"}));
         // amounts as plain decimals, never in exponent form
-        QCOMPARE(formValues(head), (QStringList{number, "2026-12-10", "11/2026", b.tipe, "setoran 50% = lunas",
-                                                "budi", "1101", "Kas & Bank", "12345678901.5"}));
+        QCOMPARE(formValues(head),
+                 (QStringList{number, "2026-12-10", "11/2026", b.tipe, "setoran 50% = lunas", "budi", "1101",
+                              "Kas & Bank", "12345678901.5"}));
         const auto lines = server->requests(b.lineInsert);
         const QStringList lineKeys{"rec", "nobukti", "per", "tipe", "acno", "nacno", "uraian", "jumlah"};
         QCOMPARE(formKeys(lines[0].form), lineKeys);
@@ -124,7 +119,8 @@ private slots:
                  (Form{{"no_bukti", number}, {"kolom", "NO_BUKTI"}, {"tabel", b.tableDetail}}));
         // the update names neither period nor kind
         const Form update = server->requests(b.headerUpdate).first().form;
-        QCOMPARE(formKeys(update), (QStringList{"nobukti", "tgl", "ket", "user", "bacno", "bnama", "jumlah"}));
+        QCOMPARE(formKeys(update),
+                 (QStringList{"nobukti", "tgl", "ket", "user", "bacno", "bnama", "jumlah"}));
         QCOMPARE(formValues(update), (QStringList{number, "2026-12-10", "setoran 50% = lunas", "budi", "1101",
                                                   "Kas & Bank", "12345678901.5"}));
         QCOMPARE(formKeys(server->requests(b.lineInsert).first().form), lineKeys);
@@ -153,7 +149,8 @@ private slots:
         QFETCH(QString, book);
         BookUnderTest b = bookUnderTest(book);
         server->on("select_detail", Answer::rows(storedLines()));
-        server->on("tampilacc", Answer::rows(Rows{account(1, "1101", "Kas Besar"), account(2, "4101", "Penjualan")}));
+        server->on("tampilacc",
+                   Answer::rows(Rows{account(1, "1101", "Kas Besar"), account(2, "4101", "Penjualan")}));
         addAccountLine(b.c, "9999", "sisa form lama", 5);
         Row row = voucherRow(b.tipe + "2612B-7", "2024-03-05", 150000);
         row["PER"] = "03/2024";
@@ -269,9 +266,9 @@ private slots:
                                       << "Belum ada detil Transaksi yang di input";
         QTest::newRow("bkk staff") << "bkk" << 2 << "BKK-1" << true << false << "No Access"
                                    << "";
-        QTest::newRow("bbm number taken, blanks kept") << "bbm" << 1 << " BBM-1 " << true << true
-                                                       << "Peringatan !"
-                                                       << "No bukti ' BBM-1 ' sudah ada";
+        QTest::newRow("bbm number taken, blanks kept")
+            << "bbm" << 1 << " BBM-1 " << true << true << "Peringatan !"
+            << "No bukti ' BBM-1 ' sudah ada";
     }
     void refusedSaves()
     {
@@ -337,12 +334,13 @@ private slots:
         const QString title = "Laporan " + b.title + " (15122026 - 15122026)";
         const QJsonObject sheet = readers::xlsx(documentsFile(title));
         QVERIFY(!sheet.isEmpty());
-        QCOMPARE(cell(sheet, "A1"), title);
-        QCOMPARE(rowCells(sheet, 2, 7), (QStringList{"Tanggal", "No bukti", "Account", "Nama Account",
-                                                     "Keterangan", "Jumlah", "Status"}));
-        QCOMPARE(rowCells(sheet, 3, 7), (QStringList{"15/12/2026", b.tipe + "2612B-1", "1101", "Kas Besar",
-                                                     "Setoran toko", "150000", "Posted"}));
-        QCOMPARE(rowCells(sheet, 4, 7).mid(5), (QStringList{"2500.5", "Belum Posted"}));
+        QCOMPARE(readers::xlsxCell(sheet, "A1"), title);
+        QCOMPARE(readers::xlsxRow(sheet, 2, 7), (QStringList{"Tanggal", "No bukti", "Account", "Nama Account",
+                                                             "Keterangan", "Jumlah", "Status"}));
+        QCOMPARE(readers::xlsxRow(sheet, 3, 7),
+                 (QStringList{"15/12/2026", b.tipe + "2612B-1", "1101", "Kas Besar", "Setoran toko", "150000",
+                              "Posted"}));
+        QCOMPARE(readers::xlsxRow(sheet, 4, 7).mid(5), (QStringList{"2500.5", "Belum Posted"}));
         QCOMPARE(sheet.value("max_row").toInt(), 4);
         QCOMPARE(notifier().open, 0);
     }
@@ -361,21 +359,20 @@ private slots:
         const QString number = b.tipe + "2612B-1";
         const QJsonObject sheet = readers::xlsx(documentsFile("Bukti " + b.title + " (" + number + ")"));
         QVERIFY(!sheet.isEmpty());
-        QCOMPARE(rowCells(sheet, 3, 7),
-                 (QStringList{"15/12/2026", number, "1101", "Kas Besar", "Setoran toko", "150000", "Posted"}));
-        QCOMPARE(rowCells(sheet, 4, 4), (QStringList{"Account", "Nama Account", "Uraian", "Jumlah"}));
-        QCOMPARE(rowCells(sheet, 5, 4), (QStringList{"4101", "Penjualan", "faktur J-1", "125000"}));
-        QCOMPARE(rowCells(sheet, 6, 4), (QStringList{"6105", "Biaya kirim", "", "25000.00"}));
-        QCOMPARE(rowCells(sheet, 7, 4), (QStringList{"", "", "Total", "150000"}));
+        QCOMPARE(readers::xlsxRow(sheet, 3, 7), (QStringList{"15/12/2026", number, "1101", "Kas Besar",
+                                                             "Setoran toko", "150000", "Posted"}));
+        QCOMPARE(readers::xlsxRow(sheet, 4, 4), (QStringList{"Account", "Nama Account", "Uraian", "Jumlah"}));
+        QCOMPARE(readers::xlsxRow(sheet, 5, 4), (QStringList{"4101", "Penjualan", "faktur J-1", "125000"}));
+        QCOMPARE(readers::xlsxRow(sheet, 6, 4), (QStringList{"6105", "Biaya kirim", "", "25000.00"}));
+        QCOMPARE(readers::xlsxRow(sheet, 7, 4), (QStringList{"", "", "Total", "150000"}));
         QCOMPARE(notifier().open, 0);
 
         await(b.c->proses_print());
         QCOMPARE(printer.jobs, 1);
         const QString text = readers::pdfText(printer.pdfPath);
-        for (const QString &expected :
-             {number, QString("15/12/2026"), QString("1101"), QString("Kas Besar"), QString("Setoran toko"),
-              QString("4101"), QString("Biaya kirim"), QString("faktur"), QString("Rp 125.000"),
-              QString("Rp 150.000")})
+        for (const QString &expected : {number, QString("15/12/2026"), QString("1101"), QString("Kas Besar"),
+                                        QString("Setoran toko"), QString("4101"), QString("Biaya kirim"),
+                                        QString("faktur"), QString("Rp 125.000"), QString("Rp 150.000")})
             QVERIFY2(text.contains(expected), qPrintable(expected + " missing in:\n" + text));
         QVERIFY(!text.contains("null"));
         QVERIFY(!text.contains("Rp 0"));

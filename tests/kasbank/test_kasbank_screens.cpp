@@ -35,7 +35,8 @@ Rows ledger()
 
 Rows cashAccounts()
 {
-    return {account(11, "1101", "Kas Besar"), account(12, "1102", "Kas Kecil"), account(13, "1103", "Kas Toko")};
+    return {account(11, "1101", "Kas Besar"), account(12, "1102", "Kas Kecil"),
+            account(13, "1103", "Kas Toko")};
 }
 
 Rows bankAccounts()
@@ -302,16 +303,19 @@ private slots:
         QTRY_COMPARE(s->model()->rowCount(), 2);
         const bool manager = role == 1;
         QCOMPARE(s->addButton()->isVisibleTo(s), manager);
-        QCOMPARE(s->delegate()->geometry(s->list()->visualRect(s->model()->index(0))).edit.isEmpty(), !manager);
+        QCOMPARE(s->delegate()->geometry(s->list()->visualRect(s->model()->index(0))).edit.isEmpty(),
+                 !manager);
         QCOMPARE(s->look().amount(s->model()->rows().at(0)), QString("Rp 1.500"));
         QCOMPARE(s->look().middleKey, QString("KET"));
         QVERIFY(!b.c->isKept(s->model()->rows().at(0)));
         QVERIFY(b.c->isKept(s->model()->rows().at(1)));
         // a tap on the posted mark selects that voucher
-        QTest::mouseClick(s->list()->viewport(), Qt::LeftButton, {}, cardPoint(s, 1, CardDelegate::Part::Delete));
+        QTest::mouseClick(s->list()->viewport(), Qt::LeftButton, {},
+                          cardPoint(s, 1, CardDelegate::Part::Delete));
         QCOMPARE(b.c->selectedIndex(), std::optional<int>(1));
         QVERIFY(!h.dialog<NotifHapus>());
-        QTest::mouseClick(s->list()->viewport(), Qt::LeftButton, {}, cardPoint(s, 0, CardDelegate::Part::Delete));
+        QTest::mouseClick(s->list()->viewport(), Qt::LeftButton, {},
+                          cardPoint(s, 0, CardDelegate::Part::Delete));
         QCOMPARE(h.dialog<NotifHapus>() != nullptr, manager);
         QCOMPARE(hasToast("No Access", ""), !manager);
     }

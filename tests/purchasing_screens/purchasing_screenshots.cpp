@@ -24,18 +24,10 @@
 namespace {
 QString g_dir;
 
-// Under a real X server the screen itself is grabbed (a widget's own grab
-// hides painting faults); offscreen, the window's grab is all there is.
 void shot(ScreenHarness &h, const QString &name)
 {
     QTest::qWait(450); // let the dialog transitions finish
-    const QString path = g_dir + "/" + name + ".png";
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        QCoreApplication::processEvents();
-        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
-    } else {
-        h.window->grab().save(path);
-    }
+    grabScreen(h.window.get(), g_dir + "/" + name + ".png");
 }
 
 Row order(int i, const QString &namas, double total, const QString &tgl)

@@ -7,8 +7,10 @@
 #include "view/common/screen.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QProcess>
 #include <QTest>
 #include <memory>
 
@@ -62,6 +64,19 @@ struct ScreenHarness
         return nullptr;
     }
 };
+
+// A picture of what the user sees, into path. Under a real X server the screen
+// itself is grabbed (a widget's own grab hides painting faults); offscreen,
+// the window's grab is all there is.
+inline void grabScreen(QWidget *window, const QString &path)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QCoreApplication::processEvents();
+        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+    } else {
+        window->grab().save(path);
+    }
+}
 
 // the button of a widget that carries this text
 inline QAbstractButton *buttonWithText(QWidget *root, const QString &text)

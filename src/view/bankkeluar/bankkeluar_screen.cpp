@@ -1,8 +1,8 @@
 #include "view/bankkeluar/bankkeluar_screen.h"
 #include "controller/bankkeluar_controller.h"
 #include "core/registry.h"
-#include "view/kasbank/kasbank_card.h"
 #include "view/bankkeluar/add_bankkeluar_screen.h"
+#include "view/kasbank/kasbank_card.h"
 
 BankKeluarScreen::BankKeluarScreen()
     : DocumentRegisterScreen(ctrl<BankkeluarController>(),

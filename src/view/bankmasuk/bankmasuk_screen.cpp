@@ -1,8 +1,8 @@
 #include "view/bankmasuk/bankmasuk_screen.h"
 #include "controller/bankmasuk_controller.h"
 #include "core/registry.h"
-#include "view/kasbank/kasbank_card.h"
 #include "view/bankmasuk/add_bankmasuk_screen.h"
+#include "view/kasbank/kasbank_card.h"
 
 BankMasukScreen::BankMasukScreen()
     : DocumentRegisterScreen(ctrl<BankmasukController>(),

@@ -6,8 +6,7 @@
 QList<LineColumn> AddKasbankCard::columns()
 {
     using look::column;
-    return {look::lineNumber(),
-            column(QStringLiteral("Acc#"), 3, QStringLiteral("ACNO"), Show::Text, false),
+    return {look::lineNumber(), column(QStringLiteral("Acc#"), 3, QStringLiteral("ACNO"), Show::Text, false),
             column(QStringLiteral("-"), 3, QStringLiteral("NACNO"), Show::Text, true, QStringLiteral("-")),
             column(QStringLiteral("Uraian"), 2, QStringLiteral("URAIAN"), Show::Text, true,
                    QStringLiteral("Uraian")),

@@ -16,22 +16,18 @@ void BM_AmountKeystroke(benchmark::State &state)
     ctrl<LoginController>()->role_staff = 1;
     auto *c = ctrl<KasmasukController>();
     BenchWindow w;
-    auto *form = new AddKasMasukScreen(true, Row{{"NO_BUKTI", "BKM-B"}, {"TGL", "2026-12-15"}});
-    w.nav->push(form);
-    QCoreApplication::processEvents();
+    auto *form = openWithLines<AddKasMasukScreen>(w, c, lines, [](int i) {
+        return Row{{"NO_ID", i},
+                   {"ACNO", QString("41%1").arg(i)},
+                   {"NACNO", "Penjualan"},
+                   {"URAIAN", "faktur"},
+                   {"JUMLAH", 1000.0}};
+    });
     DocumentLines *cart = c->data_account_keranjang();
-    QList<Line> read;
-    for (int i = 0; i < lines; ++i)
-        read.append(cart->fromStored(Row{{"NO_ID", i},
-                                         {"ACNO", QString("41%1").arg(i)},
-                                         {"NACNO", "Penjualan"},
-                                         {"URAIAN", "faktur"},
-                                         {"JUMLAH", 1000.0}}));
-    cart->replace(read);
     if (!QTest::qWaitForWindowExposed(&w.window))
         qWarning("window not exposed");
     QCoreApplication::processEvents();
-    typeAndTakeBack(state, form->lines().at(0)->editor(4), true);
+    typeAndTakeBack(state, form->lines().at(0)->editor(4), state.range(1) != 0);
     // the total followed the last keystroke
     const double first = cart->number(0, "JUMLAH").value_or(-1);
     state.counters["total_ok"] = c->sumTotal() == first + 1000.0 * (lines - 1);
@@ -39,7 +35,13 @@ void BM_AmountKeystroke(benchmark::State &state)
     w.nav->pop();
     QCoreApplication::processEvents();
 }
-BENCHMARK(BM_AmountKeystroke)->Arg(5)->Arg(200)->Unit(benchmark::kMicrosecond);
+// Args: lines, and 1 with the repaint (0: the value and the total alone)
+BENCHMARK(BM_AmountKeystroke)
+    ->Args({5, 1})
+    ->Args({200, 1})
+    ->Args({5, 0})
+    ->Args({200, 0})
+    ->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char **argv)

@@ -109,21 +109,10 @@ void BM_KeystrokeInLine(benchmark::State &state)
     ctrl<LoginController>()->role_staff = 1;
     auto *c = ctrl<PobahanController>();
     BenchWindow w;
-    auto *form = new AddPobahanScreen(true, Row{{"NO_BUKTI", "PO-B"}, {"TGL", "2026-12-15"}});
-    w.nav->push(form);
-    QCoreApplication::processEvents();
-    DocumentLines *cart = c->data_bhn_keranjang();
-    QList<Line> read;
-    for (int i = 0; i < lines; ++i)
-        read.append(cart->fromStored(Row{{"NO_ID", i},
-                                         {"KD_BHN", QString("BS-%1").arg(i)},
-                                         {"NA_BHN", "Besi Siku"},
-                                         {"SATUAN", "btg"},
-                                         {"KET", ""},
-                                         {"HARGA", 12500.0},
-                                         {"QTY", 1.0}}));
-    cart->replace(read);
-    QCoreApplication::processEvents();
+    auto *form = openWithLines<AddPobahanScreen>(w, c, lines, [](int i) {
+        return Row{{"NO_ID", i},   {"KD_BHN", QString("BS-%1").arg(i)}, {"NA_BHN", "Besi Siku"}, {"SATUAN", "btg"},
+                   {"KET", ""},    {"HARGA", 12500.0},                   {"QTY", 1.0}};
+    });
     typeAndTakeBack(state, form->lines().at(0)->editor(6), state.range(1) != 0);
     state.counters["lines"] = form->lines().size();
     w.nav->pop();

@@ -2,6 +2,7 @@
 // screenful, against parsing the reply alone. And one keystroke in a line of
 // a 5-line form against the same keystroke in a 200-line form.
 #include "controller/login_controller.h"
+#include "form_keystrokes.h"
 #include "controller/pobahan_controller.h"
 #include "core/registry.h"
 #include "core/rest.h"
@@ -44,21 +45,6 @@ RestReply reply(int n)
     return r;
 }
 
-struct Window
-{
-    QMainWindow window;
-    Navigator *nav;
-    Window()
-    {
-        window.resize(1280, 800);
-        nav = new Navigator(&window);
-        window.setCentralWidget(nav);
-        Navigator::setRoot(nav);
-        window.show();
-        QCoreApplication::processEvents();
-    }
-};
-
 void BM_ParseReply(benchmark::State &state)
 {
     const RestReply r = reply(5000);
@@ -83,7 +69,7 @@ private:
 void BM_ParseReplaceAndPaint(benchmark::State &state)
 {
     const RestReply r = reply(5000);
-    Window w;
+    BenchWindow w;
     GivenOrders source;
     source.label = QStringLiteral("15/12/2026 - 15/12/2026");
     auto *screen = new DocumentRegisterScreen(&source, PobahanCard::look());
@@ -122,36 +108,12 @@ void BM_KeystrokeInLine(benchmark::State &state)
     TestEnv::get().freshScope();
     ctrl<LoginController>()->role_staff = 1;
     auto *c = ctrl<PobahanController>();
-    Window w;
-    auto *form = new AddPobahanScreen(true, Row{{"NO_BUKTI", "PO-B"}, {"TGL", "2026-12-15"}});
-    w.nav->push(form);
-    QCoreApplication::processEvents();
-    DocumentLines *cart = c->data_bhn_keranjang();
-    QList<Line> read;
-    for (int i = 0; i < lines; ++i)
-        read.append(cart->fromStored(Row{{"NO_ID", i},
-                                         {"KD_BHN", QString("BS-%1").arg(i)},
-                                         {"NA_BHN", "Besi Siku"},
-                                         {"SATUAN", "btg"},
-                                         {"KET", ""},
-                                         {"HARGA", 12500.0},
-                                         {"QTY", 1.0}}));
-    cart->replace(read);
-    QCoreApplication::processEvents();
-    QLineEdit *qty = form->lines().at(0)->editor(6);
-    qty->setFocus();
-    qty->end(false);
-    QCoreApplication::processEvents();
-    bool grow = true;
-    for (auto _ : state) {
-        if (grow)
-            QTest::keyClick(qty, '5');
-        else
-            QTest::keyClick(qty, Qt::Key_Backspace);
-        grow = !grow;
-        if (state.range(1))
-            QCoreApplication::processEvents();
-    }
+    BenchWindow w;
+    auto *form = openWithLines<AddPobahanScreen>(w, c, lines, [](int i) {
+        return Row{{"NO_ID", i},   {"KD_BHN", QString("BS-%1").arg(i)}, {"NA_BHN", "Besi Siku"}, {"SATUAN", "btg"},
+                   {"KET", ""},    {"HARGA", 12500.0},                   {"QTY", 1.0}};
+    });
+    typeAndTakeBack(state, form->lines().at(0)->editor(6), state.range(1) != 0);
     state.counters["lines"] = form->lines().size();
     w.nav->pop();
     QCoreApplication::processEvents();

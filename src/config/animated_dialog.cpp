@@ -75,6 +75,10 @@ DialogBarrier::DialogBarrier(QWidget *window, DialogContent *dialog, bool rotate
             return;
         }
         apply(1.0);
+        // what a child (a list's viewport) painted while the effect drew the
+        // dialog is not on screen: every child paints itself once more, directly
+        for (QWidget *w : m_dialog->findChildren<QWidget *>())
+            w->update();
         m_dialog->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     });
 

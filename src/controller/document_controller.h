@@ -14,12 +14,31 @@
 // as a date (dd/MM/yyyy), as the posted state, or left empty.
 struct OutputCell
 {
-    enum class As { Text, Date, Status, Empty };
+    enum class As { Text, Date, Status, Empty, Caption }; // Caption: the key is the text shown
     QString key;
     As as = As::Text;
     OutputCell(const char *k) : key(QString::fromLatin1(k)) {}
     OutputCell(QString k = {}, As a = As::Text) : key(std::move(k)), as(a) {}
     static OutputCell empty() { return {QString(), As::Empty}; }
+    static OutputCell caption(const char *text) { return {QString::fromUtf8(text), As::Caption}; }
+};
+
+// The texts of the print and exports; a kind whose columns are not the
+// sales-order layout names its own.
+struct OutputTexts
+{
+    QStringList list{QStringLiteral("Tanggal"),  QStringLiteral("No bukti"),   QStringLiteral("Sales"),
+                     QStringLiteral("Customer"), QStringLiteral("keterangan"), QStringLiteral("Qty"),
+                     QStringLiteral("Total"),    QStringLiteral("Status")};
+    QStringList document{QStringLiteral("Tanggal"),  QStringLiteral("No bukti"),   QStringLiteral("Sales"),
+                         QStringLiteral("Customer"), QStringLiteral("keterangan"), QStringLiteral("Status")};
+    QStringList line{QStringLiteral("Kode Barang"), QStringLiteral("Nama Barang"),
+                     QStringLiteral("Satuan"),      QStringLiteral("Qty"),
+                     QStringLiteral("Harga"),       QStringLiteral("SubTotal")};
+    QString listTitle = QStringLiteral("Laporan Order Penjualan");
+    QString documentTitle = QStringLiteral("Invoice Order Penjualan");
+    QString posted = QStringLiteral("Diterima"); // a Status cell
+    QString unposted = QStringLiteral("Belum Diterima");
 };
 
 // What the register's print and exports read: the list export's eight
@@ -36,6 +55,11 @@ struct OutputMap
     OutputCell footerQty;
     OutputCell footerTotal;
     QString lineTable; // the table the lines are read from (empty: the kind's line table)
+    OutputTexts texts;
+    // the row under the lines (empty: "", "", "Jumlah", footerQty, "Total", footerTotal)
+    QList<OutputCell> footer;
+    // the invoice's six line cells, kd_brg .. sub_total (empty: the line cells)
+    QList<OutputCell> invoiceLine;
 };
 
 // What a kind's controller decides beyond what its model sends.

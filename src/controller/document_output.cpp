@@ -47,7 +47,9 @@ QString DocumentController::cell(const Row &row, const OutputCell &c) const
         return d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : rowText(row, c.key);
     }
     case OutputCell::As::Status:
-        return isFlagOne(row.value(c.key)) ? u"Diterima"_s : u"Belum Diterima"_s;
+        return isFlagOne(row.value(c.key)) ? m_rules.output.texts.posted : m_rules.output.texts.unposted;
+    case OutputCell::As::Caption:
+        return c.key;
     case OutputCell::As::Text:
         break;
     }
@@ -67,8 +69,7 @@ QCoro::Task<void> DocumentController::proses_export()
         co_return;
     }
     LoadingGuard overlay;
-    const QStringList headers{u"Tanggal"_s,    u"No bukti"_s, u"Sales"_s, u"Customer"_s,
-                              u"keterangan"_s, u"Qty"_s,      u"Total"_s, u"Status"_s};
+    const QStringList &headers = m_rules.output.texts.list;
     QList<ExcelRow> rows;
     rows.reserve(m_rows.size());
     for (const Row &r : std::as_const(m_rows)) {
@@ -79,7 +80,7 @@ QCoro::Task<void> DocumentController::proses_export()
     }
     QString range = label;
     range.remove(u'/');
-    const QString title = u"Laporan Order Penjualan ("_s + range + u")"_s;
+    const QString title = m_rules.output.texts.listTitle + u" ("_s + range + u")"_s;
     try {
         co_await config::createExcel(headers, rows, title);
     } catch (const std::exception &e) {
@@ -96,10 +97,8 @@ QCoro::Task<void> DocumentController::proses_export_detail()
     }
     LoadingGuard overlay;
     const OutputMap &map = m_rules.output;
-    const QStringList header1{u"Tanggal"_s,  u"No bukti"_s,   u"Sales"_s,
-                              u"Customer"_s, u"keterangan"_s, u"Status"_s};
-    const QStringList header2{u"Kode Barang"_s, u"Nama Barang"_s, u"Satuan"_s,
-                              u"Qty"_s,         u"Harga"_s,       u"SubTotal"_s};
+    const QStringList &header1 = map.texts.document;
+    const QStringList &header2 = map.texts.line;
     QStringList docCells;
     for (const OutputCell &c : map.document)
         docCells << cell(*doc, c);
@@ -113,10 +112,15 @@ QCoro::Task<void> DocumentController::proses_export_detail()
                 cells << cell(l, c);
             lineRows.append(excelRow(cells));
         }
-        const QStringList footer{QString(),   QString(),
-                                 u"Jumlah"_s, cell(*doc, map.footerQty),
-                                 u"Total"_s,  cell(*doc, map.footerTotal)};
-        const QString title = u"Invoice Order Penjualan ("_s + rowText(*doc, kNoBukti) + u")"_s;
+        QStringList footer;
+        if (map.footer.isEmpty()) {
+            footer = {QString(), QString(), u"Jumlah"_s, cell(*doc, map.footerQty), u"Total"_s,
+                      cell(*doc, map.footerTotal)};
+        } else {
+            for (const OutputCell &c : map.footer)
+                footer << cell(*doc, c);
+        }
+        const QString title = map.texts.documentTitle + u" ("_s + rowText(*doc, kNoBukti) + u")"_s;
         const QList<ExcelRow> docRows{excelRow(docCells)};
         co_await config::createExcel2(header1, header2, docRows, lineRows, footer, title);
     } catch (const std::exception &e) {
@@ -153,12 +157,13 @@ QCoro::Task<void> DocumentController::proses_print()
     }
     static const QStringList lineKeys{u"kd_brg"_s, u"na_brg"_s,   u"satuan"_s,
                                       u"qty"_s,    u"harga_so"_s, u"sub_total"_s};
+    const QList<OutputCell> &lineCells = map.invoiceLine.isEmpty() ? map.line : map.invoiceLine;
     QList<QVariantMap> invoiceLines;
     invoiceLines.reserve(lines.size());
     for (const Row &l : std::as_const(lines)) {
         QVariantMap m;
         for (int i = 0; i < lineKeys.size(); ++i)
-            m.insert(lineKeys[i], cell(l, at(map.line, i)));
+            m.insert(lineKeys[i], cell(l, at(lineCells, i)));
         invoiceLines.append(std::move(m));
     }
     co_await InvoiceOrderPenjualan::proses_print(std::move(header), std::move(invoiceLines));

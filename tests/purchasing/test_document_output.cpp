@@ -34,18 +34,6 @@ class TestDocumentOutput : public QObject
                         {"HARGA", "125.25"}, {"TOTAL", "250.5"}},
         };
     }
-    QString cell(const QJsonObject &book, const QString &ref)
-    {
-        const QJsonValue v = book.value("cells").toObject().value(ref).toObject().value("value");
-        return v.isDouble() ? QString::number(v.toDouble()) : v.toString();
-    }
-    QStringList rowCells(const QJsonObject &book, int row, int n)
-    {
-        QStringList out;
-        for (int i = 0; i < n; ++i)
-            out << cell(book, QString(QChar('A' + i)) + QString::number(row));
-        return out;
-    }
     QString documentsFile(const QString &title) { return QDir(TestEnv::get().documents.path()).filePath(title + ".xlsx"); }
     void loadRegister(KindUnderTest &k)
     {
@@ -89,16 +77,16 @@ private slots:
         const QString title = "Laporan Order Penjualan (15122026 - 15122026)";
         const QJsonObject book = readers::xlsx(documentsFile(title));
         QVERIFY(!book.isEmpty());
-        QCOMPARE(cell(book, "A1"), title);
-        QCOMPARE(rowCells(book, 2, 8),
+        QCOMPARE(readers::xlsxCell(book, "A1"), title);
+        QCOMPARE(readers::xlsxRow(book, 2, 8),
                  (QStringList{"Tanggal", "No bukti", "Sales", "Customer", "keterangan", "Qty", "Total", "Status"}));
         const bool money = kind != "tr";
-        QCOMPARE(rowCells(book, 3, 8), (QStringList{"15/12/2026", "DOC-1", "budi", money ? "Toko Maju" : "", "pertama",
+        QCOMPARE(readers::xlsxRow(book, 3, 8), (QStringList{"15/12/2026", "DOC-1", "budi", money ? "Toko Maju" : "", "pertama",
                                                     "5", money ? "15250.5" : "", "Diterima"}));
-        QCOMPARE(rowCells(book, 4, 8), (QStringList{"15/12/2026", "DOC-2", "", money ? "CV Jaya" : "", "", "2",
+        QCOMPARE(readers::xlsxRow(book, 4, 8), (QStringList{"15/12/2026", "DOC-2", "", money ? "CV Jaya" : "", "", "2",
                                                     money ? "300" : "", "Belum Diterima"}));
-        QCOMPARE(cell(book, "B5"), QString("DOC-3"));
-        QCOMPARE(cell(book, "H5"), QString("Diterima"));
+        QCOMPARE(readers::xlsxCell(book, "B5"), QString("DOC-3"));
+        QCOMPARE(readers::xlsxCell(book, "H5"), QString("Diterima"));
         QCOMPARE(book.value("max_row").toInt(), 5);
         QVERIFY(!QJsonDocument(book).toJson().contains("null\""));
         QCOMPARE(TestEnv::get().opener.opened.last(), documentsFile(title));
@@ -119,15 +107,15 @@ private slots:
         const QJsonObject book = readers::xlsx(documentsFile("Invoice Order Penjualan (DOC-1)"));
         QVERIFY(!book.isEmpty());
         const bool money = kind != "tr";
-        QCOMPARE(rowCells(book, 2, 6), (QStringList{"Tanggal", "No bukti", "Sales", "Customer", "keterangan", "Status"}));
-        QCOMPARE(rowCells(book, 3, 6),
+        QCOMPARE(readers::xlsxRow(book, 2, 6), (QStringList{"Tanggal", "No bukti", "Sales", "Customer", "keterangan", "Status"}));
+        QCOMPARE(readers::xlsxRow(book, 3, 6),
                  (QStringList{"15/12/2026", "DOC-1", "budi", money ? "Toko Maju" : "", "pertama", "Diterima"}));
-        QCOMPARE(rowCells(book, 4, 6), (QStringList{"Kode Barang", "Nama Barang", "Satuan", "Qty", "Harga", "SubTotal"}));
-        QCOMPARE(rowCells(book, 5, 6),
+        QCOMPARE(readers::xlsxRow(book, 4, 6), (QStringList{"Kode Barang", "Nama Barang", "Satuan", "Qty", "Harga", "SubTotal"}));
+        QCOMPARE(readers::xlsxRow(book, 5, 6),
                  (QStringList{"B1", "Besi", "KG", "3", money ? "5000" : "", money ? "15000" : ""}));
-        QCOMPARE(rowCells(book, 6, 6),
+        QCOMPARE(readers::xlsxRow(book, 6, 6),
                  (QStringList{"B2", "Baut", "PCS", "2", money ? "125.25" : "", money ? "250.5" : ""}));
-        QCOMPARE(rowCells(book, 7, 6), (QStringList{"", "", "Jumlah", "5", "Total", money ? "15250.5" : ""}));
+        QCOMPARE(readers::xlsxRow(book, 7, 6), (QStringList{"", "", "Jumlah", "5", "Total", money ? "15250.5" : ""}));
         QCOMPARE(notifier().open, 0);
     }
 
@@ -139,7 +127,7 @@ private slots:
         k.c->setSelectedIndex(1);
         await(k.c->proses_export_detail());
         const QJsonObject book = readers::xlsx(documentsFile("Invoice Order Penjualan (DOC-2)"));
-        QCOMPARE(rowCells(book, 5, 6), (QStringList{"", "", "Jumlah", "2", "Total", "300"}));
+        QCOMPARE(readers::xlsxRow(book, 5, 6), (QStringList{"", "", "Jumlah", "2", "Total", "300"}));
     }
 
     void invoiceCarriesTheDocumentsValues_data() { addKinds(); }

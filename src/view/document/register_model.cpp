@@ -109,9 +109,9 @@ CardDelegate::Part CardDelegate::hit(const QRect &itemRect, const QPoint &pos, c
         return Part::None;
     if (!g.edit.isEmpty() && g.edit.contains(pos))
         return Part::Edit;
-    if (g.remove.contains(pos)) {
-        return m_kept && m_kept(row) ? Part::None : Part::Delete;
-    }
+    // the posted mark is no button: a tap on it is a tap on the card
+    if (g.remove.contains(pos))
+        return m_kept && m_kept(row) ? Part::Card : Part::Delete;
     return Part::Card;
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+#include "view/document/register_screen.h"
+
+// "Bank Masuk": the register of bank receipts.
+class BankMasukScreen : public DocumentRegisterScreen
+{
+    Q_OBJECT
+public:
+    BankMasukScreen();
+};

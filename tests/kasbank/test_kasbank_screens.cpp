@@ -1,0 +1,362 @@
+// The cash and bank screens in an offscreen window against the scripted REST
+// server: typing amounts, the account search and picker, the register's
+// gates and the voucher form from "Tambah Baru" to "Selesai".
+#include "controller/account_controller.h"
+#include "kasbank_fixture.h"
+#include "purchasing_screens/screen_harness.h"
+#include "view/bankkeluar/add_bankkeluar_screen.h"
+#include "view/bankkeluar/bankkeluar_screen.h"
+#include "view/bankmasuk/add_bankmasuk_screen.h"
+#include "view/bankmasuk/bankmasuk_screen.h"
+#include "view/base_widget/notif_hapus.h"
+#include "view/base_widget/save_success.h"
+#include "view/kasbank/pilih_account.h"
+#include "view/kaskeluar/add_kaskeluar_screen.h"
+#include "view/kaskeluar/kaskeluar_screen.h"
+#include "view/kasmasuk/add_kasmasuk_screen.h"
+#include "view/kasmasuk/kasmasuk_screen.h"
+#include "view/widget/autocomplete_field.h"
+#include "view/widget/cells.h"
+
+#include <QLabel>
+#include <QListView>
+
+using Answer = FakeServer::Answer;
+
+namespace {
+// columns of a voucher line: No., Acc#, name, description, amount
+constexpr int kAcno = 1, kName = 2, kAmount = 4;
+
+Rows ledger()
+{
+    return {account(1, "4101", "Penjualan"), account(2, "4102", "Pendapatan jasa"),
+            account(3, "6101", "Biaya listrik"), account(4, "1101", "Kas Besar")};
+}
+
+Rows cashAccounts()
+{
+    return {account(11, "1101", "Kas Besar"), account(12, "1102", "Kas Kecil"),
+            account(13, "1103", "Kas Toko")};
+}
+
+Rows bankAccounts()
+{
+    return {account(21, "1201", "Bank BCA"), account(22, "1202", "Bank Mandiri")};
+}
+
+KasbankFormScreen *formOf(const QString &book, bool isEdit, Row row = Row())
+{
+    if (book == "bkm")
+        return new AddKasMasukScreen(isEdit, std::move(row));
+    if (book == "bkk")
+        return new AddKasKeluarScreen(isEdit, std::move(row));
+    if (book == "bbm")
+        return new AddBankMasukScreen(isEdit, std::move(row));
+    return new AddBankKeluarScreen(isEdit, std::move(row));
+}
+
+DocumentRegisterScreen *registerOf(const QString &book)
+{
+    if (book == "bkm")
+        return new KasMasukScreen();
+    if (book == "bkk")
+        return new KasKeluarScreen();
+    if (book == "bbm")
+        return new BankMasukScreen();
+    return new BankKeluarScreen();
+}
+
+// an opened voucher without lines, its accounts loaded
+KasbankFormScreen *openEdit(ScreenHarness &h, const BookUnderTest &b)
+{
+    h.server.on("tampilacc", Answer::rows(ledger()));
+    auto *form = h.push(formOf(b.name, true, voucherRow(b.tipe + "2612B-4")));
+    if (!QTest::qWaitFor([&] { return b.c->accountList().size() == 4; }, 15000))
+        qWarning("accounts did not arrive");
+    return form;
+}
+
+void addLine(KasbankFormScreen *form, const QString &typed, int pick = 0)
+{
+    form->search()->setFocus();
+    QTest::keyClicks(form->search(), typed);
+    form->search()->pick(pick);
+}
+
+void tapLine(RowPicker *p, int row)
+{
+    QTest::mouseClick(p->list()->viewport(), Qt::LeftButton, {},
+                      p->list()->visualRect(p->model()->index(row)).center());
+}
+
+QPoint cardPoint(DocumentRegisterScreen *s, int row, CardDelegate::Part part)
+{
+    const CardDelegate::Geometry g = s->delegate()->geometry(s->list()->visualRect(s->model()->index(row)));
+    return part == CardDelegate::Part::Edit ? g.edit.center() : g.remove.center();
+}
+} // namespace
+
+class TestKasbankScreens : public QObject
+{
+    Q_OBJECT
+private slots:
+    void typedAmountShowsRupiahAndTotalFollows_data() { addBooks(); }
+    void typedAmountShowsRupiahAndTotalFollows()
+    {
+        QFETCH(QString, book);
+        ScreenHarness h(1);
+        BookUnderTest b = bookUnderTest(book);
+        auto *form = openEdit(h, b);
+        QCOMPARE(form->title(), "Edit " + b.title);
+        addLine(form, "41");
+        addLine(form, "61");
+        QCOMPARE(form->lines().size(), 2);
+        // "41" offers 4102 before 4101: by name
+        QCOMPARE(form->lines()[0]->cell(kAcno)->text(), QString("4102"));
+        QCOMPARE(form->lines()[0]->editor(kName)->text(), QString("Pendapatan jasa"));
+        QCOMPARE(form->lines()[1]->cell(kAcno)->text(), QString("6101"));
+        QCOMPARE(form->lines()[0]->editor(kAmount)->placeholderText(), QString("Rp 0"));
+        b.c->data_account_keranjang()->setNumber(1, b.c->data_account_keranjang()->field("JUMLAH"), 500);
+
+        QLineEdit *amount = form->lines()[0]->editor(kAmount);
+        amount->setFocus();
+        const QStringList shown{"Rp 1", "Rp 15", "Rp 150", "Rp 1.500", "Rp 15.000"};
+        const QStringList totals{"Total : Rp 501", "Total : Rp 515", "Total : Rp 650", "Total : Rp 2.000",
+                                 "Total : Rp 15.500"};
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(amount, "15000"[i]);
+            QCOMPARE(amount->text(), shown[i]);
+            QCOMPARE(amount->cursorPosition(), int(shown[i].size()));
+            QCOMPARE(form->totals().value(0)->text(), totals[i]);
+        }
+        QCOMPARE(b.c->data_account_keranjang()->number(0, "JUMLAH"), std::optional<double>(15000));
+        // the focused field is the user's: a refresh never rewrites it under the cursor
+        amount->setCursorPosition(4);
+        b.c->hitungSubTotal();
+        b.c->data_account_keranjang()->setNumber(0, b.c->data_account_keranjang()->field("JUMLAH"), 15000);
+        QCOMPARE(amount->text(), QString("Rp 15.000"));
+        QCOMPARE(amount->cursorPosition(), 4);
+        // a deleted digit reads back at once
+        amount->end(false);
+        QTest::keyClick(amount, Qt::Key_Backspace);
+        QCOMPARE(amount->text(), QString("Rp 1.500"));
+        QCOMPARE(form->totals().value(0)->text(), QString("Total : Rp 2.000"));
+        // removing a line takes its amount off the total
+        form->removeLine(1);
+        QCOMPARE(form->totals().value(0)->text(), QString("Total : Rp 1.500"));
+    }
+
+    void searchMatchesAccountNumbersOnly()
+    {
+        ScreenHarness h(1);
+        BookUnderTest b = bookUnderTest("bkm");
+        auto *form = openEdit(h, b);
+        form->search()->setFocus();
+        QTest::keyClicks(form->search(), "4");
+        const auto hits = form->search()->suggestions();
+        QCOMPARE(hits.size(), 2);
+        // ordered by name
+        QCOMPARE(hits[0].cells, (QStringList{"4102", "Pendapatan jasa"}));
+        QCOMPARE(hits[1].cells, (QStringList{"4101", "Penjualan"}));
+        form->search()->clear();
+        QTest::keyClicks(form->search(), "Kas");
+        QVERIFY(form->search()->suggestions().isEmpty());
+        form->search()->clear();
+        // the same account twice is two lines
+        addLine(form, "11");
+        addLine(form, "11");
+        QCOMPARE(form->lines().size(), 2);
+        QCOMPARE(form->search()->text(), QString());
+        QCOMPARE(form->totals().value(0)->text(), QString("Total : Rp 0"));
+    }
+
+    void pickerListsTheBooksAccounts_data() { addBooks(); }
+    void pickerListsTheBooksAccounts()
+    {
+        QFETCH(QString, book);
+        ScreenHarness h(1);
+        h.server.on("modal_acc_kas", Answer::rows(cashAccounts()));
+        h.server.on("modal_acc_bank", Answer::rows(bankAccounts()));
+        BookUnderTest b = bookUnderTest(book);
+        auto *form = openEdit(h, b);
+        b.c->bacnoController->clear();
+        b.c->bnamaController->clear();
+        QTest::mouseClick(form->field("Cash#"), Qt::LeftButton);
+        auto *p = h.dialog<PilihAccount>();
+        QVERIFY(p);
+        const bool cash = book.startsWith("bk");
+        QTRY_COMPARE(p->model()->rowCount(), cash ? 3 : 2);
+        QCOMPARE(h.server.last(b.accountsEndpoint)->value("cari"), QString());
+        QCOMPARE(h.server.count(cash ? "modal_acc_bank" : "modal_acc_kas"), 0);
+        // nothing picked yet
+        buttonWithText(p, "Simpan")->click();
+        QVERIFY(hasToast("Peringatan", "Belum ada data terpilih"));
+        QVERIFY(p->isVisible());
+        tapLine(p, 1);
+        buttonWithText(p, "Simpan")->click();
+        QCOMPARE(b.c->bacnoController->text(), cash ? QString("1102") : QString("1202"));
+        QCOMPARE(b.c->bnamaController->text(), cash ? QString("Kas Kecil") : QString("Bank Mandiri"));
+        QCOMPARE(form->field("Cash-Nm")->text(), b.c->bnamaController->text());
+        QTRY_VERIFY(!h.dialog<PilihAccount>());
+    }
+
+    void pickSurvivesASearchThatReplacedTheRows()
+    {
+        ScreenHarness h(1);
+        h.server.on("modal_acc_kas", [](const FakeServer::Request &r) {
+            // the server's matching: later rows come first for a search
+            if (r.value("cari").isEmpty())
+                return Answer::rows(cashAccounts());
+            return Answer::rows(Rows{account(13, "1103", "Kas Toko"), account(12, "1102", "Kas Kecil")});
+        });
+        BookUnderTest b = bookUnderTest("bkk");
+        auto *host = h.push(new Screen("host"));
+        auto *p = new PilihAccount(std::nullopt, b.c);
+        showAnimatedDialog(host, p);
+        QTRY_COMPARE(p->model()->rowCount(), 3);
+        tapLine(p, 1); // 1102
+        p->searchField()->setFocus();
+        QTest::keyClicks(p->searchField(), "11");
+        QTRY_COMPARE(h.server.last("modal_acc_kas")->value("cari"), QString("11"));
+        QTRY_COMPARE(rowText(p->model()->rows().at(0), "ACNO"), QString("1103"));
+        QVERIFY(p->model()->isChosen(1));
+        QVERIFY(!p->model()->isChosen(0));
+        buttonWithText(p, "Simpan")->click();
+        QCOMPARE(b.c->bacnoController->text(), QString("1102"));
+        QCOMPARE(b.c->bnamaController->text(), QString("Kas Kecil"));
+    }
+
+    void pickerMarksTheVouchersAccount()
+    {
+        ScreenHarness h(1);
+        h.server.once("modal_acc_bank", Answer::rows(bankAccounts()));
+        // the account renamed meanwhile: the second opening reads it anew
+        h.server.on("modal_acc_bank", Answer::rows(Rows{account(21, "1201", "Bank BCA"),
+                                                        account(22, "1202", "Bank Mandiri Pusat")}));
+        BookUnderTest b = bookUnderTest("bbm");
+        auto *form = openEdit(h, b);
+        b.c->bacnoController->setText("1202");
+        b.c->bnamaController->setText("nama lama");
+        // "Cash#" refuses typing in an edit, but its tap still opens the picker
+        QVERIFY(form->field("Cash#")->isReadOnly());
+        QVERIFY(form->field("No. Bukti")->isReadOnly());
+        QVERIFY(form->field("Cash-Nm")->isReadOnly());
+        QTest::mouseClick(form->field("Cash#"), Qt::LeftButton);
+        auto *p = h.dialog<PilihAccount>();
+        QTRY_COMPARE(p->model()->rowCount(), 2);
+        QVERIFY(p->model()->isChosen(1));
+        buttonWithText(p, "Batal")->click();
+        QCOMPARE(b.c->bnamaController->text(), QString("nama lama"));
+        QTRY_VERIFY(!h.dialog<PilihAccount>());
+        QTest::mouseClick(form->field("Cash#"), Qt::LeftButton);
+        p = h.dialog<PilihAccount>();
+        QTRY_COMPARE(rowText(p->model()->rows().value(1), "NAMA"), QString("Bank Mandiri Pusat"));
+        QVERIFY(p->model()->isChosen(1));
+        buttonWithText(p, "Simpan")->click();
+        QCOMPARE(b.c->bacnoController->text(), QString("1202"));
+        QCOMPARE(b.c->bnamaController->text(), QString("Bank Mandiri Pusat"));
+    }
+
+    void failingPickerSearchSaysSoAndKeepsTheRows()
+    {
+        ScreenHarness h(1);
+        h.server.once("modal_acc_kas", Answer::rows(cashAccounts()));
+        h.server.on("modal_acc_kas", Answer::raw(502, "text/html", "<html>down</html>"));
+        BookUnderTest b = bookUnderTest("bkm");
+        auto *host = h.push(new Screen("host"));
+        auto *p = new PilihAccount(std::nullopt, b.c);
+        showAnimatedDialog(host, p);
+        QTRY_COMPARE(p->model()->rowCount(), 3);
+        p->searchField()->setFocus();
+        QTest::keyClicks(p->searchField(), "11");
+        const auto errors = [] {
+            int n = 0;
+            for (const auto &t : TestEnv::get().notifier.toasts)
+                n += t.title == "Error" && !t.success && !t.message.isEmpty();
+            return n;
+        };
+        QTRY_COMPARE(h.server.count("modal_acc_kas"), 3);
+        QTRY_COMPARE(errors(), 1); // one banner for the burst
+        QCOMPARE(p->model()->rowCount(), 3);
+    }
+
+    void registerGatesByRoleAndPostedState_data()
+    {
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<int>("role");
+        QTest::newRow("bkm manager") << "bkm" << 1;
+        QTest::newRow("bkk staff PBL") << "bkk" << 2;
+        QTest::newRow("bbm staff PJL") << "bbm" << 3;
+        QTest::newRow("bbk manager") << "bbk" << 1;
+    }
+    void registerGatesByRoleAndPostedState()
+    {
+        QFETCH(QString, book);
+        QFETCH(int, role);
+        ScreenHarness h(role);
+        BookUnderTest b = bookUnderTest(book);
+        h.server.on(b.listEndpoint,
+                    Answer::rows(Rows{voucherRow(b.tipe + "2612B-1", "2026-12-15", 1500, 0),
+                                      voucherRow(b.tipe + "2612B-2", "2026-12-15", 2500, 1)}));
+        auto *s = h.push(registerOf(book));
+        QCOMPARE(s->title(), b.title);
+        QTRY_COMPARE(s->model()->rowCount(), 2);
+        const bool manager = role == 1;
+        QCOMPARE(s->addButton()->isVisibleTo(s), manager);
+        QCOMPARE(s->delegate()->geometry(s->list()->visualRect(s->model()->index(0))).edit.isEmpty(),
+                 !manager);
+        QCOMPARE(s->look().amount(s->model()->rows().at(0)), QString("Rp 1.500"));
+        QCOMPARE(s->look().middleKey, QString("KET"));
+        QVERIFY(!b.c->isKept(s->model()->rows().at(0)));
+        QVERIFY(b.c->isKept(s->model()->rows().at(1)));
+        // a tap on the posted mark selects that voucher
+        QTest::mouseClick(s->list()->viewport(), Qt::LeftButton, {},
+                          cardPoint(s, 1, CardDelegate::Part::Delete));
+        QCOMPARE(b.c->selectedIndex(), std::optional<int>(1));
+        QVERIFY(!h.dialog<NotifHapus>());
+        QTest::mouseClick(s->list()->viewport(), Qt::LeftButton, {},
+                          cardPoint(s, 0, CardDelegate::Part::Delete));
+        QCOMPARE(h.dialog<NotifHapus>() != nullptr, manager);
+        QCOMPARE(hasToast("No Access", ""), !manager);
+    }
+
+    void newVoucherFromRegisterToSelesai_data() { addBooks(); }
+    void newVoucherFromRegisterToSelesai()
+    {
+        QFETCH(QString, book);
+        ScreenHarness h(1);
+        BookUnderTest b = bookUnderTest(book);
+        h.server.on("tampilacc", Answer::rows(ledger()));
+        auto *reg = h.push(registerOf(book));
+        QTRY_COMPARE(h.server.count(b.listEndpoint), 1);
+        reg->addButton()->click();
+        auto *form = qobject_cast<KasbankFormScreen *>(h.nav->top());
+        QVERIFY(form);
+        QCOMPARE(form->title(), "Tambah " + b.title);
+        // no database here: the number is typed by hand
+        QTRY_COMPARE_WITH_TIMEOUT(b.c->accountList().size(), 4, 30000);
+        typeInto(form->field("No. Bukti"), b.tipe + "2612B-8");
+        typeInto(form->field("Cash#"), "1101");
+        typeInto(form->field("Keterangan"), "setoran");
+        addLine(form, "41");
+        typeInto(form->lines()[0]->editor(kAmount), "250000");
+        h.server.clearRequests();
+        form->saveButton()->click();
+        QTRY_VERIFY(h.dialog<SaveSuccess>());
+        QVERIFY(buttonWithText(h.dialog<SaveSuccess>(), "Tambah Baru"));
+        QVERIFY(h.dialog<SaveSuccess>()->findChildren<QLabel *>().size() > 0);
+        bool message = false;
+        for (QLabel *l : h.dialog<SaveSuccess>()->findChildren<QLabel *>())
+            message |= l->text() == "Berhasil menyimpan " + b.title + " ...!!";
+        QVERIFY(message);
+        QCOMPARE(h.server.endpoints(), (QStringList{"check_nobukti", b.headerInsert, b.lineInsert}));
+        QCOMPARE(h.server.last(b.headerInsert)->value("bacno"), QString("1101"));
+        QCOMPARE(h.server.last(b.headerInsert)->value("jumlah"), QString("250000.0"));
+        buttonWithText(h.dialog<SaveSuccess>(), "Selesai")->click();
+        QTRY_COMPARE(h.nav->top(), reg);
+        QTRY_COMPARE(h.server.count(b.listEndpoint), 1);
+    }
+};
+
+PEMBELIAN_TEST_MAIN(TestKasbankScreens)
+#include "test_kasbank_screens.moc"

@@ -187,6 +187,11 @@ double DocumentLines::sum(const QString &name) const
         double total = 0;
         for (int i = 0; i < size(); ++i)
             total += number(i, f).value_or(0.0);
+        // adding binary fractions leaves noise (0.1 + 0.2 = 0.30000000000000004)
+        // that would be shown and sent; no amount or quantity here has more
+        // than six decimals
+        if (std::fabs(total) < 1e15)
+            total = std::round(total * 1e6) / 1e6;
         return total;
     }
     return 0.0;

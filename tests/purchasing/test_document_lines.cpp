@@ -106,8 +106,14 @@ private slots:
         QCOMPARE(k.c->sumQty(), 3.0);
         QCOMPARE(k.c->sumTotal(), 3010.0);
         QCOMPARE(k.c->lines()->textValue(1, "KD_BHN"), std::optional<QString>("B1"));
+        // sums carry no noise of binary fractions into what is sent
+        k.c->lines()->clear();
+        addLine(k.c, "B1", 0.1, 1);
+        addLine(k.c, "B2", 0.2, 1);
+        QCOMPARE(document::decimalText(k.c->sumTotal()), QString("0.3"));
         // a product a double cannot hold is unreadable, not 0
         k.c->lines()->setNumber(0, k.c->lines()->field("HARGA"), std::numeric_limits<double>::max());
+        k.c->lines()->setNumber(0, k.c->lines()->field("QTY"), 2);
         QVERIFY(!k.c->lines()->isReadable());
     }
 

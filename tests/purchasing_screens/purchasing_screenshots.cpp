@@ -16,6 +16,8 @@
 #include "config/theme.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListView>
 
@@ -25,7 +27,12 @@ QString g_dir;
 void shot(ScreenHarness &h, const QString &name)
 {
     QTest::qWait(450); // let the dialog transitions finish
-    h.window->grab().save(g_dir + "/" + name + ".png");
+    // under a real display, what the screen shows: a widget's own grab()
+    // paints it afresh and hides what the window failed to repaint
+    const QPixmap pm = QGuiApplication::platformName() == QLatin1String("offscreen")
+                           ? h.window->grab()
+                           : QGuiApplication::primaryScreen()->grabWindow(0);
+    pm.save(g_dir + "/" + name + ".png");
 }
 
 Row order(int i, const QString &namas, double total, const QString &tgl)

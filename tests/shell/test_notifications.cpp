@@ -2,6 +2,7 @@
 #include "config/animated_transform.h"
 #include "config/on_hover_button.h"
 #include "config/theme.h"
+#include "support/screen_pixels.h"
 #include "support/test_env.h"
 #include "view/base_widget/mode_export.h"
 #include "view/base_widget/notif_hapus.h"
@@ -9,6 +10,9 @@
 #include "view/base_widget/toast.h"
 
 #include <QEnterEvent>
+#include <QListView>
+#include <QStringListModel>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -180,6 +184,56 @@ private slots:
         QVERIFY(m.sizeHint().height() < 400); // as high as its three tiles
         for (const char *label : {"Export Semua Transaksi", "Export per Transaksi", "Export by Customer"})
             QVERIFY2(m.tile(label), label);
+    }
+
+    // Once entered, a dialog shows on screen as it paints itself, the parts
+    // that fill themselves (a list view) and rows that came during the entry
+    // included, with either transition.
+    void settledDialogsArePainted_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("rotate");
+        QTest::newRow("NotifHapus") << "hapus" << true;
+        QTest::newRow("SaveSuccess") << "success" << true;
+        QTest::newRow("ModeExport") << "export" << true;
+        QTest::newRow("list, flipped") << "list" << true;
+        QTest::newRow("list, scaled") << "list" << false;
+    }
+    void settledDialogsArePainted()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, rotate);
+        DialogContent *d = nullptr;
+        QStringListModel *rows = nullptr;
+        if (dialog == "hapus") {
+            d = new NotifHapus();
+        } else if (dialog == "success") {
+            d = new SaveSuccess("Success !!", "Berhasil menyimpan Kas Masuk ...!!");
+        } else if (dialog == "export") {
+            d = new ModeExport(1);
+        } else {
+            d = new DialogContent();
+            d->setFixedSize(500, 400);
+            d->setAutoFillBackground(true);
+            auto *layout = new QVBoxLayout(d);
+            auto *view = new QListView(d);
+            rows = new QStringListModel(view);
+            view->setModel(rows);
+            layout->addWidget(view);
+        }
+        showAnimatedDialog_withCallBack(window.get(), d, {}, rotate);
+        QPointer<DialogBarrier> barrier = DialogBarrier::of(d);
+        if (rows) {
+            QTest::qWait(100);
+            rows->setStringList({"CV Sumber Makmur", "PT Baja Prima", "UD Jaya"});
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(barrier->isSettled(), 2000);
+        // inside the rounded corners
+        const QRect inner = d->rect().adjusted(12, 12, -12, -12);
+        QTRY_VERIFY2_WITH_TIMEOUT(unpaintedShare(d, inner) < 0.002,
+                                  qPrintable(QString("unpainted: %1").arg(unpaintedShare(d, inner))), 2000);
+        d->done(QVariant());
+        QTRY_VERIFY_WITH_TIMEOUT(!barrier, 2000);
     }
 
     void awaitedDialogGivesItsResultOnce()

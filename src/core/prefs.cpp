@@ -1,11 +1,11 @@
 #include "core/prefs.h"
 #include "core/services.h"
+#include "core/settings.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStandardPaths>
 #include <memory>
 
 namespace {
@@ -17,7 +17,7 @@ QSettings &store()
     if (!g_store) {
         QString f = g_file;
         if (f.isEmpty())
-            f = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/prefs.ini";
+            f = Settings::configFolder() + QStringLiteral("/prefs.ini");
         QDir().mkpath(QFileInfo(f).absolutePath());
         g_store = std::make_unique<QSettings>(f, QSettings::IniFormat);
     }

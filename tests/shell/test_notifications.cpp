@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QVariantAnimation>
+#include <QWindow>
 #include <cmath>
 #include <numbers>
 
@@ -303,7 +304,7 @@ private slots:
         QVERIFY(!green->geometry().intersects(red->geometry()));
         // the close button removes one at once; the other goes after 3 seconds
         QPointer<ToastBanner> r(red);
-        QTest::mouseClick(red->findChild<QToolButton *>("toastClose"), Qt::LeftButton);
+        QTest::mouseClick(red->closeButton(), Qt::LeftButton);
         QTRY_VERIFY(!r);
         QCOMPARE(layer.banners().size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(layer.banners().isEmpty(), ToastBanner::kDisplayMs + 1500);
@@ -324,15 +325,47 @@ private slots:
         layer.toast("Success !", "geser", true);
         QPointer<ToastBanner> b(layer.banners().first());
         const QPoint home = b->pos();
+        // through the window, as the pointer does
+        QWindow *w = window->windowHandle();
+        const QPoint at = b->pos() + QPoint(20, 10);
         // a short drag snaps back
-        QTest::mousePress(b, Qt::LeftButton, {}, QPoint(20, 10));
-        QTest::mouseMove(b, QPoint(40, 10));
-        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(40, 10));
+        QTest::mousePress(w, Qt::LeftButton, {}, at);
+        QTest::mouseMove(w, at + QPoint(20, 0));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, at + QPoint(20, 0));
         QCOMPARE(b->pos(), home);
-        QTest::mousePress(b, Qt::LeftButton, {}, QPoint(20, 10));
-        QTest::mouseMove(b, QPoint(220, 10));
-        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(220, 10));
+        QTest::mousePress(w, Qt::LeftButton, {}, at);
+        QTest::mouseMove(w, at + QPoint(100, 0));
+        QCOMPARE(b->pos(), home + QPoint(100, 0));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, at + QPoint(200, 0));
         QTRY_VERIFY(!b);
+    }
+
+    // A banner over an action does not take the click meant for it: only its
+    // close button takes clicks, also while the loading overlay is shown.
+    void bannerLetsClicksThroughButForItsCloseButton()
+    {
+        NotificationLayer layer(window.get());
+        auto *simpan = new QPushButton("Simpan", window.get());
+        simpan->setGeometry(window->width() - 200, 10, 180, 60);
+        simpan->show();
+        QSignalSpy clicked(simpan, &QPushButton::clicked);
+        layer.toast("Error", "Server menolak penyimpanan data", false);
+        ToastBanner *b = layer.banners().first();
+        QVERIFY(b->geometry().contains(simpan->geometry().center()));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, simpan->geometry().center());
+        QCOMPARE(clicked.count(), 1);
+        QVERIFY(b->isVisible());
+
+        layer.showLoading();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, simpan->geometry().center());
+        QCOMPARE(clicked.count(), 1);
+        QPointer<ToastBanner> gone(b);
+        const QPoint close = b->closeButton()->geometry().center();
+        QVERIFY(b->geometry().contains(close));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, close);
+        QTRY_VERIFY(!gone);
+        layer.closeAllLoading();
+        QCOMPARE(clicked.count(), 1);
     }
 
     void toastGoesThroughTheNotifier()

@@ -177,6 +177,49 @@ private slots:
         QVERIFY(s->previousButton()->isVisible() && s->nextButton()->isVisible() && s->pageField()->isVisible());
     }
 
+    // A list whose load fails does not say "Tidak ada data" as if the server
+    // had answered with no rows: it says "Error" and keeps what it showed.
+    void failedLoadIsNoEmptyTable_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("malformed reply") << "malformed";
+        QTest::newRow("no data") << "no data";
+        QTest::newRow("no connection") << "no connection";
+    }
+    void failedLoadIsNoEmptyTable()
+    {
+        QFETCH(QString, failure);
+        auto &notes = TestEnv::get().notifier;
+        if (failure == "malformed")
+            server->fallback(FakeServer::Answer::raw(200, "text/html", "<html>oops</html>"));
+        else if (failure == "no data")
+            server->fallback(FakeServer::Answer::raw(200, "application/json", R"({"rows":[]})"));
+        else
+            server.reset();
+        MasterListScreen *s = makeList("supplier");
+        nav->push(s);
+        QTRY_COMPARE(notes.toasts.size(), 1);
+        QVERIFY(settled());
+        QCOMPARE(notes.lastToast().title, "Error");
+        QVERIFY(!notes.lastToast().message.isEmpty());
+        QVERIFY(!s->emptyLabel()->isVisible());
+        // the rows shown stay through a failing search
+        server = std::make_unique<FakeServer>();
+        server->useForClient();
+        table.rows = FakeTable::make(kind("supplier"), 4);
+        table.install(*server, kind("supplier"));
+        await(s->controller()->selectDataPaginate(false));
+        QCOMPARE(s->rowsModel()->rowCount(), 4);
+        server->on("carisup", FakeServer::Answer::raw(200, "text/html", "<html>oops</html>"));
+        TestEnv::get().clock.fixed = TestEnv::get().clock.fixed.addSecs(5);
+        QTest::keyClicks(s->searchField(), "x");
+        QTRY_COMPARE(notes.toasts.size(), 2);
+        TestEnv::get().clock.fixed = TestEnv::get().clock.fixed.addSecs(-5);
+        QVERIFY(settled());
+        QCOMPARE(s->rowsModel()->rowCount(), 4);
+        QVERIFY(s->listView()->isVisible());
+    }
+
     // typing searches at every change; the text is there when the list opens again
     void searchSurvivesReopening()
     {

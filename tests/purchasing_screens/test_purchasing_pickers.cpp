@@ -105,6 +105,29 @@ private slots:
         QTRY_VERIFY(!barrier);
     }
 
+    // a supplier search that fails keeps the rows shown and says "Error"
+    void supplierSearchFailureKeepsTheRows()
+    {
+        ScreenHarness h(1);
+        h.server.on("carisup", FakeServer::Answer::rows(suppliers()));
+        auto *host = h.push(new Screen("host"));
+        auto *p = new PilihSupplier(QString(), ctrl<PobahanController>());
+        showAnimatedDialog(host, p);
+        QTRY_COMPARE(p->model()->rowCount(), 3);
+        QTRY_VERIFY(DialogBarrier::of(p)->isSettled());
+        h.server.on("carisup", FakeServer::Answer::raw(200, "text/html", "<html>oops</html>"));
+        QTest::keyClicks(p->searchField(), "baj");
+        QTRY_COMPARE(h.server.count("carisup"), 4);
+        QTRY_VERIFY(hasToast("Error", "Balasan server bukan JSON yang dikenal (status 200)"));
+        QTRY_COMPARE(ctrl<SupplierController>()->requestsInFlight(), 0);
+        int errors = 0;
+        for (const auto &t : TestEnv::get().notifier.toasts)
+            errors += t.title == "Error";
+        QCOMPARE(errors, 1); // one banner for the three keystrokes
+        QCOMPARE(p->model()->rowCount(), 3);
+        p->cancel();
+    }
+
     void supplierPickFillsTheForm()
     {
         ScreenHarness h(1);

@@ -31,10 +31,22 @@ QString getString(const QString &key, const QString &fallback)
 {
     return store().value(key, fallback).toString();
 }
-void setValue(const QString &key, const QVariant &value)
+bool setValue(const QString &key, const QVariant &value)
 {
-    store().setValue(key, value);
-    store().sync();
+    QSettings &s = store();
+    s.setValue(key, value);
+    s.sync();
+    if (s.status() == QSettings::NoError)
+        return true;
+    // a value that is not in the file would be gone at the next start: drop
+    // it now, so that this run does not go on as if it were kept
+    g_store.reset();
+    return false;
+}
+
+QString filePath()
+{
+    return store().fileName();
 }
 void remove(const QString &key)
 {

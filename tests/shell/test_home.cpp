@@ -15,6 +15,8 @@
 #include "view/login/login_screen.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -300,6 +302,32 @@ private slots:
         prefs::remove("periode");
         host->top<Screen>()->backButton()->click();
         QVERIFY(!prefs::contains("periode"));
+    }
+
+    // a valid period that cannot be stored keeps the page open and says so
+    void periodeThatCannotBeStoredKeepsThePage()
+    {
+        // the preference file's folder would be inside a plain file
+        QTemporaryDir dir;
+        QFile plain(dir.filePath("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString blocked = dir.filePath("plain/prefs.ini");
+        prefs::setFile(blocked);
+        home()->onOption(HomeScreen::kPeriode);
+        auto *page = host->top<SettingPeriode>();
+        QTest::keyClicks(page->field(), "03/2026");
+        QTest::mouseClick(page->simpanButton(), Qt::LeftButton);
+        const auto toasts = TestEnv::get().notifier.toasts;
+        prefs::setFile(TestEnv::get().prefsDir.path() + "/prefs.ini");
+        QCOMPARE(host->nav->depth(), 2);
+        QCOMPARE(host->top<SettingPeriode>(), page);
+        QCOMPARE(page->field()->text(), QString("03/2026"));
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first().title, QString("Error"));
+        QCOMPARE(toasts.first().message, "Periode tidak dapat disimpan di " + blocked);
+        QVERIFY(!toasts.first().success);
+        QVERIFY(!QFile::exists(blocked));
     }
 
     void dashboardShowsFourCardsAndTheStatistics()

@@ -3,9 +3,13 @@
 #include "view/account/tambah_account_screen.h"
 #include "view/bahan/data_bahan_screen.h"
 #include "view/bahan/tambah_bahan_screen.h"
+#include "view/bahan/widget/keterangan_lain.h"
+#include "view/bahan/widget/keterangan_umum.h"
 #include "view/base_widget/notif_hapus.h"
 #include "view/brg/data_brg_screen.h"
 #include "view/brg/tambah_brg_screen.h"
+#include "view/brg/widget/keterangan_lain.h"
+#include "view/brg/widget/keterangan_umum.h"
 #include "view/common/navigator.h"
 #include "view/customer/data_customer_screen.h"
 #include "view/customer/tambah_customer_screen.h"
@@ -15,6 +19,7 @@
 #include "view/supplier/tambah_supplier_screen.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -218,6 +223,45 @@ private slots:
         QVERIFY(settled());
         QCOMPARE(s->rowsModel()->rowCount(), 4);
         QVERIFY(s->listView()->isVisible());
+    }
+
+    // the tabs of the materials and goods forms, built by their own names
+    void itemTabsByTheirNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("bahan") << "bahan";
+        QTest::newRow("brg") << "brg";
+    }
+    void itemTabsByTheirNames()
+    {
+        QFETCH(QString, name);
+        const bool bahan = name == "bahan";
+        const QString word = bahan ? "Bahan" : "Barang";
+        std::unique_ptr<QWidget> general(bahan ? KeteranganUmum(ctrl<BahanController>())
+                                               : KeteranganUmum(ctrl<BrgController>()));
+        std::unique_ptr<QWidget> other(bahan ? KeteranganLain(ctrl<BahanController>())
+                                             : KeteranganLain(ctrl<BrgController>()));
+        const auto labelsOf = [](QWidget *page) {
+            QStringList out;
+            for (QLabel *l : page->findChildren<QLabel *>())
+                out << l->text();
+            return out;
+        };
+        QCOMPARE(labelsOf(general.get()),
+                 (QStringList{"Kode " + word, "Nama " + word, "Jenis", "Satuan", "Type", "Kodev"}));
+        QCOMPARE(labelsOf(other.get()), (QStringList{"Kode " + word + " Lama", "Nama " + word + " Lama", "Kode", "Nama"}));
+        // each input edits the controller's text of its key
+        const QList<QLineEdit *> generalInputs = general->findChildren<QLineEdit *>();
+        const QList<QLineEdit *> otherInputs = other->findChildren<QLineEdit *>();
+        QCOMPARE(generalInputs.size(), 6);
+        QCOMPARE(otherInputs.size(), 4);
+        QTest::keyClicks(generalInputs.first(), "K-1");
+        QTest::keyClicks(otherInputs.at(3), "lain");
+        const KindCase &k = kind(name);
+        MasterDataController *c = k.controller();
+        QCOMPARE(c->field(k.keys.first())->text(), "K-1");
+        QCOMPARE(c->field("NAMA")->text(), "lain");
+        c->resetField();
     }
 
     // typing searches at every change; the text is there when the list opens again

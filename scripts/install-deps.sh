@@ -12,6 +12,7 @@ PACKAGES=(
   mariadb-server mariadb-client
   python3 python3-openpyxl poppler-utils
   xvfb xauth
+  imagemagick # import -window root: what a virtual display really shows
 )
 
 missing=()

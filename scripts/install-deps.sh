@@ -11,7 +11,8 @@ PACKAGES=(
   fonts-roboto-unhinted
   mariadb-server mariadb-client
   python3 python3-openpyxl poppler-utils
-  xvfb xauth imagemagick
+  xvfb xauth
+  imagemagick # import -window root: what a virtual display really shows
   clang-14 libclang-rt-14-dev
 )
 

@@ -55,8 +55,6 @@ DialogBarrier::DialogBarrier(QWidget *window, DialogContent *dialog, bool rotate
     m_previousFocus = QApplication::focusWidget();
     dialog->setParent(this);
     dialog->setProperty(kBarrierProperty, QVariant::fromValue(static_cast<QObject *>(this)));
-    m_effect = new TransformEffect(dialog);
-    dialog->setGraphicsEffect(m_effect);
     dialog->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     setGeometry(window->rect());
     window->installEventFilter(this);
@@ -75,10 +73,6 @@ DialogBarrier::DialogBarrier(QWidget *window, DialogContent *dialog, bool rotate
             return;
         }
         apply(1.0);
-        // what a child (a list's viewport) painted while the effect drew the
-        // dialog is not on screen: every child paints itself once more, directly
-        for (QWidget *w : m_dialog->findChildren<QWidget *>())
-            w->update();
         m_dialog->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     });
 
@@ -105,9 +99,32 @@ bool DialogBarrier::isSettled() const
     return !m_closing && m_anim->state() != QAbstractAnimation::Running && m_progress >= 1.0;
 }
 
+void DialogBarrier::setTransition(bool on)
+{
+    if (on == (m_effect != nullptr))
+        return;
+    if (on) {
+        m_effect = new TransformEffect(m_dialog);
+        m_dialog->setGraphicsEffect(m_effect);
+    } else {
+        // Taken off, not merely disabled: the toolkit then repaints the whole
+        // dialog. A disabled effect only repaints the barrier, and the opaque
+        // parts of the dialog (list and calendar views) would keep the last
+        // frame of the transition, or the screen beneath, until they change.
+        m_effect = nullptr;
+        m_dialog->setGraphicsEffect(nullptr);
+    }
+}
+
 void DialogBarrier::apply(double p)
 {
     m_progress = p;
+    // a settled dialog draws directly, sharp
+    setTransition(p < 1.0);
+    if (!m_effect) {
+        update();
+        return;
+    }
     if (m_rotate) {
         m_effect->setTransform(dialog_transition::flipTransform(dialog_transition::flipAngle(p)));
         m_effect->setOpacity(dialog_transition::flipOpacity(p));
@@ -115,8 +132,6 @@ void DialogBarrier::apply(double p)
         m_effect->setTransform(dialog_transition::scaleAboutCentre(p, m_dialog->size()));
         m_effect->setOpacity(p);
     }
-    // a settled dialog draws directly, sharp
-    m_effect->setEnabled(p < 1.0);
     update();
 }
 

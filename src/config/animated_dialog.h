@@ -74,12 +74,14 @@ protected:
 private:
     void place();
     void apply(double p);
+    // the transform effect while the dialog moves; none once it has settled
+    void setTransition(bool on);
 
     DialogContent *m_dialog;
     bool m_rotate;
     bool m_closing = false;
     double m_progress = 0.0;
-    TransformEffect *m_effect;
+    TransformEffect *m_effect = nullptr;
     QVariantAnimation *m_anim;
     QPointer<QWidget> m_previousFocus;
 };

@@ -28,40 +28,80 @@ void MasterDataController::limitPaging()
 
 QCoro::Task<void> MasterDataController::selectDataPaginate(bool reset)
 {
+    const int oldOffset = offset;
+    const int oldIndex = page_index;
     if (reset) {
         offset = 0;
         page_index = 0;
     }
+    try {
+        co_await loadPage();
+    } catch (const std::exception &e) {
+        // the rows shown are still those of the page they came with
+        offset = oldOffset;
+        page_index = oldIndex;
+        loadFailed = true;
+        reportLoadFailure(e);
+    }
+}
+
+QCoro::Task<bool> MasterDataController::loadPage()
+{
     InFlight busy(this);
     const quint64 ticket = ++m_newest;
     const QString cari = searchController.text();
     const int atOffset = std::max(0, offset);
     const int atLimit = limit;
-    Rows rows = co_await master::page(m_endpoints, cari, atOffset, atLimit);
-    if (ticket != m_newest)
-        co_return;
-    const Rows countRows = co_await master::count(m_endpoints, cari);
-    if (countRows.isEmpty())
-        throw RestError(u"Balasan hitungan tanpa baris"_s);
-    if (ticket != m_newest)
-        co_return;
-    // rows and count go in together, so the footer always describes the rows shown
-    list = std::move(rows);
-    unpaged = false;
-    total = master::countValue(countRows);
-    page = atLimit > 0 ? double(total) / double(atLimit) : 0.0;
-    notifyListeners();
+    try {
+        Rows rows = co_await master::page(m_endpoints, cari, atOffset, atLimit);
+        if (ticket != m_newest)
+            co_return false;
+        const Rows countRows = co_await master::count(m_endpoints, cari);
+        if (countRows.isEmpty())
+            throw RestError(u"Balasan hitungan tanpa baris"_s);
+        if (ticket != m_newest)
+            co_return false;
+        // rows and count go in together, so the footer always describes the rows shown
+        list = std::move(rows);
+        unpaged = false;
+        loadFailed = false;
+        m_loadFailures.succeeded();
+        total = master::countValue(countRows);
+        page = atLimit > 0 ? double(total) / double(atLimit) : 0.0;
+        notifyListeners();
+        co_return true;
+    } catch (...) {
+        // a failure of a request that a newer one replaced is nobody's news
+        if (ticket != m_newest)
+            co_return false;
+        throw;
+    }
 }
 
 QCoro::Task<void> MasterDataController::loadUnpaged(QCoro::Task<Rows> request)
 {
     InFlight busy(this);
     const quint64 ticket = ++m_newest;
-    Rows rows = co_await request;
-    if (ticket != m_newest)
-        co_return;
-    list = std::move(rows);
-    unpaged = true;
+    try {
+        Rows rows = co_await request;
+        if (ticket != m_newest)
+            co_return;
+        list = std::move(rows);
+        unpaged = true;
+        loadFailed = false;
+        m_loadFailures.succeeded();
+        notifyListeners();
+    } catch (const std::exception &e) {
+        if (ticket == m_newest) {
+            loadFailed = true;
+            reportLoadFailure(e);
+        }
+    }
+}
+
+void MasterDataController::reportLoadFailure(const std::exception &e)
+{
+    m_loadFailures.failed(e);
     notifyListeners();
 }
 
@@ -77,9 +117,14 @@ QCoro::Task<void> MasterDataController::ambil()
 
 QCoro::Task<void> MasterDataController::reloadCurrentPage()
 {
-    co_await selectDataPaginate(false);
-    if (list.isEmpty() && page_index > 0)
-        co_await goToPage(page_index - 1);
+    try {
+        // a reply dropped for a newer search leaves the search's rows: no step back over them
+        if (co_await loadPage() && list.isEmpty() && page_index > 0)
+            co_await goToPage(page_index - 1);
+    } catch (const std::exception &e) {
+        loadFailed = true;
+        reportLoadFailure(e);
+    }
 }
 
 QCoro::Task<bool> MasterDataController::hapus_akun(Row row)
@@ -117,15 +162,31 @@ int MasterDataController::rowNumber(int index) const
     return (unpaged ? 0 : offset) + index + 1;
 }
 
-QCoro::Task<void> MasterDataController::goToPage(int index)
+QCoro::Task<void> MasterDataController::goToPage(int index, int pageSize)
 {
+    const int oldIndex = page_index;
+    const int oldOffset = offset;
+    const int oldLimit = limit;
+    const QString oldField = c_page.text();
+    if (pageSize > 0)
+        limit = pageSize;
     // a typed page far past the end still reads an empty page, but its
     // offset (and the footer's last row) must stay within an int
     const int lastIndex = limit > 0 ? (std::numeric_limits<int>::max() - limit) / limit : 0;
     page_index = std::clamp(index, 0, lastIndex);
     offset = page_index * limit;
     c_page.setText(QString::number(page_index + 1));
-    co_await selectDataPaginate(false);
+    try {
+        co_await loadPage();
+    } catch (const std::exception &e) {
+        // still on the page whose rows are shown
+        page_index = oldIndex;
+        offset = oldOffset;
+        limit = oldLimit;
+        c_page.setText(oldField);
+        loadFailed = true;
+        reportLoadFailure(e);
+    }
 }
 
 QCoro::Task<void> MasterDataController::previousPage()
@@ -156,8 +217,7 @@ QCoro::Task<void> MasterDataController::setPageSize(int value)
 {
     if (value <= 0)
         co_return;
-    limit = value;
-    co_await goToPage(0);
+    co_await goToPage(0, value);
 }
 
 TextField *MasterDataController::field(const QString &key) const
@@ -196,6 +256,11 @@ QCoro::Task<bool> MasterDataController::save(QJsonValue id)
 {
     const bool isNew = id.isUndefined();
     Notifier &n = services::notifier();
+    // without an id the server updates nothing and still answers 200
+    if (!isNew && valueText(id).trimmed().isEmpty()) {
+        n.toast(u"Error"_s, u"Data tanpa NO_ID tidak dapat diubah"_s, false);
+        co_return false;
+    }
     // the first two fields are the code and the name; blanks count as text
     if (m_fields.value(0).field->text().isEmpty()) {
         n.toast(u"Peringatan !"_s, m_messages.emptyCode, false);

@@ -1,8 +1,10 @@
 #pragma once
 #include "core/controller.h"
+#include "core/newest.h"
 #include "model/model_master.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QJsonValue>
 #include <QList>
 
@@ -44,7 +46,13 @@ public:
     int page_index = 0;
     // true while list holds a search result or other unpaged rows
     bool unpaged = false;
+    // true when the newest load failed: list still holds the rows shown before,
+    // which are not the server's answer ("Tidak ada data" would be a lie)
+    bool loadFailed = false;
 
+    // The loads below never fail to their caller: a failure (no connection, a
+    // reply that cannot be read) keeps the rows and the paging values, shows
+    // "Error" with its text (once for a burst of failures) and notifies.
     QCoro::Task<void> initData();
     void limitPaging();
     QCoro::Task<void> selectDataPaginate(bool reset);
@@ -82,7 +90,9 @@ public:
     // each field from the row's value for its key ("" when it has none); notifies
     QCoro::Task<void> init_edit(Row row);
     // Validates and sends the form: an insert when id is undefined, else an
-    // update keyed by id. True once the server accepted it.
+    // update keyed by id. True once the server accepted it. An update without
+    // an id (null or blank) is refused with "Error": the server would change
+    // nothing and still answer 200.
     QCoro::Task<bool> save(QJsonValue id);
 
     // requests of this controller still waiting for their reply
@@ -113,12 +123,20 @@ protected:
     QCoro::Task<void> loadUnpaged(QCoro::Task<Rows> request);
     // after a save or a delete: the current page (one back when it became empty)
     QCoro::Task<void> reloadCurrentPage();
+    // a failed load: "Error" with its text, unless one was shown a moment
+    // ago; notifies (the caller keeps its rows)
+    void reportLoadFailure(const std::exception &e);
 
 private:
-    QCoro::Task<void> goToPage(int index);
+    // the page at offset and its count; true when they were applied (a newer
+    // request may have taken over), throws on failure
+    QCoro::Task<bool> loadPage();
+    // pageSize > 0 changes the page size too
+    QCoro::Task<void> goToPage(int index, int pageSize = 0);
     master::Endpoints m_endpoints;
     MasterMessages m_messages;
     QList<FormField> m_fields;
     quint64 m_newest = 0; // ticket of the newest request that fills list
     int m_inFlight = 0;
+    LoadFailures m_loadFailures;
 };

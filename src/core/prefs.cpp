@@ -1,11 +1,11 @@
 #include "core/prefs.h"
 #include "core/services.h"
+#include "core/settings.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStandardPaths>
 #include <memory>
 
 namespace {
@@ -17,7 +17,7 @@ QSettings &store()
     if (!g_store) {
         QString f = g_file;
         if (f.isEmpty())
-            f = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/prefs.ini";
+            f = Settings::configFolder() + QStringLiteral("/prefs.ini");
         QDir().mkpath(QFileInfo(f).absolutePath());
         g_store = std::make_unique<QSettings>(f, QSettings::IniFormat);
     }
@@ -31,10 +31,22 @@ QString getString(const QString &key, const QString &fallback)
 {
     return store().value(key, fallback).toString();
 }
-void setValue(const QString &key, const QVariant &value)
+bool setValue(const QString &key, const QVariant &value)
 {
-    store().setValue(key, value);
-    store().sync();
+    QSettings &s = store();
+    s.setValue(key, value);
+    s.sync();
+    if (s.status() == QSettings::NoError)
+        return true;
+    // a value that is not in the file would be gone at the next start: drop
+    // it now, so that this run does not go on as if it were kept
+    g_store.reset();
+    return false;
+}
+
+QString filePath()
+{
+    return store().fileName();
 }
 void remove(const QString &key)
 {

@@ -6,7 +6,11 @@
 namespace prefs {
 bool contains(const QString &key);
 QString getString(const QString &key, const QString &fallback = QString());
-void setValue(const QString &key, const QVariant &value);
+// true once the value is in the preference file; false when the file cannot
+// be written (the value is then not kept)
+bool setValue(const QString &key, const QVariant &value);
+// where the preferences are kept
+QString filePath();
 void remove(const QString &key);
 // For tests: store in this file instead of the user's.
 void setFile(const QString &path);

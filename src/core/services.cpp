@@ -94,7 +94,8 @@ void setClock(Clock *c)
 void LoadFailures::failed(const QString &message)
 {
     const QDateTime now = services::now();
-    if (m_told.isValid() && m_told.msecsTo(now) < 3000)
+    // (a clock set back ends the quiet at once)
+    if (m_told.isValid() && m_told <= now && m_told.msecsTo(now) < 3000)
         return;
     m_told = now;
     services::notifier().toast(QStringLiteral("Error"), message, false);

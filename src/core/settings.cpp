@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QHash>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -11,6 +11,43 @@ Settings &Settings::instance()
 {
     static Settings s;
     return s;
+}
+
+QString Settings::configFolder()
+{
+    // not the application config location, which nests organisation and name
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+           QString::fromLatin1(kApplicationName);
+}
+
+namespace {
+// "section/key" to value. QSettings would read "a,b" as a list, drop quotes and
+// turn backslashes into escapes; a hand-written password must stay as typed.
+// Returns false at a line that is neither a section, a key=value nor a comment.
+bool readIni(const QByteArray &bytes, QHash<QString, QString> &out)
+{
+    QString section;
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF))) // an editor's byte-order mark
+        text.remove(0, 1);
+    for (QString line : text.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const QString t = line.trimmed();
+        if (t.isEmpty() || t.startsWith(u';') || t.startsWith(u'#'))
+            continue;
+        if (t.startsWith(u'[') && t.endsWith(u']')) {
+            section = t.mid(1, t.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0 || line.left(eq).trimmed().isEmpty())
+            return false;
+        const QString key = line.left(eq).trimmed();
+        out.insert(section.isEmpty() ? key : section + u'/' + key, line.mid(eq + 1).trimmed());
+    }
+    return true;
+}
 }
 
 static bool envInt(const char *name, int &out)
@@ -36,10 +73,14 @@ static bool isHostName(const QString &host)
 void Settings::load()
 {
     m_loadError.clear();
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // each load starts again from the defaults
+    m_host = QStringLiteral("localhost");
+    m_restPort = 3000;
+    m_mysqlPort = 3306;
+    m_password.clear();
     m_filePath = qEnvironmentVariableIsSet("PEMBELIAN_SETTINGS")
                      ? qEnvironmentVariable("PEMBELIAN_SETTINGS")
-                     : dir + QStringLiteral("/settings.ini");
+                     : configFolder() + QStringLiteral("/settings.ini");
 
     QFileInfo fi(m_filePath);
     if (!fi.exists()) {
@@ -56,11 +97,14 @@ void Settings::load()
     if (fi.exists() && (!fi.isFile() || !fi.isReadable())) {
         m_loadError = QStringLiteral("Berkas pengaturan tidak dapat dibaca: ") + m_filePath;
     } else if (QFileInfo::exists(m_filePath)) {
-        QSettings ini(m_filePath, QSettings::IniFormat);
-        if (ini.status() != QSettings::NoError) {
+        QFile f(m_filePath);
+        QHash<QString, QString> ini;
+        if (!f.open(QIODevice::ReadOnly)) {
+            m_loadError = QStringLiteral("Berkas pengaturan tidak dapat dibaca: ") + m_filePath;
+        } else if (!readIni(f.readAll(), ini)) {
             m_loadError = QStringLiteral("Berkas pengaturan rusak: ") + m_filePath;
         } else {
-            m_host = ini.value("server/host", m_host).toString().trimmed();
+            m_host = ini.value(QStringLiteral("server/host"), m_host);
             if (m_host.isEmpty())
                 m_host = QStringLiteral("localhost");
             if (!isHostName(m_host)) {
@@ -68,13 +112,13 @@ void Settings::load()
                 m_host = QStringLiteral("localhost");
             }
             bool ok = false;
-            int v = ini.value("server/rest_port", m_restPort).toInt(&ok);
+            int v = ini.value(QStringLiteral("server/rest_port")).toInt(&ok);
             if (ok && v > 0 && v <= 65535)
                 m_restPort = v;
-            v = ini.value("server/mysql_port", m_mysqlPort).toInt(&ok);
+            v = ini.value(QStringLiteral("server/mysql_port")).toInt(&ok);
             if (ok && v > 0 && v <= 65535)
                 m_mysqlPort = v;
-            m_password = ini.value("database/password", QString()).toString();
+            m_password = ini.value(QStringLiteral("database/password"));
         }
     }
 

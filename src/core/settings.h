@@ -7,7 +7,14 @@
 class Settings
 {
 public:
+    // the client's application and organisation name
+    static constexpr const char *kApplicationName = "ProgramPembelian";
+
     static Settings &instance();
+    // the folder of the settings and the preferences: the user's configuration
+    // folder + "/ProgramPembelian" (~/.config/ProgramPembelian), whatever the
+    // application's organisation and name
+    static QString configFolder();
 
     QString host() const { return m_host; }          // PEMBELIAN_HOST, default "localhost"
     int restPort() const { return m_restPort; }      // PEMBELIAN_REST_PORT, default 3000
@@ -23,7 +30,10 @@ public:
     // why the settings file could not be read, empty when it was fine or absent
     QString loadError() const { return m_loadError; }
 
-    // reads the file (creating it, owner-only, when absent) and then the environment
+    // Reads the file (creating it, owner-only, when absent) and then the
+    // environment. A value is the rest of its line after the first "=", without
+    // the blanks around it; no character in it is special, so a password reads
+    // back exactly as written.
     void load();
 
     // for tests and tools

@@ -39,150 +39,121 @@
 #include "controller/wirlenpo_controller.h"
 
 #include <QCoroTask>
+#include <iterator>
 
 namespace {
+// One controller class: how its factory is registered, its registry key and
+// the place of its entry in the controller scope (1 = outermost).
+struct Registration
+{
+    void (*add)();
+    QByteArray (*name)();
+    int scopePosition;
+};
+
 template <class T>
-void reg() { sl.registerFactory<T>(); }
+constexpr Registration entry(int scopePosition)
+{
+    return {[] { sl.registerFactory<T>(); }, &controllerName<T>, scopePosition};
+}
+
+// Every controller, in the order init registers them.
+constexpr Registration kRegistrations[] = {
+    entry<WirlenpoController>(40),
+    entry<HomeController>(41),
+    entry<AccountController>(42),
+    entry<LapPoController>(43),
+    entry<LapPonController>(45),
+    entry<BeliController>(49),
+    entry<LapSoController>(46),
+    entry<LapBeliController>(44),
+    entry<PonController>(47),
+    entry<PoController>(48),
+    entry<EmklController>(50),
+    entry<GudangController>(51),
+    entry<CustomerController>(52),
+    entry<PegController>(53),
+    entry<BhnController>(54),
+    entry<StokController>(55),
+    entry<LoginController>(56),
+    entry<RegisterController>(57),
+    entry<db_controller>(58),
+    entry<KasmasukController>(59),
+    entry<KaskeluarController>(60),
+    entry<BankmasukController>(61),
+    entry<BankkeluarController>(62),
+    entry<MemoController>(63),
+    entry<PenerimaanController>(64),
+    entry<BrgController>(65),
+    entry<SupplierController>(1),
+    entry<BahanController>(2),
+    entry<NonbahanController>(3),
+    entry<MesinController>(4),
+    entry<SparepartController>(5),
+    entry<TumioController>(6),
+    entry<PobahanController>(7),
+    entry<PononbahanController>(8),
+    entry<PoimportController>(9),
+    entry<PomesinController>(10),
+    entry<PosparepartController>(11),
+    entry<BelibahanController>(12),
+    entry<BelinonbahanController>(13),
+    entry<BeliimportController>(14),
+    entry<BelimesinController>(15),
+    entry<BelisparepartController>(16),
+    entry<ThutbahanController>(17),
+    entry<ThutnonbahanController>(18),
+    entry<ThutimportController>(19),
+    entry<ThutmesinController>(20),
+    entry<ThutsparepartController>(21),
+    entry<HutbahanController>(22),
+    entry<MutasibhnController>(25),
+    entry<MutasibrgController>(26),
+    entry<PakaibhnController>(23),
+    entry<TerimabhnController>(24),
+    entry<SoController>(27),
+    entry<SuratController>(28),
+    entry<JualController>(29),
+    entry<TpiuController>(30),
+    entry<PiuController>(31),
+    entry<LapPobahanController>(32),
+    entry<LapBelibahanController>(33),
+    entry<LapThutbahanController>(34),
+    entry<LapHutbahanController>(35),
+    entry<LapStockabahanController>(36),
+    entry<LapKasController>(37),
+    entry<LapBankController>(38),
+    entry<LapMemoController>(39),
+};
+constexpr int kCount = int(std::size(kRegistrations));
+static_assert(kCount == 65);
+
+// every scope place from 1 to 65 taken exactly once
+constexpr bool scopePlacesAreAPermutation()
+{
+    bool seen[kCount + 1] = {};
+    for (const Registration &r : kRegistrations) {
+        if (r.scopePosition < 1 || r.scopePosition > kCount || seen[r.scopePosition])
+            return false;
+        seen[r.scopePosition] = true;
+    }
+    return true;
+}
+static_assert(scopePlacesAreAPermutation());
 }
 
 QCoro::Task<void> init()
 {
-    reg<WirlenpoController>(); // 1
-    reg<HomeController>(); // 2
-    reg<AccountController>(); // 3
-    reg<LapPoController>(); // 4
-    reg<LapPonController>(); // 5
-    reg<BeliController>(); // 6
-    reg<LapSoController>(); // 7
-    reg<LapBeliController>(); // 8
-    reg<PonController>(); // 9
-    reg<PoController>(); // 10
-    reg<EmklController>(); // 11
-    reg<GudangController>(); // 12
-    reg<CustomerController>(); // 13
-    reg<PegController>(); // 14
-    reg<BhnController>(); // 15
-    reg<StokController>(); // 16
-    reg<LoginController>(); // 17
-    reg<RegisterController>(); // 18
-    reg<db_controller>(); // 19
-    reg<KasmasukController>(); // 20
-    reg<KaskeluarController>(); // 21
-    reg<BankmasukController>(); // 22
-    reg<BankkeluarController>(); // 23
-    reg<MemoController>(); // 24
-    reg<PenerimaanController>(); // 25
-    reg<BrgController>(); // 26
-    reg<SupplierController>(); // 27
-    reg<BahanController>(); // 28
-    reg<NonbahanController>(); // 29
-    reg<MesinController>(); // 30
-    reg<SparepartController>(); // 31
-    reg<TumioController>(); // 32
-    reg<PobahanController>(); // 33
-    reg<PononbahanController>(); // 34
-    reg<PoimportController>(); // 35
-    reg<PomesinController>(); // 36
-    reg<PosparepartController>(); // 37
-    reg<BelibahanController>(); // 38
-    reg<BelinonbahanController>(); // 39
-    reg<BeliimportController>(); // 40
-    reg<BelimesinController>(); // 41
-    reg<BelisparepartController>(); // 42
-    reg<ThutbahanController>(); // 43
-    reg<ThutnonbahanController>(); // 44
-    reg<ThutimportController>(); // 45
-    reg<ThutmesinController>(); // 46
-    reg<ThutsparepartController>(); // 47
-    reg<HutbahanController>(); // 48
-    reg<MutasibhnController>(); // 49
-    reg<MutasibrgController>(); // 50
-    reg<PakaibhnController>(); // 51
-    reg<TerimabhnController>(); // 52
-    reg<SoController>(); // 53
-    reg<SuratController>(); // 54
-    reg<JualController>(); // 55
-    reg<TpiuController>(); // 56
-    reg<PiuController>(); // 57
-    reg<LapPobahanController>(); // 58
-    reg<LapBelibahanController>(); // 59
-    reg<LapThutbahanController>(); // 60
-    reg<LapHutbahanController>(); // 61
-    reg<LapStockabahanController>(); // 62
-    reg<LapKasController>(); // 63
-    reg<LapBankController>(); // 64
-    reg<LapMemoController>(); // 65
+    for (const Registration &r : kRegistrations)
+        r.add();
     co_return;
 }
 
 QList<QByteArray> controllerScopeEntries()
 {
     // outermost first
-    return {
-        controllerName<SupplierController>(),
-        controllerName<BahanController>(),
-        controllerName<NonbahanController>(),
-        controllerName<MesinController>(),
-        controllerName<SparepartController>(),
-        controllerName<TumioController>(),
-        controllerName<PobahanController>(),
-        controllerName<PononbahanController>(),
-        controllerName<PoimportController>(),
-        controllerName<PomesinController>(),
-        controllerName<PosparepartController>(),
-        controllerName<BelibahanController>(),
-        controllerName<BelinonbahanController>(),
-        controllerName<BeliimportController>(),
-        controllerName<BelimesinController>(),
-        controllerName<BelisparepartController>(),
-        controllerName<ThutbahanController>(),
-        controllerName<ThutnonbahanController>(),
-        controllerName<ThutimportController>(),
-        controllerName<ThutmesinController>(),
-        controllerName<ThutsparepartController>(),
-        controllerName<HutbahanController>(),
-        controllerName<PakaibhnController>(),
-        controllerName<TerimabhnController>(),
-        controllerName<MutasibhnController>(),
-        controllerName<MutasibrgController>(),
-        controllerName<SoController>(),
-        controllerName<SuratController>(),
-        controllerName<JualController>(),
-        controllerName<TpiuController>(),
-        controllerName<PiuController>(),
-        controllerName<LapPobahanController>(),
-        controllerName<LapBelibahanController>(),
-        controllerName<LapThutbahanController>(),
-        controllerName<LapHutbahanController>(),
-        controllerName<LapStockabahanController>(),
-        controllerName<LapKasController>(),
-        controllerName<LapBankController>(),
-        controllerName<LapMemoController>(),
-        controllerName<WirlenpoController>(),
-        controllerName<HomeController>(),
-        controllerName<AccountController>(),
-        controllerName<LapPoController>(),
-        controllerName<LapBeliController>(),
-        controllerName<LapPonController>(),
-        controllerName<LapSoController>(),
-        controllerName<PonController>(),
-        controllerName<PoController>(),
-        controllerName<BeliController>(),
-        controllerName<EmklController>(),
-        controllerName<GudangController>(),
-        controllerName<CustomerController>(),
-        controllerName<PegController>(),
-        controllerName<BhnController>(),
-        controllerName<StokController>(),
-        controllerName<LoginController>(),
-        controllerName<RegisterController>(),
-        controllerName<db_controller>(),
-        controllerName<KasmasukController>(),
-        controllerName<KaskeluarController>(),
-        controllerName<BankmasukController>(),
-        controllerName<BankkeluarController>(),
-        controllerName<MemoController>(),
-        controllerName<PenerimaanController>(),
-        controllerName<BrgController>(),
-    };
+    QList<QByteArray> entries(kCount);
+    for (const Registration &r : kRegistrations)
+        entries[r.scopePosition - 1] = r.name();
+    return entries;
 }

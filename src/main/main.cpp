@@ -12,8 +12,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ProgramPembelian"));
-    QApplication::setOrganizationName(QStringLiteral("ProgramPembelian"));
+    QApplication::setApplicationName(QString::fromLatin1(Settings::kApplicationName));
+    QApplication::setOrganizationName(QString::fromLatin1(Settings::kApplicationName));
 
     Settings::instance().load();
     init(); // registers the factories; completes at once

@@ -67,8 +67,12 @@ void writeReplacing(const QString &path, const QByteArray &bytes)
 void finishExport(const QString &path)
 {
     services::notifier().closeAllLoading();
-    // whether the system could open it is not ours to report
-    services::fileOpener().open(path);
+    // the file is there; the user must learn where when nothing shows it
+    if (!services::fileOpener().open(path))
+        services::notifier().toast(QStringLiteral("Error"),
+                                   QStringLiteral("File tersimpan di ") + path +
+                                       QStringLiteral(", tetapi tidak dapat dibuka"),
+                                   false);
 }
 
 void reportFailure(const QString &message)

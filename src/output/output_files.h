@@ -29,7 +29,8 @@ QString documentPath(const QString &title, const QString &suffix);
 // Replaces the file with the bytes as a whole, or leaves it as it was.
 // Safe off the UI thread.
 void writeReplacing(const QString &path, const QByteArray &bytes);
-// The end of a successful export: overlay closed, file handed to the opener.
+// The end of a successful export: overlay closed, file handed to the opener;
+// when it cannot be opened, "Error" with the path where it was saved.
 void finishExport(const QString &path);
 // The end of a failed one: overlay closed, "Error" toast with the text.
 void reportFailure(const QString &message);

@@ -16,20 +16,45 @@ class TestRegistry : public QObject
 private slots:
     void init() { TestEnv::get().freshScope(); }
 
+    // the 65 registrations in their order, and the scope's entries, outermost first
     void sixtyFiveRegistrationsInOrder()
     {
-        const auto order = sl.registrationOrder();
-        QCOMPARE(order.size(), 65);
-        QCOMPARE(order.first(), QByteArray("WirlenpoController"));
-        QCOMPARE(order.at(18), QByteArray("db_controller"));
-        QCOMPARE(order.at(32), QByteArray("PobahanController"));
-        QCOMPARE(order.last(), QByteArray("LapMemoController"));
-        const auto entries = controllerScopeEntries();
-        QCOMPARE(entries.size(), 65);
-        QCOMPARE(entries.first(), QByteArray("SupplierController")); // outermost
-        QCOMPARE(entries.last(), QByteArray("BrgController"));
-        QCOMPARE(QSet<QByteArray>(order.begin(), order.end()),
-                 QSet<QByteArray>(entries.begin(), entries.end()));
+        const QList<QByteArray> order{
+            "WirlenpoController", "HomeController", "AccountController", "LapPoController",
+            "LapPonController", "BeliController", "LapSoController", "LapBeliController", "PonController",
+            "PoController", "EmklController", "GudangController", "CustomerController", "PegController",
+            "BhnController", "StokController", "LoginController", "RegisterController", "db_controller",
+            "KasmasukController", "KaskeluarController", "BankmasukController", "BankkeluarController",
+            "MemoController", "PenerimaanController", "BrgController", "SupplierController",
+            "BahanController", "NonbahanController", "MesinController", "SparepartController",
+            "TumioController", "PobahanController", "PononbahanController", "PoimportController",
+            "PomesinController", "PosparepartController", "BelibahanController", "BelinonbahanController",
+            "BeliimportController", "BelimesinController", "BelisparepartController", "ThutbahanController",
+            "ThutnonbahanController", "ThutimportController", "ThutmesinController",
+            "ThutsparepartController", "HutbahanController", "MutasibhnController", "MutasibrgController",
+            "PakaibhnController", "TerimabhnController", "SoController", "SuratController",
+            "JualController", "TpiuController", "PiuController", "LapPobahanController",
+            "LapBelibahanController", "LapThutbahanController", "LapHutbahanController",
+            "LapStockabahanController", "LapKasController", "LapBankController", "LapMemoController"};
+        const QList<QByteArray> scope{
+            "SupplierController", "BahanController", "NonbahanController", "MesinController",
+            "SparepartController", "TumioController", "PobahanController", "PononbahanController",
+            "PoimportController", "PomesinController", "PosparepartController", "BelibahanController",
+            "BelinonbahanController", "BeliimportController", "BelimesinController",
+            "BelisparepartController", "ThutbahanController", "ThutnonbahanController",
+            "ThutimportController", "ThutmesinController", "ThutsparepartController", "HutbahanController",
+            "PakaibhnController", "TerimabhnController", "MutasibhnController", "MutasibrgController",
+            "SoController", "SuratController", "JualController", "TpiuController", "PiuController",
+            "LapPobahanController", "LapBelibahanController", "LapThutbahanController",
+            "LapHutbahanController", "LapStockabahanController", "LapKasController", "LapBankController",
+            "LapMemoController", "WirlenpoController", "HomeController", "AccountController",
+            "LapPoController", "LapBeliController", "LapPonController", "LapSoController", "PonController",
+            "PoController", "BeliController", "EmklController", "GudangController", "CustomerController",
+            "PegController", "BhnController", "StokController", "LoginController", "RegisterController",
+            "db_controller", "KasmasukController", "KaskeluarController", "BankmasukController",
+            "BankkeluarController", "MemoController", "PenerimaanController", "BrgController"};
+        QCOMPARE(sl.registrationOrder(), order);
+        QCOMPARE(controllerScopeEntries(), scope);
     }
 
     void scopeIsLazyAndShared()

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 class TestSettings : public QObject
@@ -66,6 +67,103 @@ private slots:
         QCOMPARE(s.restPort(), 4000);
         QCOMPARE(s.mysqlPort(), 3307);
         QCOMPARE(s.dbPassword(), QString("lain"));
+    }
+
+    // Without PEMBELIAN_SETTINGS the client reads the file the README names,
+    // ~/.config/ProgramPembelian/settings.ini, and keeps its preferences beside it.
+    void defaultFilesAreWhereTheReadmeSays()
+    {
+        qunsetenv("PEMBELIAN_SETTINGS");
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+        const QString oldApp = QCoreApplication::applicationName();
+        const QString oldOrg = QCoreApplication::organizationName();
+        QTemporaryDir fakeHome;
+        qputenv("HOME", fakeHome.path().toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+        QStandardPaths::setTestModeEnabled(false);
+        // named as the client names itself
+        QCoreApplication::setApplicationName(Settings::kApplicationName);
+        QCoreApplication::setOrganizationName(Settings::kApplicationName);
+        const QString folder = fakeHome.path() + "/.config/ProgramPembelian";
+        QDir().mkpath(folder);
+        QFile f(folder + "/settings.ini");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[server]\nhost=db.kantor\nrest_port=3100\n[database]\npassword=dari README\n");
+        f.close();
+
+        Settings &s = Settings::instance();
+        s.load();
+        const QString path = s.filePath();
+        const QString host = s.host();
+        const int port = s.restPort();
+        const QString password = s.dbPassword();
+        prefs::setFile(QString());
+        prefs::setValue("periode", "03/2026");
+        const bool prefsThere = QFile::exists(folder + "/prefs.ini");
+
+        prefs::setFile(TestEnv::get().prefsDir.path() + "/prefs.ini");
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(oldApp);
+        QCoreApplication::setOrganizationName(oldOrg);
+        qputenv("HOME", home);
+        if (!xdg.isEmpty())
+            qputenv("XDG_CONFIG_HOME", xdg);
+        QCOMPARE(path, folder + "/settings.ini");
+        QCOMPARE(host, QString("db.kantor"));
+        QCOMPARE(port, 3100);
+        QCOMPARE(password, QString("dari README"));
+        QVERIFY(prefsThere);
+    }
+
+    // a hand-written value is read as written: nothing in it is special
+    void valuesReadBackExactly_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("comma") << QByteArray("password=se,cr,et") << "se,cr,et";
+        QTest::newRow("comma and blank") << QByteArray("password=a, b") << "a, b";
+        QTest::newRow("semicolon") << QByteArray("password=ab;cd") << "ab;cd";
+        QTest::newRow("hash") << QByteArray("password=#1abc") << "#1abc";
+        QTest::newRow("quotes") << QByteArray("password=\"ab\"c") << "\"ab\"c";
+        QTest::newRow("backslashes") << QByteArray("password=a\\nb\\t\\\\") << "a\\nb\\t\\\\";
+        QTest::newRow("equals") << QByteArray("password=a=b==") << "a=b==";
+        QTest::newRow("percent") << QByteArray("password=100%25") << "100%25";
+        QTest::newRow("at sign") << QByteArray("password=@Variant(x)") << "@Variant(x)";
+        QTest::newRow("non-ASCII") << QByteArray("password=r\xc3\xa9sum\xc3\xa9") << "r\u00e9sum\u00e9";
+        QTest::newRow("blanks around") << QByteArray("password =  rahasia  ") << "rahasia";
+        QTest::newRow("empty") << QByteArray("password=") << "";
+        QTest::newRow("Windows line end") << QByteArray("password=x,y\r") << "x,y";
+    }
+    void valuesReadBackExactly()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, password);
+        const QString path = dir.path() + "/special.ini";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("\xef\xbb\xbf; written by hand\n[server]\nhost = 10.1.2.3\n[database]\n" + line + "\n");
+        f.close();
+        qputenv("PEMBELIAN_SETTINGS", path.toUtf8());
+        Settings &s = Settings::instance();
+        s.load();
+        QVERIFY2(s.loadError().isEmpty(), qPrintable(s.loadError()));
+        QCOMPARE(s.dbPassword(), password);
+        QCOMPARE(s.host(), QString("10.1.2.3"));
+    }
+
+    void aLineThatIsNoSettingIsReported()
+    {
+        const QString path = dir.path() + "/broken.ini";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[server]\nhost 10.1.2.3\n");
+        f.close();
+        qputenv("PEMBELIAN_SETTINGS", path.toUtf8());
+        Settings &s = Settings::instance();
+        s.load();
+        QVERIFY(s.loadError().contains(path));
+        QCOMPARE(s.host(), QString("localhost"));
     }
 
     void unreadableSettingsGiveAClearError()

@@ -286,6 +286,207 @@ private slots:
         QCOMPARE(server->count("cuspaginate"), pages);
     }
 
+    // A load that fails keeps the rows and the paging values shown and says
+    // "Error" with the failure's text; it never looks like an empty answer.
+    void failedLoadsKeepTheRowsAndSayError_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("failure");
+        const QStringList operations{"open", "next page", "typed page", "page size", "search", "all"};
+        const QStringList failures{"malformed", "no data", "no connection"};
+        for (const QString &op : operations)
+            for (const QString &f : failures)
+                QTest::addRow("%s, %s", qPrintable(op), qPrintable(f)) << "supplier" << op << f;
+        for (const KindCase &k : kinds())
+            QTest::addRow("%s, search, malformed", qPrintable(k.name)) << k.name << "search" << "malformed";
+    }
+    void failedLoadsKeepTheRowsAndSayError()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, operation);
+        QFETCH(QString, failure);
+        const KindCase &k = kind(name);
+        MasterDataController *c = operation == "open" ? k.controller() : open(name, 25);
+        if (operation != "open")
+            await(c->nextPage()); // rows 11 to 20
+        const Rows before = c->list;
+        const int offset = c->offset, index = c->page_index, limit = c->limit;
+        const QString field = c->c_page.text();
+        const QString footer = c->footerText();
+        if (failure == "no connection") {
+            server.reset(); // nobody listens on that port any more
+        } else {
+            const auto answer = failure == "malformed"
+                                    ? FakeServer::Answer::raw(200, "text/html", "<html>oops</html>")
+                                    : FakeServer::Answer::raw(200, "application/json", R"({"rows":[]})");
+            for (const QString &e : {k.page, k.count, k.search, k.all})
+                server->on(e, answer);
+        }
+        QSignalSpy changed(c, &Controller::changed);
+        if (operation == "open")
+            await(c->initData());
+        else if (operation == "next page")
+            await(c->nextPage());
+        else if (operation == "typed page")
+            await(c->submitPage("3"));
+        else if (operation == "page size")
+            await(c->setPageSize(50));
+        else if (operation == "search")
+            await(c->search("01"));
+        else
+            await(c->ambil());
+        QCOMPARE(c->list, before);
+        QVERIFY(c->loadFailed);
+        QCOMPARE(notes.toasts.size(), 1);
+        QCOMPARE(notes.lastToast().title, "Error");
+        QVERIFY(!notes.lastToast().message.isEmpty());
+        QVERIFY(!notes.lastToast().success);
+        QVERIFY(changed.count() >= 1);
+        if (operation != "open") {
+            QCOMPARE(c->offset, offset);
+            QCOMPARE(c->page_index, index);
+            QCOMPARE(c->limit, limit);
+            QCOMPARE(c->c_page.text(), field);
+            QCOMPARE(c->footerText(), footer);
+        }
+        // the next load that succeeds is the answer again
+        server = std::make_unique<FakeServer>();
+        server->useForClient();
+        table.install(*server, k);
+        await(c->selectDataPaginate(false));
+        QVERIFY(!c->loadFailed);
+    }
+
+    // every keystroke of a search that fails does not give a banner of its own
+    void aBurstOfFailingSearchesSaysItOnce()
+    {
+        MasterDataController *c = open("customer", 12);
+        server->on("caricus", FakeServer::Answer::raw(502, "text/html", "Bad Gateway"));
+        for (const QString &typed : {"a", "ab", "abc", "ab", "a"})
+            await(c->search(typed));
+        QCOMPARE(notes.toasts.size(), 1);
+        QCOMPARE(notes.lastToast().title, "Error");
+        QCOMPARE(c->list.size(), 10);
+        // a later failure, once that banner has gone, says so again
+        TestEnv::get().clock.fixed = TestEnv::get().clock.fixed.addSecs(4);
+        await(c->search("x"));
+        TestEnv::get().clock.fixed = TestEnv::get().clock.fixed.addSecs(-4);
+        QCOMPARE(notes.toasts.size(), 2);
+    }
+
+    // a failure of a request that a newer one replaced says nothing
+    void aReplacedRequestsFailureIsNotShown()
+    {
+        MasterDataController *c = open("bahan", 12);
+        server->on("caribahan", [this](const FakeServer::Request &r) {
+            if (r.value("cari") == "old")
+                return FakeServer::Answer::raw(500, "text/html", "down").after(300);
+            return FakeServer::Answer::rows(table.matching(r.value("cari")));
+        });
+        bool olderDone = false;
+        auto older = [](MasterDataController *c, bool *done) -> QCoro::Task<void> {
+            co_await c->search("old");
+            *done = true;
+        };
+        auto olderTask = older(c, &olderDone);
+        await(c->search("001"));
+        QTRY_VERIFY(olderDone);
+        QVERIFY(notes.toasts.isEmpty());
+        QVERIFY(!c->loadFailed);
+        QCOMPARE(c->list.size(), 1);
+    }
+
+    // the account lookups the books use keep their rows on a failure too
+    void failedLookupsKeepTheirRows()
+    {
+        auto *acc = ctrl<AccountController>();
+        server->on("modal_acc_kas", FakeServer::Answer::rows(Rows{Row{{"ACNO", "1101"}}}));
+        server->on("modal_acc_bank", FakeServer::Answer::rows(Rows{Row{{"ACNO", "1201"}}}));
+        await(acc->selectData(""));
+        await(acc->selectDataModalBank(""));
+        server->on("modal_acc_kas", FakeServer::Answer::raw(500, "text/html", "down"));
+        server->on("modal_acc_bank", FakeServer::Answer::raw(500, "text/html", "down"));
+        await(acc->selectData("k"));
+        QCOMPARE(acc->data_accountList.size(), 1);
+        QCOMPARE(notes.toasts.size(), 1);
+        TestEnv::get().clock.fixed = TestEnv::get().clock.fixed.addSecs(4);
+        await(acc->selectDataModalBank("b"));
+        TestEnv::get().clock.fixed = TestEnv::get().clock.fixed.addSecs(-4);
+        QCOMPARE(acc->data_modalbankList.size(), 1);
+        QCOMPARE(notes.toasts.size(), 2);
+        QCOMPARE(notes.lastToast().title, "Error");
+    }
+
+    // An edit of a row without NO_ID would be an update of nothing that the
+    // server still answers 200: it is refused as the delete is.
+    void editWithoutIdIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QJsonValue>("id");
+        for (const KindCase &k : kinds()) {
+            QTest::addRow("%s, no NO_ID", qPrintable(k.name)) << k.name << QJsonValue(QJsonValue::Null);
+            QTest::addRow("%s, empty NO_ID", qPrintable(k.name)) << k.name << QJsonValue("");
+            QTest::addRow("%s, blank NO_ID", qPrintable(k.name)) << k.name << QJsonValue(" ");
+        }
+    }
+    void editWithoutIdIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QJsonValue, id);
+        const KindCase &k = kind(name);
+        MasterDataController *c = k.controller();
+        for (const auto &f : c->formFields())
+            f.field->setText("t " + f.key);
+        QVERIFY(!await(c->save(id)));
+        QCOMPARE(notes.toasts.size(), 1);
+        QCOMPARE(notes.lastToast().title, "Error");
+        QCOMPARE(notes.lastToast().message, "Data tanpa NO_ID tidak dapat diubah");
+        QVERIFY(!notes.lastToast().success);
+        QVERIFY(server->requests().isEmpty());
+        QCOMPARE(notes.shows, 0);
+        QCOMPARE(c->formFields().at(0).field->text(), "t " + k.keys.first());
+    }
+
+    // The reload after a save or a delete whose reply a newer search replaced
+    // does not step one page back over the search's rows.
+    void reloadDroppedForASearchKeepsTheSearch_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("after a delete") << false;
+        QTest::newRow("after a save") << true;
+    }
+    void reloadDroppedForASearchKeepsTheSearch()
+    {
+        QFETCH(bool, save);
+        const KindCase &k = kind("supplier");
+        MasterDataController *c = open("supplier", 25);
+        await(c->nextPage());
+        await(c->nextPage()); // page 3
+        // the reload's page comes late, after the user searched for nothing found
+        server->on(k.page, [this](const FakeServer::Request &r) {
+            const int offset = r.value("offset").toInt();
+            return FakeServer::Answer::rows(table.rows.mid(offset, r.value("limit").toInt())).after(300);
+        });
+        const int pages = server->count(k.page);
+        if (save) {
+            for (const auto &f : c->formFields())
+                f.field->setText("x");
+            QVERIFY(await(c->save(QJsonValue(3))));
+        } else {
+            QVERIFY(await(c->hapus_akun(c->list.first())));
+        }
+        QTRY_COMPARE(server->count(k.page), pages + 1);
+        table.rows = table.rows.mid(0, 20); // page 3 would now be empty
+        await(c->search("zzz"));
+        QVERIFY(c->list.isEmpty());
+        QTRY_COMPARE(c->requestsInFlight(), 0);
+        QVERIFY(c->unpaged);
+        QVERIFY(c->list.isEmpty());
+        QCOMPARE(server->count(k.page), pages + 1);
+        QCOMPARE(c->page_index, 2);
+    }
+
     // saves: the code is tested before the name; nothing is sent and no overlay shown
     void saveValidation_data()
     {

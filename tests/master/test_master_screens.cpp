@@ -3,9 +3,13 @@
 #include "view/account/tambah_account_screen.h"
 #include "view/bahan/data_bahan_screen.h"
 #include "view/bahan/tambah_bahan_screen.h"
+#include "view/bahan/widget/keterangan_lain.h"
+#include "view/bahan/widget/keterangan_umum.h"
 #include "view/base_widget/notif_hapus.h"
 #include "view/brg/data_brg_screen.h"
 #include "view/brg/tambah_brg_screen.h"
+#include "view/brg/widget/keterangan_lain.h"
+#include "view/brg/widget/keterangan_umum.h"
 #include "view/common/navigator.h"
 #include "view/customer/data_customer_screen.h"
 #include "view/customer/tambah_customer_screen.h"
@@ -15,6 +19,7 @@
 #include "view/supplier/tambah_supplier_screen.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -175,6 +180,88 @@ private slots:
         QVERIFY(!s->showingLabel()->isVisible());
         QVERIFY(!s->pageSizeBox()->isVisible());
         QVERIFY(s->previousButton()->isVisible() && s->nextButton()->isVisible() && s->pageField()->isVisible());
+    }
+
+    // A list whose load fails does not say "Tidak ada data" as if the server
+    // had answered with no rows: it says "Error" and keeps what it showed.
+    void failedLoadIsNoEmptyTable_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("malformed reply") << "malformed";
+        QTest::newRow("no data") << "no data";
+        QTest::newRow("no connection") << "no connection";
+    }
+    void failedLoadIsNoEmptyTable()
+    {
+        QFETCH(QString, failure);
+        auto &notes = TestEnv::get().notifier;
+        if (failure == "malformed")
+            server->fallback(FakeServer::Answer::raw(200, "text/html", "<html>oops</html>"));
+        else if (failure == "no data")
+            server->fallback(FakeServer::Answer::raw(200, "application/json", R"({"rows":[]})"));
+        else
+            server.reset();
+        MasterListScreen *s = makeList("supplier");
+        nav->push(s);
+        QTRY_COMPARE(notes.toasts.size(), 1);
+        QVERIFY(settled());
+        QCOMPARE(notes.lastToast().title, "Error");
+        QVERIFY(!notes.lastToast().message.isEmpty());
+        QVERIFY(!s->emptyLabel()->isVisible());
+        // the rows shown stay through a failing search
+        server = std::make_unique<FakeServer>();
+        server->useForClient();
+        table.rows = FakeTable::make(kind("supplier"), 4);
+        table.install(*server, kind("supplier"));
+        await(s->controller()->selectDataPaginate(false));
+        QCOMPARE(s->rowsModel()->rowCount(), 4);
+        server->on("carisup", FakeServer::Answer::raw(200, "text/html", "<html>oops</html>"));
+        TestEnv::get().clock.fixed = TestEnv::get().clock.fixed.addSecs(5);
+        QTest::keyClicks(s->searchField(), "x");
+        QTRY_COMPARE(notes.toasts.size(), 2);
+        TestEnv::get().clock.fixed = TestEnv::get().clock.fixed.addSecs(-5);
+        QVERIFY(settled());
+        QCOMPARE(s->rowsModel()->rowCount(), 4);
+        QVERIFY(s->listView()->isVisible());
+    }
+
+    // the tabs of the materials and goods forms, built by their own names
+    void itemTabsByTheirNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("bahan") << "bahan";
+        QTest::newRow("brg") << "brg";
+    }
+    void itemTabsByTheirNames()
+    {
+        QFETCH(QString, name);
+        const bool bahan = name == "bahan";
+        const QString word = bahan ? "Bahan" : "Barang";
+        std::unique_ptr<QWidget> general(bahan ? KeteranganUmum(ctrl<BahanController>())
+                                               : KeteranganUmum(ctrl<BrgController>()));
+        std::unique_ptr<QWidget> other(bahan ? KeteranganLain(ctrl<BahanController>())
+                                             : KeteranganLain(ctrl<BrgController>()));
+        const auto labelsOf = [](QWidget *page) {
+            QStringList out;
+            for (QLabel *l : page->findChildren<QLabel *>())
+                out << l->text();
+            return out;
+        };
+        QCOMPARE(labelsOf(general.get()),
+                 (QStringList{"Kode " + word, "Nama " + word, "Jenis", "Satuan", "Type", "Kodev"}));
+        QCOMPARE(labelsOf(other.get()), (QStringList{"Kode " + word + " Lama", "Nama " + word + " Lama", "Kode", "Nama"}));
+        // each input edits the controller's text of its key
+        const QList<QLineEdit *> generalInputs = general->findChildren<QLineEdit *>();
+        const QList<QLineEdit *> otherInputs = other->findChildren<QLineEdit *>();
+        QCOMPARE(generalInputs.size(), 6);
+        QCOMPARE(otherInputs.size(), 4);
+        QTest::keyClicks(generalInputs.first(), "K-1");
+        QTest::keyClicks(otherInputs.at(3), "lain");
+        const KindCase &k = kind(name);
+        MasterDataController *c = k.controller();
+        QCOMPARE(c->field(k.keys.first())->text(), "K-1");
+        QCOMPARE(c->field("NAMA")->text(), "lain");
+        c->resetField();
     }
 
     // typing searches at every change; the text is there when the list opens again

@@ -21,6 +21,7 @@ inline void reset()
     TestEnv &env = TestEnv::get();
     env.notifier.clear();
     env.opener.opened.clear();
+    env.opener.fails = false;
     env.documents.unavailable = false;
     services::setDocumentsFolder(&env.documents);
     QDir dir(documents());

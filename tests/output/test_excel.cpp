@@ -42,6 +42,23 @@ class TestExcel : public QObject
 private slots:
     void init() { fixture::reset(); }
 
+    // A file written whole but with nothing to open it says where it was saved
+    // (every export ends the same way; the spreadsheet stands for them).
+    void savedButNotOpenedSaysWhere()
+    {
+        auto &env = TestEnv::get();
+        env.opener.fails = true;
+        run([&] { return config::createExcel({"No Bukti"}, {row({"PO2612BH-1"})}, "Data PO Bahan"); });
+        const QString path = fixture::documents() + "/Data PO Bahan.xlsx";
+        QCOMPARE(env.opener.opened, QStringList{path});
+        QCOMPARE(env.notifier.toasts.size(), 1);
+        QCOMPARE(env.notifier.lastToast().title, QString("Error"));
+        QCOMPARE(env.notifier.lastToast().message, "File tersimpan di " + path + ", tetapi tidak dapat dibuka");
+        QVERIFY(!env.notifier.lastToast().success);
+        QCOMPARE(env.notifier.open, 0);
+        QCOMPARE(readers::xlsx(path)["sheets"].toInt(), 1);
+    }
+
     void listLayout()
     {
         const QStringList headers{"No Bukti", "Tanggal", "Supplier", "Nama",

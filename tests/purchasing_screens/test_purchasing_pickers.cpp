@@ -2,8 +2,10 @@
 #include "controller/pobahan_controller.h"
 #include "controller/supplier_controller.h"
 #include "screen_harness.h"
+#include "support/screen_pixels.h"
 #include "view/belibahan/add_belibahan_screen.h"
 #include "view/belibahan/pilih_pobahan.h"
+#include "view/document/filter_tanggal.h"
 #include "view/pobahan/add_pobahan_screen.h"
 #include "view/pobahan/pilih_supplier.h"
 
@@ -56,6 +58,74 @@ private slots:
         buttonWithText(p, "Simpan")->click();
         QVERIFY(hasToast("Peringatan", "Belum ada data terpilih"));
         QVERIFY(p->isVisible());
+    }
+
+    // Once entered, the pickers and the date filter show on screen as they
+    // paint themselves, with the rows that came in during the entry.
+    void settledDialogsArePainted_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("supplier picker") << "supplier";
+        QTest::newRow("order picker") << "order";
+        QTest::newRow("date filter") << "filter";
+    }
+    void settledDialogsArePainted()
+    {
+        QFETCH(QString, kind);
+        ScreenHarness h(1);
+        h.server.on("carisup", FakeServer::Answer::rows(suppliers()).after(100));
+        h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{orderRow("PO-1"), orderRow("PO-2")}).after(100));
+        auto *host = h.push(new Screen("host"));
+        DateRangeController range;
+        range.setRange(QDate(2026, 12, 3), QDate(2026, 12, 12));
+        DialogContent *d = nullptr;
+        if (kind == "supplier") {
+            auto *p = new PilihSupplier(QString(), ctrl<PobahanController>());
+            showAnimatedDialog(host, p);
+            QTRY_COMPARE(p->model()->rowCount(), 3);
+            d = p;
+        } else if (kind == "order") {
+            auto *p = new PilihPobahan(QString(), ctrl<BelibahanController>());
+            showAnimatedDialog(host, p);
+            QTRY_COMPARE(p->model()->rowCount(), 2);
+            d = p;
+        } else {
+            FilterTanggal::Binding b;
+            b.state = &range;
+            b.rangeComplete = [] { return true; };
+            d = new FilterTanggal(b);
+            showAnimatedDialog_withCallBack(host, d, {}, true);
+        }
+        QPointer<DialogBarrier> barrier = DialogBarrier::of(d);
+        QTRY_VERIFY(barrier->isSettled());
+        const QRect inner = d->rect().adjusted(12, 12, -12, -12);
+        QTRY_VERIFY2_WITH_TIMEOUT(unpaintedShare(d, inner) < 0.002,
+                                  qPrintable(QString("unpainted: %1").arg(unpaintedShare(d, inner))), 2000);
+        d->done(QVariant());
+        QTRY_VERIFY(!barrier);
+    }
+
+    // a supplier search that fails keeps the rows shown and says "Error"
+    void supplierSearchFailureKeepsTheRows()
+    {
+        ScreenHarness h(1);
+        h.server.on("carisup", FakeServer::Answer::rows(suppliers()));
+        auto *host = h.push(new Screen("host"));
+        auto *p = new PilihSupplier(QString(), ctrl<PobahanController>());
+        showAnimatedDialog(host, p);
+        QTRY_COMPARE(p->model()->rowCount(), 3);
+        QTRY_VERIFY(DialogBarrier::of(p)->isSettled());
+        h.server.on("carisup", FakeServer::Answer::raw(200, "text/html", "<html>oops</html>"));
+        QTest::keyClicks(p->searchField(), "baj");
+        QTRY_COMPARE(h.server.count("carisup"), 4);
+        QTRY_VERIFY(hasToast("Error", "Balasan server bukan JSON yang dikenal (status 200)"));
+        QTRY_COMPARE(ctrl<SupplierController>()->requestsInFlight(), 0);
+        int errors = 0;
+        for (const auto &t : TestEnv::get().notifier.toasts)
+            errors += t.title == "Error";
+        QCOMPARE(errors, 1); // one banner for the three keystrokes
+        QCOMPARE(p->model()->rowCount(), 3);
+        p->cancel();
     }
 
     void supplierPickFillsTheForm()

@@ -14,6 +14,10 @@
 #include "view/home/pie_chart.h"
 #include "view/login/login_screen.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -164,19 +168,48 @@ private slots:
         QCOMPARE(host->nav->depth(), 1);
     }
 
-    void closingAPageShowsItsMenuOpenAgain()
+    // closing a page shows the home screen with every menu closed, so that
+    // the next click opens the menu it is meant for
+    void closingAPageLeavesTheMenusClosed()
     {
-        QMenu *first = home()->menuButton("Transaksi")->menu();
-        QAction *groupAction = actionNamed(first, "Akuntansi");
-        QAction *item = actionNamed(groupAction->menu(), "Memorial");
+        QMenu *first = home()->menuButton("Master")->menu();
+        QAction *groupAction = actionNamed(first, "Pembelian");
+        QAction *item = actionNamed(groupAction->menu(), "Supplier");
         // what choosing through the open menus does: the item, then its menus
         item->trigger();
         emit first->triggered(item);
-        QCOMPARE(host->nav->top()->title(), QString("Memorial"));
-        QVERIFY(!first->isVisible());
+        QCOMPARE(host->nav->top()->title(), QString("Data Supplier"));
         host->nav->pop();
-        QTRY_VERIFY(first->isVisible());
-        first->hide();
+        QCoreApplication::processEvents();
+        QVERIFY(!first->isVisible());
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // A menu button is not left highlighted when its menu closes with the
+    // pointer elsewhere. Under X the open menu takes the pointer's moves, so the
+    // button is left marked as under the pointer; here that mark is made by hand.
+    void menuButtonsLoseTheHighlightWhenTheirMenuCloses_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Master") << "Master";
+        QTest::newRow("Laporan") << "Laporan";
+        QTest::newRow("option menu") << "option";
+    }
+    void menuButtonsLoseTheHighlightWhenTheirMenuCloses()
+    {
+        QFETCH(QString, button);
+        QToolButton *b = button == "option" ? home()->optionButton() : home()->menuButton(button);
+        // the pointer went on to another button while the menu was open
+        QToolButton *other = home()->menuButton("Transaksi");
+        QCursor::setPos(other->mapToGlobal(other->rect().center()));
+        b->menu()->popup(b->mapToGlobal(QPoint(0, b->height())));
+        QTRY_VERIFY(b->menu()->isVisible());
+        b->setAttribute(Qt::WA_UnderMouse, true);
+        other->setAttribute(Qt::WA_UnderMouse, true);
+        b->menu()->hide();
+        QTRY_VERIFY(!b->underMouse());
+        // the one the pointer is over keeps its highlight
+        QVERIFY(other->underMouse());
     }
 
     void optionMenuFollowsTheRole_data()
@@ -269,6 +302,32 @@ private slots:
         prefs::remove("periode");
         host->top<Screen>()->backButton()->click();
         QVERIFY(!prefs::contains("periode"));
+    }
+
+    // a valid period that cannot be stored keeps the page open and says so
+    void periodeThatCannotBeStoredKeepsThePage()
+    {
+        // the preference file's folder would be inside a plain file
+        QTemporaryDir dir;
+        QFile plain(dir.filePath("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString blocked = dir.filePath("plain/prefs.ini");
+        prefs::setFile(blocked);
+        home()->onOption(HomeScreen::kPeriode);
+        auto *page = host->top<SettingPeriode>();
+        QTest::keyClicks(page->field(), "03/2026");
+        QTest::mouseClick(page->simpanButton(), Qt::LeftButton);
+        const auto toasts = TestEnv::get().notifier.toasts;
+        prefs::setFile(TestEnv::get().prefsDir.path() + "/prefs.ini");
+        QCOMPARE(host->nav->depth(), 2);
+        QCOMPARE(host->top<SettingPeriode>(), page);
+        QCOMPARE(page->field()->text(), QString("03/2026"));
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first().title, QString("Error"));
+        QCOMPARE(toasts.first().message, "Periode tidak dapat disimpan di " + blocked);
+        QVERIFY(!toasts.first().success);
+        QVERIFY(!QFile::exists(blocked));
     }
 
     void dashboardShowsFourCardsAndTheStatistics()

@@ -2,6 +2,7 @@
 #include "config/animated_transform.h"
 #include "config/on_hover_button.h"
 #include "config/theme.h"
+#include "support/screen_pixels.h"
 #include "support/test_env.h"
 #include "view/base_widget/mode_export.h"
 #include "view/base_widget/notif_hapus.h"
@@ -9,10 +10,14 @@
 #include "view/base_widget/toast.h"
 
 #include <QEnterEvent>
+#include <QListView>
+#include <QStringListModel>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QVariantAnimation>
+#include <QWindow>
 #include <cmath>
 #include <numbers>
 
@@ -182,6 +187,56 @@ private slots:
             QVERIFY2(m.tile(label), label);
     }
 
+    // Once entered, a dialog shows on screen as it paints itself, the parts
+    // that fill themselves (a list view) and rows that came during the entry
+    // included, with either transition.
+    void settledDialogsArePainted_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("rotate");
+        QTest::newRow("NotifHapus") << "hapus" << true;
+        QTest::newRow("SaveSuccess") << "success" << true;
+        QTest::newRow("ModeExport") << "export" << true;
+        QTest::newRow("list, flipped") << "list" << true;
+        QTest::newRow("list, scaled") << "list" << false;
+    }
+    void settledDialogsArePainted()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, rotate);
+        DialogContent *d = nullptr;
+        QStringListModel *rows = nullptr;
+        if (dialog == "hapus") {
+            d = new NotifHapus();
+        } else if (dialog == "success") {
+            d = new SaveSuccess("Success !!", "Berhasil menyimpan Kas Masuk ...!!");
+        } else if (dialog == "export") {
+            d = new ModeExport(1);
+        } else {
+            d = new DialogContent();
+            d->setFixedSize(500, 400);
+            d->setAutoFillBackground(true);
+            auto *layout = new QVBoxLayout(d);
+            auto *view = new QListView(d);
+            rows = new QStringListModel(view);
+            view->setModel(rows);
+            layout->addWidget(view);
+        }
+        showAnimatedDialog_withCallBack(window.get(), d, {}, rotate);
+        QPointer<DialogBarrier> barrier = DialogBarrier::of(d);
+        if (rows) {
+            QTest::qWait(100);
+            rows->setStringList({"CV Sumber Makmur", "PT Baja Prima", "UD Jaya"});
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(barrier->isSettled(), 2000);
+        // inside the rounded corners
+        const QRect inner = d->rect().adjusted(12, 12, -12, -12);
+        QTRY_VERIFY2_WITH_TIMEOUT(unpaintedShare(d, inner) < 0.002,
+                                  qPrintable(QString("unpainted: %1").arg(unpaintedShare(d, inner))), 2000);
+        d->done(QVariant());
+        QTRY_VERIFY_WITH_TIMEOUT(!barrier, 2000);
+    }
+
     void awaitedDialogGivesItsResultOnce()
     {
         auto *d = new NotifHapus();
@@ -249,7 +304,7 @@ private slots:
         QVERIFY(!green->geometry().intersects(red->geometry()));
         // the close button removes one at once; the other goes after 3 seconds
         QPointer<ToastBanner> r(red);
-        QTest::mouseClick(red->findChild<QToolButton *>("toastClose"), Qt::LeftButton);
+        QTest::mouseClick(red->closeButton(), Qt::LeftButton);
         QTRY_VERIFY(!r);
         QCOMPARE(layer.banners().size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(layer.banners().isEmpty(), ToastBanner::kDisplayMs + 1500);
@@ -270,15 +325,47 @@ private slots:
         layer.toast("Success !", "geser", true);
         QPointer<ToastBanner> b(layer.banners().first());
         const QPoint home = b->pos();
+        // through the window, as the pointer does
+        QWindow *w = window->windowHandle();
+        const QPoint at = b->pos() + QPoint(20, 10);
         // a short drag snaps back
-        QTest::mousePress(b, Qt::LeftButton, {}, QPoint(20, 10));
-        QTest::mouseMove(b, QPoint(40, 10));
-        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(40, 10));
+        QTest::mousePress(w, Qt::LeftButton, {}, at);
+        QTest::mouseMove(w, at + QPoint(20, 0));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, at + QPoint(20, 0));
         QCOMPARE(b->pos(), home);
-        QTest::mousePress(b, Qt::LeftButton, {}, QPoint(20, 10));
-        QTest::mouseMove(b, QPoint(220, 10));
-        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(220, 10));
+        QTest::mousePress(w, Qt::LeftButton, {}, at);
+        QTest::mouseMove(w, at + QPoint(100, 0));
+        QCOMPARE(b->pos(), home + QPoint(100, 0));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, at + QPoint(200, 0));
         QTRY_VERIFY(!b);
+    }
+
+    // A banner over an action does not take the click meant for it: only its
+    // close button takes clicks, also while the loading overlay is shown.
+    void bannerLetsClicksThroughButForItsCloseButton()
+    {
+        NotificationLayer layer(window.get());
+        auto *simpan = new QPushButton("Simpan", window.get());
+        simpan->setGeometry(window->width() - 200, 10, 180, 60);
+        simpan->show();
+        QSignalSpy clicked(simpan, &QPushButton::clicked);
+        layer.toast("Error", "Server menolak penyimpanan data", false);
+        ToastBanner *b = layer.banners().first();
+        QVERIFY(b->geometry().contains(simpan->geometry().center()));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, simpan->geometry().center());
+        QCOMPARE(clicked.count(), 1);
+        QVERIFY(b->isVisible());
+
+        layer.showLoading();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, simpan->geometry().center());
+        QCOMPARE(clicked.count(), 1);
+        QPointer<ToastBanner> gone(b);
+        const QPoint close = b->closeButton()->geometry().center();
+        QVERIFY(b->geometry().contains(close));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, close);
+        QTRY_VERIFY(!gone);
+        layer.closeAllLoading();
+        QCOMPARE(clicked.count(), 1);
     }
 
     void toastGoesThroughTheNotifier()

@@ -54,10 +54,11 @@ class RecordingOpener : public FileOpener
 {
 public:
     QStringList opened;
+    bool fails = false; // as on a machine without an application for the file
     bool open(const QString &filePath) override
     {
         opened << filePath;
-        return true;
+        return !fails;
     }
 };
 

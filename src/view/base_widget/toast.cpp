@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <QWindow>
 
 void Toast(const QString &title, const QString &message, bool success)
 {
@@ -43,14 +44,19 @@ ToastBanner::ToastBanner(const QString &title, const QString &message, bool succ
     texts->addWidget(m_title);
     texts->addWidget(m_message);
     row->addLayout(texts, 1);
-    auto *close = new QToolButton(this);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *close = new QToolButton(parent);
+    m_close = close;
     close->setObjectName(QStringLiteral("toastClose"));
     close->setText(QStringLiteral("\u2715"));
     close->setToolTip(QStringLiteral("Close"));
     close->setCursor(Qt::PointingHandCursor);
     close->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; background: transparent;"
                                         " font-size: 14px; padding: 4px; }"));
-    row->addWidget(close, 0, Qt::AlignTop);
+    close->adjustSize();
+    close->hide();
+    // the texts keep clear of the close button that lies over this corner
+    row->addSpacing(close->width());
     connect(close, &QToolButton::clicked, this, &ToastBanner::dismiss);
     QTimer::singleShot(kDisplayMs, this, &ToastBanner::dismiss);
     // the height that the wrapped message needs at the banner's width
@@ -60,6 +66,8 @@ ToastBanner::ToastBanner(const QString &title, const QString &message, bool succ
     setFixedHeight(h);
     row->setGeometry(rect());
 }
+
+ToastBanner::~ToastBanner() { delete m_close; }
 
 QColor ToastBanner::background() const { return m_success ? palette::green : palette::red; }
 QString ToastBanner::title() const { return m_title->text(); }
@@ -84,28 +92,72 @@ void ToastBanner::paintEvent(QPaintEvent *)
     p.fillPath(path, background());
 }
 
-void ToastBanner::mousePressEvent(QMouseEvent *e)
+void ToastBanner::placeClose()
 {
-    m_pressAt = e->globalPosition().toPoint();
+    if (!m_close)
+        return;
+    // where the layout's right and top margins put it
+    m_close->move(geometry().right() - 8 - m_close->width() + 1, geometry().top() + 10);
+}
+
+void ToastBanner::moveEvent(QMoveEvent *e)
+{
+    QWidget::moveEvent(e);
+    placeClose();
+}
+
+void ToastBanner::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    placeClose();
+}
+
+void ToastBanner::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    placeClose();
+    if (m_close) {
+        m_close->show();
+        m_close->raise();
+    }
+}
+
+void ToastBanner::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    if (m_close)
+        m_close->hide();
+}
+
+void ToastBanner::bringToFront()
+{
+    raise();
+    if (m_close)
+        m_close->raise();
+}
+
+void ToastBanner::dragStart(QPoint global)
+{
+    m_pressAt = global;
     m_homePos = pos();
     m_dragging = true;
 }
 
-void ToastBanner::mouseMoveEvent(QMouseEvent *e)
+void ToastBanner::dragMove(QPoint global)
 {
     if (!m_dragging)
         return;
-    const QPoint d = e->globalPosition().toPoint() - m_pressAt;
+    const QPoint d = global - m_pressAt;
     // sideways either way, upwards only
     move(m_homePos + QPoint(d.x(), std::min(0, d.y())));
 }
 
-void ToastBanner::mouseReleaseEvent(QMouseEvent *e)
+void ToastBanner::dragEnd(QPoint global)
 {
     if (!m_dragging)
         return;
     m_dragging = false;
-    const QPoint d = e->globalPosition().toPoint() - m_pressAt;
+    const QPoint d = global - m_pressAt;
     if (std::abs(d.x()) > width() / 4 || d.y() < -height() / 2)
         dismiss();
     else
@@ -158,6 +210,43 @@ NotificationLayer::NotificationLayer(QWidget *window) : QObject(window), m_windo
 NotificationLayer::~NotificationLayer()
 {
     qApp->removeEventFilter(this);
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+}
+
+void NotificationLayer::watchSwipes()
+{
+    QWindow *handle = m_window ? m_window->windowHandle() : nullptr;
+    if (!handle || handle == m_watched)
+        return;
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    m_watched = handle;
+    handle->installEventFilter(this);
+}
+
+void NotificationLayer::followSwipe(QMouseEvent *e)
+{
+    const QPoint global = e->globalPosition().toPoint();
+    if (e->type() == QEvent::MouseButtonPress && e->button() == Qt::LeftButton) {
+        m_swiped = nullptr;
+        for (ToastBanner *b : banners()) {
+            const QRect area(m_window->mapToGlobal(b->pos()), b->size());
+            const QToolButton *c = b->closeButton();
+            const bool onClose = c && QRect(m_window->mapToGlobal(c->pos()), c->size()).contains(global);
+            if (b->isVisible() && area.contains(global) && !onClose) {
+                m_swiped = b;
+                b->dragStart(global);
+                break;
+            }
+        }
+    } else if (e->type() == QEvent::MouseMove && m_swiped) {
+        m_swiped->dragMove(global);
+    } else if (e->type() == QEvent::MouseButtonRelease && m_swiped) {
+        const QPointer<ToastBanner> b = m_swiped;
+        m_swiped = nullptr;
+        b->dragEnd(global);
+    }
 }
 
 QList<ToastBanner *> NotificationLayer::banners() const
@@ -173,6 +262,7 @@ void NotificationLayer::toast(const QString &title, const QString &message, bool
 {
     if (!m_window)
         return;
+    watchSwipes();
     auto *b = new ToastBanner(title, message, success, m_window);
     m_banners.prepend(b);
     connect(b, &ToastBanner::dismissed, this, [this] { layoutBanners(); });
@@ -188,7 +278,7 @@ void NotificationLayer::layoutBanners()
     int y = 16;
     for (const auto &b : std::as_const(m_banners)) {
         b->move(m_window->width() - b->width() - 16, y);
-        b->raise();
+        b->bringToFront();
         y += b->height() + 8;
     }
 }
@@ -248,15 +338,27 @@ bool NotificationLayer::blocks(QObject *receiver, QEvent *e) const
     // a banner can still be closed while the overlay is shown
     const bool isKey = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ||
                        e->type() == QEvent::ShortcutOverride || e->type() == QEvent::Shortcut;
-    if (!isKey)
-        for (QWidget *p = w; p; p = p->parentWidget())
-            if (qobject_cast<ToastBanner *>(p))
-                return false;
+    if (!isKey && isBannerPart(w))
+        return false;
     return true;
+}
+
+bool NotificationLayer::isBannerPart(const QWidget *w) const
+{
+    for (const auto &b : m_banners)
+        if (b && (b == w || b->closeButton() == w || b->isAncestorOf(w)))
+            return true;
+    return false;
 }
 
 bool NotificationLayer::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == m_watched) {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+            e->type() == QEvent::MouseButtonRelease)
+            followSwipe(static_cast<QMouseEvent *>(e));
+        return false;
+    }
     if (o == m_window && e->type() == QEvent::Resize) {
         m_overlay->setGeometry(m_window->rect());
         layoutBanners();

@@ -15,8 +15,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QApplication>
+#include <QCursor>
+#include <QHoverEvent>
 #include <QMenu>
 #include <QProxyStyle>
+#include <QTimer>
 #include <QToolButton>
 
 QString roleLabel(std::optional<int> role)
@@ -156,6 +159,7 @@ HomeScreen::HomeScreen() : Screen(QStringLiteral("Program Pembelian"), false)
     m_optionButton->setToolTip(QStringLiteral("Option Menu"));
     m_optionButton->setPopupMode(QToolButton::InstantPopup);
     m_optionMenu = newMenu(m_optionButton);
+    dropStaleHoverAfter(m_optionMenu);
     // its entries follow the role at the moment it opens
     connect(m_optionMenu, &QMenu::aboutToShow, this, &HomeScreen::rebuildOptionMenu);
     m_optionButton->setMenu(m_optionMenu);
@@ -214,19 +218,33 @@ QMenu *HomeScreen::buildMenu(int menuIndex, QToolButton *button)
             });
         }
     }
-    // a page opened from this menu shows it open again when it closes
-    connect(first, &QMenu::triggered, this, [this, first, button] {
-        if (!m_lastPushed)
-            return;
-        const QPointer<QMenu> menuGuard(first);
-        const QPointer<QToolButton> buttonGuard(button);
-        connect(m_lastPushed, &Screen::poppedFromStack, this, [menuGuard, buttonGuard] {
-            if (menuGuard && buttonGuard && buttonGuard->isVisible())
-                menuGuard->popup(buttonGuard->mapToGlobal(QPoint(0, buttonGuard->height())));
-        });
-        m_lastPushed = nullptr;
-    });
+    // A page opened from this menu does not open it again when it closes: a
+    // menu open over the home screen would take the next click on another
+    // menu only to close itself.
+    dropStaleHoverAfter(first);
     return first;
+}
+
+void HomeScreen::dropStaleHoverAfter(QMenu *menu)
+{
+    // While a menu is open it takes the pointer's moves, so the button it was
+    // opened from never hears that the pointer left and stays highlighted.
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            const QPoint cursor = QCursor::pos();
+            for (QToolButton *b : appBar()->findChildren<QToolButton *>()) {
+                const QPoint local = b->mapFromGlobal(cursor);
+                if (!b->underMouse() || b->rect().contains(local))
+                    continue;
+                b->setAttribute(Qt::WA_UnderMouse, false);
+                QHoverEvent hoverLeave(QEvent::HoverLeave, local, cursor, local);
+                QCoreApplication::sendEvent(b, &hoverLeave);
+                QEvent leave(QEvent::Leave);
+                QCoreApplication::sendEvent(b, &leave);
+                b->update();
+            }
+        });
+    });
 }
 
 QToolButton *HomeScreen::menuButton(const QString &label) const
@@ -249,7 +267,6 @@ void HomeScreen::onGroup(const HomeMenuGroup &group, int value)
         return;
     }
     nav->push(screen);
-    m_lastPushed = screen;
 }
 
 void HomeScreen::chooseItem(const QString &menu, const QString &group, int value)

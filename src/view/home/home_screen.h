@@ -40,6 +40,8 @@ public:
 
 private:
     QMenu *buildMenu(int menuIndex, QToolButton *button);
+    // clears the highlight of app bar buttons the pointer left while menu was open
+    void dropStaleHoverAfter(QMenu *menu);
     void onGroup(const HomeMenuGroup &group, int value);
     void rebuildOptionMenu();
 
@@ -49,7 +51,6 @@ private:
     QList<QToolButton *> m_menuButtons;
     Dashboard *m_dashboard;
     DashboardRow *m_row = nullptr;
-    QPointer<Screen> m_lastPushed;
 };
 
 // The role's label: 1 "Manajer", 2 "Staff PBL", 3 "Staff PJL", else empty.

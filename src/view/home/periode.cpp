@@ -47,7 +47,11 @@ bool SettingPeriode::simpan()
         Toast(QStringLiteral("Peringatan !"), QStringLiteral("Format periode harus MM/yyyy"), false);
         return false;
     }
-    prefs::setValue(QStringLiteral("periode"), text);
+    if (!prefs::setValue(QStringLiteral("periode"), text)) {
+        // the page stays, with what was typed, so that it can be tried again
+        Toast(QStringLiteral("Error"), QStringLiteral("Periode tidak dapat disimpan di ") + prefs::filePath(), false);
+        return false;
+    }
     pop();
     return true;
 }

@@ -17,6 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kColumns = 5;
+const char *const kLabelProperty = "masterLabel";
 
 QCoro::Task<void> fillOnOpening(MasterDataController *c, bool isEdit, Row row)
 {
@@ -41,8 +42,17 @@ MasterFormScreen::MasterFormScreen(MasterDataController *controller, MasterFormS
         u"QTabBar::tab { background: transparent; color: #1EA6FC; padding: 10px 18px; min-width: 120px;"
         " border: none; border-bottom: 2px solid transparent; }"
         "QTabBar::tab:selected { color: black; border-bottom: 2px solid #1CAF82; }"_s);
-    for (const MasterTab &tab : spec.tabs)
-        m_tabs->addTab(buildPage(tab), tab.title);
+    for (const MasterFormTab &tab : spec.tabs) {
+        QWidget *page = tab.page(m_controller);
+        for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
+            const QString label = edit->property(kLabelProperty).toString();
+            if (label.isEmpty())
+                continue;
+            m_inputs.insert(label, edit);
+            m_labels << label;
+        }
+        m_tabs->addTab(page, tab.title);
+    }
     body->addWidget(m_tabs, 1);
 
     // button bar under a rule: "Batal", then "Simpan", at the right end
@@ -71,7 +81,17 @@ MasterFormScreen::MasterFormScreen(MasterDataController *controller, MasterFormS
     startDetached(fillOnOpening(m_controller, isEdit, dataEdit), "opening a master form");
 }
 
-QWidget *MasterFormScreen::buildPage(const MasterTab &tab)
+MasterFormTab::MasterFormTab(const MasterTab &tab)
+    : title(tab.title), page([tab](MasterDataController *c) { return masterTabPage(c, tab); })
+{
+}
+
+MasterFormTab::MasterFormTab(QString t, std::function<QWidget *(MasterDataController *)> p)
+    : title(std::move(t)), page(std::move(p))
+{
+}
+
+QWidget *masterTabPage(MasterDataController *controller, const MasterTab &tab)
 {
     auto *scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
@@ -113,12 +133,12 @@ QWidget *MasterFormScreen::buildPage(const MasterTab &tab)
             edit->setFixedHeight(40);
             edit->setStyleSheet(u"QLineEdit { border: 1px solid #BFBFBF; border-radius: 10px; padding: 0 12px;"
                                 " background: white; }"_s);
-            if (TextField *field = m_controller->field(in.key))
+            if (TextField *field = controller->field(in.key))
                 bindText(edit, field);
+            // the form finds its inputs by their labels
+            edit->setProperty(kLabelProperty, in.label);
             cl->addWidget(edit);
             grid->addWidget(cell, r, 2 * i);
-            m_inputs.insert(in.label, edit);
-            m_labels << in.label;
         }
         ++r;
     }

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <functional>
 
 class MasterDataController;
 class QLineEdit;
@@ -27,11 +28,25 @@ struct MasterTab
     int emptyRows = 0; // rows with no input, below the others
 };
 
+// Builds the page of a tab: a scrolling raised card with the rows of inputs,
+// each bound to the controller's text of its key.
+QWidget *masterTabPage(MasterDataController *controller, const MasterTab &tab);
+
+// A tab of a form: its title and what builds its page for the form's controller.
+struct MasterFormTab
+{
+    // a tab of plain inputs, built by masterTabPage
+    MasterFormTab(const MasterTab &tab);
+    MasterFormTab(QString title, std::function<QWidget *(MasterDataController *)> page);
+    QString title;
+    std::function<QWidget *(MasterDataController *)> page;
+};
+
 struct MasterFormSpec
 {
     QString titleAdd;
     QString titleEdit;
-    QList<MasterTab> tabs;
+    QList<MasterFormTab> tabs;
 };
 
 // The add and edit form of a master record: tabs of plain inputs bound to the
@@ -56,7 +71,6 @@ public:
     QCoro::Task<bool> simpan();
 
 private:
-    QWidget *buildPage(const MasterTab &tab);
 
     MasterDataController *m_controller;
     QHash<QString, QLineEdit *> m_inputs;

@@ -204,7 +204,8 @@ void MasterListScreen::refresh()
     const MasterDataController *c = m_controller;
     m_model->refresh();
     const bool empty = c->list.isEmpty();
-    m_rowsArea->setCurrentWidget(empty ? static_cast<QWidget *>(m_empty) : m_list);
+    // "Tidak ada data" only when the server said so; a failed load says "Error"
+    m_rowsArea->setCurrentWidget(empty && !c->loadFailed ? static_cast<QWidget *>(m_empty) : m_list);
     m_showing->setVisible(!empty);
     m_pageSize->setVisible(!empty);
     m_showing->setText(c->footerText());

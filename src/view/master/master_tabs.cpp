@@ -15,22 +15,24 @@ MasterTab partyGeneral(const QString &word, const QString &codeKey, const QStrin
              {{u"NPWP"_s, u"NPWP"_s}, {u"AKT"_s, u"AKT"_s}}}};
 }
 
-QList<MasterTab> item(const QString &word, const QString &codeKey, const QString &nameKey,
-                      const QString &oldCodeKey, const QString &oldNameKey)
+MasterTab itemGeneral(const QString &word, const QString &codeKey, const QString &nameKey)
 {
-    MasterTab general{u"Keterangan Umum"_s,
-                      {{{u"Kode "_s + word, codeKey}},
-                       {{u"Nama "_s + word, nameKey}},
-                       {{u"Jenis"_s, u"JENIS"_s}},
-                       {{u"Satuan"_s, u"SATUAN"_s}},
-                       {{u"Type"_s, u"TYPE"_s}},
-                       {{u"Kodev"_s, u"KODEV"_s}}}};
-    MasterTab other{u"Keterangan Lain"_s,
-                    {{{u"Kode "_s + word + u" Lama"_s, oldCodeKey}},
-                     {{u"Nama "_s + word + u" Lama"_s, oldNameKey}},
-                     {{u"Kode"_s, u"KODE"_s}},
-                     {{u"Nama"_s, u"NAMA"_s}}},
-                    3};
-    return {general, other};
+    return {u"Keterangan Umum"_s,
+            {{{u"Kode "_s + word, codeKey}},
+             {{u"Nama "_s + word, nameKey}},
+             {{u"Jenis"_s, u"JENIS"_s}},
+             {{u"Satuan"_s, u"SATUAN"_s}},
+             {{u"Type"_s, u"TYPE"_s}},
+             {{u"Kodev"_s, u"KODEV"_s}}}};
+}
+
+MasterTab itemOther(const QString &word, const QString &oldCodeKey, const QString &oldNameKey)
+{
+    return {u"Keterangan Lain"_s,
+            {{{u"Kode "_s + word + u" Lama"_s, oldCodeKey}},
+             {{u"Nama "_s + word + u" Lama"_s, oldNameKey}},
+             {{u"Kode"_s, u"KODE"_s}},
+             {{u"Nama"_s, u"NAMA"_s}}},
+            3};
 }
 }

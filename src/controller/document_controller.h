@@ -183,8 +183,9 @@ protected:
     QCoro::Task<Rows> replaceRows(QCoro::Task<Rows> request);
     // Fill the form from a picked document: header texts from the row
     // (field name -> row column), and the lines replaced by the picked
-    // document's lines whole (or none). An edit whose own lines could not be
-    // read stays blocked.
+    // document's lines whole, or kept as they were when those cannot be read.
+    // Saving waits for the read. An edit whose own lines could not be read
+    // stays blocked.
     QCoro::Task<bool> importFrom(Row row, QList<std::pair<QString, QString>> fields, QCoro::Task<Rows> lines);
 
     document_model &m_model;
@@ -192,8 +193,10 @@ protected:
 private:
     std::optional<int> indexOf(const Row &row) const;
     bool requireManager() const;
-    // true: taken, false: failed (told), none: a newer read or form took over
-    QCoro::Task<std::optional<bool>> loadLines(QCoro::Task<Rows> request);
+    // true: taken, false: failed (told), none: a newer read or form took over.
+    // emptyFirst: the lines go at once (an opened document); else they stay
+    // until the new ones are taken whole, and stay as they were on a failure.
+    QCoro::Task<std::optional<bool>> loadLines(QCoro::Task<Rows> request, bool emptyFirst);
     QCoro::Task<void> loadItems(bool edit);
     QCoro::Task<bool> write(Document doc, bool edit);
     Document buildDocument() const;

@@ -104,6 +104,20 @@ bool DialogBarrier::isSettled() const
 void DialogBarrier::apply(double p)
 {
     m_progress = p;
+    // a settled dialog draws directly, sharp: no effect at all, since even a
+    // disabled one leaves the scroll areas inside it painted from stale pixels
+    if (p >= 1.0) {
+        if (m_effect) {
+            m_dialog->setGraphicsEffect(nullptr);
+            m_effect = nullptr;
+        }
+        update();
+        return;
+    }
+    if (!m_effect) {
+        m_effect = new TransformEffect(m_dialog);
+        m_dialog->setGraphicsEffect(m_effect);
+    }
     if (m_rotate) {
         m_effect->setTransform(dialog_transition::flipTransform(dialog_transition::flipAngle(p)));
         m_effect->setOpacity(dialog_transition::flipOpacity(p));
@@ -111,8 +125,6 @@ void DialogBarrier::apply(double p)
         m_effect->setTransform(dialog_transition::scaleAboutCentre(p, m_dialog->size()));
         m_effect->setOpacity(p);
     }
-    // a settled dialog draws directly, sharp
-    m_effect->setEnabled(p < 1.0);
     update();
 }
 

@@ -79,7 +79,7 @@ private:
     bool m_rotate;
     bool m_closing = false;
     double m_progress = 0.0;
-    TransformEffect *m_effect;
+    TransformEffect *m_effect = nullptr; // only while the dialog moves
     QVariantAnimation *m_anim;
     QPointer<QWidget> m_previousFocus;
 };

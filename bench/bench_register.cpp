@@ -152,7 +152,7 @@ void BM_KeystrokeInLine(benchmark::State &state)
         if (state.range(1))
             QCoreApplication::processEvents();
     }
-    state.counters["lines"] = form->lines().size();
+    state.counters["lines"] = cart->size();
     w.nav->pop();
     QCoreApplication::processEvents();
 }

@@ -1,10 +1,9 @@
 #include "controller/jual_controller.h"
-#include "controller/so_controller.h"
 #include "model/model_surat.h"
 
 using namespace Qt::StringLiterals;
 
-JualController::JualController() : DocumentController(model, model_jual::kind(), salesRules()) {}
+JualController::JualController() : SalesDocumentController(model, model_jual::kind(), salesRules()) {}
 
 QCoro::Task<Rows> JualController::selectData(QString cari)
 {

@@ -1,10 +1,10 @@
 #pragma once
-#include "controller/document_controller.h"
+#include "controller/sales_controller.h"
 #include "model/model_jual.h"
 
 // Sales: register, the receivables' sale picker rows and the sale form.
 // Lines come from a delivery note; their prices and quantities are typed.
-class JualController : public DocumentController
+class JualController : public SalesDocumentController
 {
     Q_OBJECT
 public:
@@ -12,18 +12,9 @@ public:
 
     model_jual model;
     TextField *const nosjController = field(QStringLiteral("NO_SJ")); // the note it comes from
-    TextField *const kodecController = field(QStringLiteral("KODEC"));
-    TextField *const namacController = field(QStringLiteral("NAMAC"));
-    TextField *const alamatController = field(QStringLiteral("ALAMAT"));
-    TextField *const kotaController = field(QStringLiteral("KOTA"));
-    TextField *const notesController = field(QStringLiteral("NOTES"));
-    TextField *const total_qtyController = field(QStringLiteral("TOTAL_QTY"));
-    TextField *const totalController = field(QStringLiteral("TOTAL"));
-    TextField *const nettController = field(QStringLiteral("NETT"));
 
     // the register rows; the receivables' sale picker writes them too (selectData)
     const Rows &data_jual_list() const { return rows(); }
-    DocumentLines *data_brg_keranjang() const { return lines(); }
 
     // sales matching cari (every sale for "") replace the register rows; notifies
     QCoro::Task<Rows> selectData(QString cari);

@@ -1,10 +1,9 @@
 #include "controller/surat_controller.h"
-#include "controller/so_controller.h"
 #include "model/model_so.h"
 
 using namespace Qt::StringLiterals;
 
-SuratController::SuratController() : DocumentController(model, model_surat::kind(), salesRules()) {}
+SuratController::SuratController() : SalesDocumentController(model, model_surat::kind(), salesRules()) {}
 
 QCoro::Task<Rows> SuratController::selectData(QString cari)
 {

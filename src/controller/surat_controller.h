@@ -1,10 +1,10 @@
 #pragma once
-#include "controller/document_controller.h"
+#include "controller/sales_controller.h"
 #include "model/model_surat.h"
 
 // Delivery notes: register, the sale's delivery-note picker rows and the note
 // form. Lines come from a sales order; only their quantities are typed.
-class SuratController : public DocumentController
+class SuratController : public SalesDocumentController
 {
     Q_OBJECT
 public:
@@ -12,18 +12,9 @@ public:
 
     model_surat model;
     TextField *const nosoController = field(QStringLiteral("NO_SO")); // the order it delivers
-    TextField *const kodecController = field(QStringLiteral("KODEC"));
-    TextField *const namacController = field(QStringLiteral("NAMAC"));
-    TextField *const alamatController = field(QStringLiteral("ALAMAT"));
-    TextField *const kotaController = field(QStringLiteral("KOTA"));
-    TextField *const notesController = field(QStringLiteral("NOTES"));
-    TextField *const total_qtyController = field(QStringLiteral("TOTAL_QTY"));
-    TextField *const totalController = field(QStringLiteral("TOTAL"));
-    TextField *const nettController = field(QStringLiteral("NETT"));
 
     // the register rows, also listed by the sale's delivery-note picker
     const Rows &data_surat_list() const { return rows(); }
-    DocumentLines *data_brg_keranjang() const { return lines(); }
 
     // the picker's search (every note for ""): replaces the register rows; notifies
     QCoro::Task<Rows> selectData(QString cari);

@@ -34,18 +34,8 @@ class TestDocumentOutput : public QObject
                         {"HARGA", "125.25"}, {"TOTAL", "250.5"}},
         };
     }
-    QString cell(const QJsonObject &book, const QString &ref)
-    {
-        const QJsonValue v = book.value("cells").toObject().value(ref).toObject().value("value");
-        return v.isDouble() ? QString::number(v.toDouble()) : v.toString();
-    }
-    QStringList rowCells(const QJsonObject &book, int row, int n)
-    {
-        QStringList out;
-        for (int i = 0; i < n; ++i)
-            out << cell(book, QString(QChar('A' + i)) + QString::number(row));
-        return out;
-    }
+    static QString cell(const QJsonObject &book, const QString &ref) { return readers::xlsxCell(book, ref); }
+    static QStringList rowCells(const QJsonObject &book, int row, int n) { return readers::xlsxRow(book, row, n); }
     QString documentsFile(const QString &title) { return QDir(TestEnv::get().documents.path()).filePath(title + ".xlsx"); }
     void loadRegister(KindUnderTest &k)
     {

@@ -1,8 +1,7 @@
-#include "config/theme.h"
 #include "controller/belibahan_controller.h"
 #include "controller/pobahan_controller.h"
 #include "controller/terimabhn_controller.h"
-#include "screen_harness.h"
+#include "screenshots.h"
 #include "view/belibahan/add_belibahan_screen.h"
 #include "view/belibahan/data_belibahan_screen.h"
 #include "view/belibahan/pilih_pobahan.h"
@@ -15,28 +14,11 @@
 #include "view/widget/autocomplete_field.h"
 #include "view/widget/date_range_picker.h"
 
-#include <QDir>
-#include <QGuiApplication>
-#include <QProcess>
 #include <QLineEdit>
 #include <QListView>
 
 namespace {
-QString g_dir;
-
-// Under a real X server the screen itself is grabbed (a widget's own grab
-// hides painting faults); offscreen, the window's grab is all there is.
-void shot(ScreenHarness &h, const QString &name)
-{
-    QTest::qWait(450); // let the dialog transitions finish
-    const QString path = g_dir + "/" + name + ".png";
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        QCoreApplication::processEvents();
-        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
-    } else {
-        h.window->grab().save(path);
-    }
-}
+using screenshots::shot;
 
 Row order(int i, const QString &namas, double total, const QString &tgl)
 {
@@ -242,14 +224,5 @@ void run()
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    qputenv("TZ", "Asia/Jakarta");
-    QApplication app(argc, argv);
-    applyTheme(app);
-    TestEnv env;
-    g_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-    QDir().mkpath(g_dir);
-    run();
-    return 0;
+    return screenshots::main(argc, argv, run);
 }

@@ -1,4 +1,4 @@
-#include "config/theme.h"
+#include "purchasing_screens/screenshots.h"
 #include "sales_screens_fixture.h"
 #include "view/document/filter_tanggal.h"
 #include "view/jual/add_jual_screen.h"
@@ -10,27 +10,10 @@
 #include "view/widget/autocomplete_field.h"
 #include "view/widget/date_range_picker.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QProcess>
 
 namespace {
-QString g_dir;
-
-// Under a real X server the screen itself is grabbed (a widget's own grab
-// hides painting faults); offscreen, the window's grab is all there is.
-void shot(ScreenHarness &h, const QString &name)
-{
-    QTest::qWait(450); // let the dialog transitions finish
-    const QString path = g_dir + "/" + name + ".png";
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        QCoreApplication::processEvents();
-        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
-    } else {
-        h.window->grab().save(path);
-    }
-}
+using screenshots::shot;
 
 Row document(const QString &prefix, int i, const QString &namac, double total, double qty)
 {
@@ -38,7 +21,7 @@ Row document(const QString &prefix, int i, const QString &namac, double total, d
                      namac, total);
     r["NO_ID"] = i;
     r["TOTAL_QTY"] = qty;
-    r["KODEC"] = QString("C00%1").arg(6 + i);
+    r["KODEC"] = QString("C%1").arg(6 + i, 3, 10, QChar('0'));
     return r;
 }
 
@@ -184,15 +167,8 @@ void staffAndEmpty()
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    qputenv("TZ", "Asia/Jakarta");
-    QApplication app(argc, argv);
-    applyTheme(app);
-    TestEnv env;
-    g_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-    QDir().mkpath(g_dir);
-    walk();
-    staffAndEmpty();
-    return 0;
+    return screenshots::main(argc, argv, [] {
+        walk();
+        staffAndEmpty();
+    });
 }

@@ -16,6 +16,20 @@ QJsonObject xlsx(const QString &path)
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
 
+QString xlsxCell(const QJsonObject &book, const QString &ref)
+{
+    const QJsonValue v = book.value("cells").toObject().value(ref).toObject().value("value");
+    return v.isDouble() ? QString::number(v.toDouble()) : v.toString();
+}
+
+QStringList xlsxRow(const QJsonObject &book, int row, int n)
+{
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << xlsxCell(book, QString(QChar('A' + i)) + QString::number(row));
+    return out;
+}
+
 QString pdfText(const QString &path)
 {
     QProcess p;

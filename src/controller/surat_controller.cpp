@@ -14,7 +14,8 @@ QCoro::Task<void> SuratController::importDataFromSO(Row row)
 {
     // the note keeps its own date and due date: the fields show what is saved
     model_so orders;
-    QCoro::Task<Rows> lines = orders.select_so_detail(rowText(row, u"NO_BUKTI"_s), model_so::kind().detailTable);
+    QCoro::Task<Rows> lines =
+        orders.select_so_detail(rowText(row, u"NO_BUKTI"_s), model_so::kind().detailTable);
     QList<std::pair<QString, QString>> fields{
         {u"NO_SO"_s, u"NO_BUKTI"_s}, {u"KODEC"_s, u"KODEC"_s}, {u"NAMAC"_s, u"NAMAC"_s}};
     co_await importFrom(std::move(row), std::move(fields), std::move(lines));

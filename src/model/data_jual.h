@@ -13,8 +13,8 @@ public:
     double bayar = 0.0;
 
     DataJual() = default;
-    DataJual(std::optional<int> noid, std::optional<QString> no_bukti, std::optional<QString> notes, double total,
-             double bayar)
+    DataJual(std::optional<int> noid, std::optional<QString> no_bukti, std::optional<QString> notes,
+             double total, double bayar)
         : noid(noid), no_bukti(std::move(no_bukti)), notes(std::move(notes)), total(total), bayar(bayar)
     {
     }

@@ -23,7 +23,8 @@ inline void shot(ScreenHarness &h, const QString &name)
     const QString path = folder() + "/" + name + ".png";
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         QCoreApplication::processEvents();
-        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+        QProcess::execute(QStringLiteral("import"),
+                          {QStringLiteral("-window"), QStringLiteral("root"), path});
     } else {
         h.window->grab().save(path);
     }

@@ -10,7 +10,7 @@ inline KindUnderTest salesKind(const QString &name)
 {
     KindUnderTest k;
     k.name = name;
-    const QStringList lineKeys{"REC", "NO_BUKTI", "KD_BRG", "NA_BRG", "SATUAN", "KET",
+    const QStringList lineKeys{"REC",   "NO_BUKTI", "KD_BRG", "NA_BRG", "SATUAN", "KET",
                                "HARGA", "QTY",      "TOTAL",  "FLAG",   "PER"};
     k.lineKeys = k.updateLineKeys = lineKeys;
     if (name == QLatin1String("so")) {
@@ -37,7 +37,7 @@ inline KindUnderTest salesKind(const QString &name)
         k.save = [c] { return c->saveSurat(); };
         k.edit = [c] { return c->editSurat(); };
         k.remove = [c](QString n) { return c->deleteSurat(std::move(n)); };
-        k.headerKeys = {"NO_BUKTI", "TGL",   "JTEMPO", "PER",       "NO_SO", "KODEC", "NAMAC", "ALAMAT",
+        k.headerKeys = {"NO_BUKTI", "TGL",   "JTEMPO",    "PER",   "NO_SO", "KODEC", "NAMAC", "ALAMAT",
                         "KOTA",     "NOTES", "TOTAL_QTY", "TOTAL", "NETT",  "USRNM", "FLAG"};
     } else {
         auto *c = ctrl<JualController>();
@@ -50,7 +50,7 @@ inline KindUnderTest salesKind(const QString &name)
         k.save = [c] { return c->saveJual(); };
         k.edit = [c] { return c->editJual(); };
         k.remove = [c](QString n) { return c->deleteJual(std::move(n)); };
-        k.headerKeys = {"NO_BUKTI", "TGL",   "JTEMPO", "PER",       "NO_SJ", "KODEC", "NAMAC", "ALAMAT",
+        k.headerKeys = {"NO_BUKTI", "TGL",   "JTEMPO",    "PER",   "NO_SJ", "KODEC", "NAMAC", "ALAMAT",
                         "KOTA",     "NOTES", "TOTAL_QTY", "TOTAL", "NETT",  "USRNM", "FLAG"};
     }
     return k;
@@ -68,8 +68,9 @@ inline void addSalesKinds()
 inline Row goodsLine(int id, const QString &code, const QJsonValue &harga, const QJsonValue &qty,
                      const QString &ket = QString())
 {
-    return Row{{"NO_ID", id},   {"KD_BRG", code}, {"NA_BRG", "Barang " + code}, {"SATUAN", "pcs"},
-               {"KET", ket},    {"HARGA", harga}, {"QTY", qty},                 {"TOTAL", 0}};
+    return Row{{"NO_ID", id},     {"KD_BRG", code}, {"NA_BRG", "Barang " + code},
+               {"SATUAN", "pcs"}, {"KET", ket},     {"HARGA", harga},
+               {"QTY", qty},      {"TOTAL", 0}};
 }
 
 // a line in the cart as an import or an opened document puts it there
@@ -88,9 +89,17 @@ inline Row goodsItem(int id, const QString &code, const QString &name, const QSt
 inline Row salesRow(const QString &number, const QString &date = QStringLiteral("2026-12-15"),
                     const QString &namac = QStringLiteral("Toko Maju & Sons"), double total = 150000)
 {
-    return Row{{"NO_ID", 1},          {"NO_BUKTI", number},       {"TGL", date},
-               {"JTEMPO", date},      {"KODEC", "C001"},          {"NAMAC", namac},
-               {"ALAMAT", "Jl. Ahmad Yani 12"}, {"KOTA", "Surabaya"}, {"NOTES", "kirim pagi"},
-               {"TOTAL_QTY", 3.0},    {"TOTAL", total},           {"NETT", total},
+    return Row{{"NO_ID", 1},
+               {"NO_BUKTI", number},
+               {"TGL", date},
+               {"JTEMPO", date},
+               {"KODEC", "C001"},
+               {"NAMAC", namac},
+               {"ALAMAT", "Jl. Ahmad Yani 12"},
+               {"KOTA", "Surabaya"},
+               {"NOTES", "kirim pagi"},
+               {"TOTAL_QTY", 3.0},
+               {"TOTAL", total},
+               {"NETT", total},
                {"POSTED", 0}};
 }

@@ -78,27 +78,27 @@ private slots:
         QTest::addColumn<QStringList>("header");
         const QStringList customer{"C01", "Toko & Sons + Co", "Jl. Merdeka 1", "Bandung", ""};
         const QStringList totals{"6.5", "4516.25", "4516.25", "budi"};
-        QTest::newRow("so") << "so"
-                            << "tambah_header_so"
-                            << "tambah_detail_so"
-                            << "so"
-                            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026"} + customer + totals
-                                << "SO");
-        QTest::newRow("sj") << "sj"
-                            << "tambah_header_surat_jalan"
-                            << "tambah_detail_surat_jalan"
-                            << "surat"
-                            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "SO2612BRG-1"} +
-                                    customer + totals
-                                << "SJ");
+        QTest::newRow("so")
+            << "so"
+            << "tambah_header_so"
+            << "tambah_detail_so"
+            << "so"
+            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026"} + customer + totals << "SO");
+        QTest::newRow("sj")
+            << "sj"
+            << "tambah_header_surat_jalan"
+            << "tambah_detail_surat_jalan"
+            << "surat"
+            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "SO2612BRG-1"} + customer + totals
+                << "SJ");
         // the sale's net amount is its total
-        QTest::newRow("jl") << "jl"
-                            << "tambah_header_jual"
-                            << "tambah_detail_jual"
-                            << "jual"
-                            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "SJ2612BR-1"} +
-                                    customer + totals
-                                << "JL");
+        QTest::newRow("jl")
+            << "jl"
+            << "tambah_header_jual"
+            << "tambah_detail_jual"
+            << "jual"
+            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "SJ2612BR-1"} + customer + totals
+                << "JL");
     }
     void newDocumentPostsHeaderThenLines()
     {
@@ -113,7 +113,8 @@ private slots:
         QVERIFY(await(k.save()));
 
         // a three-line document: the number test, then four posts
-        QCOMPARE(server->endpoints(), (QStringList{"check_nobukti", headerEndpoint} << times(3, lineEndpoint)));
+        QCOMPARE(server->endpoints(),
+                 (QStringList{"check_nobukti", headerEndpoint} << times(3, lineEndpoint)));
         QCOMPARE(server->requests("check_nobukti").first().form,
                  (Form{{"cari", "DOC-7"}, {"kolom", "NO_BUKTI"}, {"tabel", table}}));
         const Form head = server->requests(headerEndpoint).first().form;
@@ -125,9 +126,8 @@ private slots:
 
         const auto lines = server->requests(lineEndpoint);
         QCOMPARE(formKeys(lines[0].form), k.lineKeys);
-        QCOMPARE(values(lines[0].form),
-                 (QStringList{"1", "DOC-7", "G1", "Barang G1", "pcs", "ket 1", "1500.0", "3.0", "4500.0",
-                              header.last(), "11/2026"}));
+        QCOMPARE(values(lines[0].form), (QStringList{"1", "DOC-7", "G1", "Barang G1", "pcs", "ket 1",
+                                                     "1500.0", "3.0", "4500.0", header.last(), "11/2026"}));
         QCOMPARE(lines[1].value("REC"), QString("2"));
         QCOMPARE(lines[1].value("HARGA"), QString("2.5"));
         QCOMPARE(lines[1].value("TOTAL"), QString("6.25"));
@@ -169,7 +169,8 @@ private slots:
 
         QVERIFY(await(k.edit()));
 
-        QCOMPARE(server->endpoints(), (QStringList{"hapus_detail", headerEndpoint} << times(3, lineEndpoint)));
+        QCOMPARE(server->endpoints(),
+                 (QStringList{"hapus_detail", headerEndpoint} << times(3, lineEndpoint)));
         QCOMPARE(server->requests("hapus_detail").first().form,
                  (Form{{"no_bukti", "X-1"}, {"kolom", "NO_BUKTI"}, {"tabel", lineTable}}));
         QCOMPARE(formKeys(server->requests(headerEndpoint).first().form), k.headerKeys);
@@ -187,12 +188,14 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("repair");
         QTest::newRow("so") << "so"
-                            << (QStringList{"hapus_detail", "edit_header_so"} << times(3, "tambah_detail_so"));
+                            << (QStringList{"hapus_detail", "edit_header_so"}
+                                << times(3, "tambah_detail_so"));
         QTest::newRow("sj") << "sj"
                             << (QStringList{"hapus_detail", "edit_header_surat"}
                                 << times(3, "tambah_detail_surat"));
         QTest::newRow("jl") << "jl"
-                            << (QStringList{"hapus_detail", "edit_header_jual"} << times(3, "tambah_detail_jual"));
+                            << (QStringList{"hapus_detail", "edit_header_jual"}
+                                << times(3, "tambah_detail_jual"));
     }
     void failedThirdPostIsRepairedByNextSave()
     {
@@ -204,8 +207,8 @@ private slots:
         server->once(k.kind->lineInsert, Answer::withStatus(500));
 
         QVERIFY(!await(k.save()));
-        QCOMPARE(server->endpoints(),
-                 (QStringList{"check_nobukti", k.kind->headerInsert, k.kind->lineInsert, k.kind->lineInsert}));
+        QCOMPARE(server->endpoints(), (QStringList{"check_nobukti", k.kind->headerInsert, k.kind->lineInsert,
+                                                   k.kind->lineInsert}));
         QCOMPARE(notifier().lastToast().title, QString("Error"));
         QVERIFY(notifier().lastToast().message.startsWith("Data belum tersimpan lengkap: "));
         QVERIFY(!notifier().lastToast().success);
@@ -397,8 +400,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("reply");
         QTest::newRow("sj price not a number")
-            << "sj"
-            << QByteArray(R"({"data":[{"NO_ID":1,"KD_BRG":"A1","HARGA":100,"QTY":1},
+            << "sj" << QByteArray(R"({"data":[{"NO_ID":1,"KD_BRG":"A1","HARGA":100,"QTY":1},
                                        {"NO_ID":2,"KD_BRG":"A2","HARGA":"seratus","QTY":1}]})");
         QTest::newRow("jl quantity not a number")
             << "jl" << QByteArray(R"({"data":[{"NO_ID":1,"KD_BRG":"A1","HARGA":100,"QTY":"1,5x"}]})");
@@ -563,7 +565,8 @@ private slots:
     void receivablesLookups()
     {
         model_jual m;
-        server->on("cari_jual_piu", Answer::rows(QJsonArray{QJsonObject{{"NO_ID", 3}, {"NO_BUKTI", "JL-1"}}}));
+        server->on("cari_jual_piu",
+                   Answer::rows(QJsonArray{QJsonObject{{"NO_ID", 3}, {"NO_BUKTI", "JL-1"}}}));
         server->on("cari_jual", Answer::rows(QJsonArray{}));
         QCOMPARE(await(m.cari_jual_piu()).size(), 1);
         QCOMPARE(server->last("cari_jual_piu")->form, (Form{{"cari", ""}}));
@@ -581,12 +584,12 @@ private slots:
         QTest::newRow("text") << QByteArray(R"({"NO_ID":4,"NO_BUKTI":"JL-1","TOTAL":"15000.50"})") << true
                               << 15000.5;
         QTest::newRow("no total") << QByteArray(R"({"NO_ID":4,"NO_BUKTI":"JL-1"})") << false << 0.0;
-        QTest::newRow("total not a number") << QByteArray(R"({"NO_BUKTI":"JL-1","TOTAL":"lima"})") << false
-                                            << 0.0;
+        QTest::newRow("total not a number")
+            << QByteArray(R"({"NO_BUKTI":"JL-1","TOTAL":"lima"})") << false << 0.0;
         QTest::newRow("id as text") << QByteArray(R"({"NO_ID":"4","NO_BUKTI":"JL-1","TOTAL":1})") << false
                                     << 0.0;
-        QTest::newRow("number not a text") << QByteArray(R"({"NO_ID":4,"NO_BUKTI":12,"TOTAL":1})") << false
-                                           << 0.0;
+        QTest::newRow("number not a text")
+            << QByteArray(R"({"NO_ID":4,"NO_BUKTI":12,"TOTAL":1})") << false << 0.0;
     }
     void dataJualFromRow()
     {

@@ -37,7 +37,10 @@ class TestSalesOutput : public QObject
         return {first, second};
     }
     static QString cell(const QJsonObject &book, const QString &ref) { return readers::xlsxCell(book, ref); }
-    static QStringList rowCells(const QJsonObject &book, int row, int n) { return readers::xlsxRow(book, row, n); }
+    static QStringList rowCells(const QJsonObject &book, int row, int n)
+    {
+        return readers::xlsxRow(book, row, n);
+    }
     QString documentsFile(const QString &title)
     {
         return QDir(TestEnv::get().documents.path()).filePath(title + ".xlsx");
@@ -79,10 +82,10 @@ private slots:
         QCOMPARE(cell(book, "A1"), title);
         QCOMPARE(rowCells(book, 2, 8), (QStringList{"Tanggal", "No bukti", "Sales", "Customer", "keterangan",
                                                     "Qty", "Total", "Status"}));
-        QCOMPARE(rowCells(book, 3, 8), (QStringList{"15/12/2026", "DOC-1", "budi", "Toko Maju & Sons", "pertama",
-                                                    "5", "15250.5", "Diterima"}));
-        QCOMPARE(rowCells(book, 4, 8), (QStringList{"15/12/2026", "DOC-2", "", "CV Ñusa + Jaya", "", "2", "300",
-                                                    "Belum Diterima"}));
+        QCOMPARE(rowCells(book, 3, 8), (QStringList{"15/12/2026", "DOC-1", "budi", "Toko Maju & Sons",
+                                                    "pertama", "5", "15250.5", "Diterima"}));
+        QCOMPARE(rowCells(book, 4, 8), (QStringList{"15/12/2026", "DOC-2", "", "CV Ñusa + Jaya", "", "2",
+                                                    "300", "Belum Diterima"}));
         QCOMPARE(book.value("max_row").toInt(), 4);
         QVERIFY(!QJsonDocument(book).toJson().contains("null\""));
         QCOMPARE(notifier().open, 0);
@@ -130,19 +133,28 @@ private slots:
         KindUnderTest k = salesKind("jl");
         loadRegister(k);
         k.c->setSelectedIndex(0);
-        server->on("select_detail", Answer::rows(Rows{
-                                        Row{{"NO_ID", 1}, {"KD_BRG", "KP-01"}, {"NA_BRG", "Kopi Bubuk & Gula"},
-                                            {"SATUAN", "pak"}, {"KET", ""}, {"HARGA", 5000}, {"QTY", 3},
-                                            {"TOTAL", 15000}},
-                                        Row{{"NO_ID", 2}, {"KD_BRG", "TH-02"}, {"NA_BRG", "Teh Celup + Madu"},
-                                            {"SATUAN", "box"}, {"HARGA", "125.25"}, {"QTY", "2"},
-                                            {"TOTAL", "250.5"}}}));
+        server->on("select_detail", Answer::rows(Rows{Row{{"NO_ID", 1},
+                                                          {"KD_BRG", "KP-01"},
+                                                          {"NA_BRG", "Kopi Bubuk & Gula"},
+                                                          {"SATUAN", "pak"},
+                                                          {"KET", ""},
+                                                          {"HARGA", 5000},
+                                                          {"QTY", 3},
+                                                          {"TOTAL", 15000}},
+                                                      Row{{"NO_ID", 2},
+                                                          {"KD_BRG", "TH-02"},
+                                                          {"NA_BRG", "Teh Celup + Madu"},
+                                                          {"SATUAN", "box"},
+                                                          {"HARGA", "125.25"},
+                                                          {"QTY", "2"},
+                                                          {"TOTAL", "250.5"}}}));
         await(k.c->proses_print());
         QCOMPARE(printer.jobs, 1);
         QCOMPARE(server->last("select_detail")->value("tabel"), QString("juald"));
         const QString text = readers::pdfText(printer.pdfPath);
-        for (const char *expected : {"INVOICE ORDER PENJUALAN", "DOC-1", "15/12/2026", "Toko Maju & Sons", "pertama",
-                                     "KP-01", "Kopi Bubuk & Gula", "Teh Celup + Madu", "15.000", "15.250"})
+        for (const char *expected :
+             {"INVOICE ORDER PENJUALAN", "DOC-1", "15/12/2026", "Toko Maju & Sons", "pertama", "KP-01",
+              "Kopi Bubuk & Gula", "Teh Celup + Madu", "15.000", "15.250"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)),
                      qPrintable(QString(expected) + " missing in:\n" + text));
         QVERIFY(!text.contains("null"));

@@ -113,7 +113,8 @@ private slots:
         for (const char *t : {"so", "surat", "jual"})
             testdb::exec(db, QString("CREATE TABLE `%1` (NO_BUKTI varchar(30), TGL date)").arg(t));
         // two orders and one sale earlier this month, one note last month
-        testdb::exec(db, "INSERT INTO so VALUES ('SO2612BRG-1', '2026-12-01'), ('SO2612BRG-2', '2026-12-09')");
+        testdb::exec(db,
+                     "INSERT INTO so VALUES ('SO2612BRG-1', '2026-12-01'), ('SO2612BRG-2', '2026-12-09')");
         testdb::exec(db, "INSERT INTO surat VALUES ('SJ2611BR-4', '2026-11-30')");
         testdb::exec(db, "INSERT INTO jual VALUES ('JL2612BR-1', '2026-12-02')");
         ScreenHarness h(1);
@@ -152,8 +153,8 @@ private slots:
         QCOMPARE(order->totals().value(1)->text(), QString("Total : Rp 160.000"));
         h.server.clearRequests();
         saveAndFinish(h, order, orders);
-        QCOMPARE(h.server.endpoints().mid(0, 4), (QStringList{"check_nobukti", "tambah_header_so",
-                                                              "tambah_detail_so", "tambah_detail_so"}));
+        QCOMPARE(h.server.endpoints().mid(0, 4),
+                 (QStringList{"check_nobukti", "tambah_header_so", "tambah_detail_so", "tambah_detail_so"}));
         QTRY_COMPARE(orders->model()->rowCount(), 1);
         QCOMPARE(rowText(orders->model()->rows().at(0), "NO_BUKTI"), QString("SO2612BRG-3"));
         QCOMPARE(rowText(orders->model()->rows().at(0), "NAMAC"), QString("Toko Maju & Sons"));

@@ -107,7 +107,9 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(Row, row);
         QFETCH(QString, shown);
-        const RegisterLook look = kind == "so" ? SoCard::look() : kind == "sj" ? SuratCard::look() : JualCard::look();
+        const RegisterLook look = kind == "so"   ? SoCard::look()
+                                  : kind == "sj" ? SuratCard::look()
+                                                 : JualCard::look();
         QCOMPARE(look.amount(row), shown);
         QCOMPARE(look.middleCaption, QString("Dari/Kepada"));
         QCOMPARE(look.middleKey, QString("NAMAC"));
@@ -185,7 +187,8 @@ private slots:
         h.server.on("cari_so", FakeServer::Answer::rows(Rows{salesRow("SO2612BRG-9")}));
         h.server.on("select_detail", [](const FakeServer::Request &r) {
             const double qty = r.value("cari") == "SO2612BRG-2" ? 4 : 1;
-            return FakeServer::Answer::rows(Rows{goodsLine(11, "KP-01", 12500, qty), goodsLine(12, "TH-01", 8000, 1)});
+            return FakeServer::Answer::rows(
+                Rows{goodsLine(11, "KP-01", 12500, qty), goodsLine(12, "TH-01", 8000, 1)});
         });
         auto *form = h.push(new AddSuratScreen(false));
         auto *c = ctrl<SuratController>();

@@ -5,7 +5,8 @@
 
 RegisterLook BelibahanCard::look()
 {
-    RegisterLook l = look::partyCard(QStringLiteral("Pembelian Bahan"), QStringLiteral("NAMAS"), QStringLiteral("NETT"));
+    RegisterLook l =
+        look::partyCard(QStringLiteral("Pembelian Bahan"), QStringLiteral("NAMAS"), QStringLiteral("NETT"));
     l.lightAppBar = true;
     l.form = [](bool isEdit, const Row &row) -> Screen * { return new AddBelibahanScreen(isEdit, row); };
     return l;

@@ -1,8 +1,8 @@
 #include "view/document/document_look.h"
+#include "config/animated_dialog.h"
 #include "config/config.h"
 #include "controller/document_controller.h"
 #include "core/task_util.h"
-#include "config/animated_dialog.h"
 #include "view/document/document_form.h"
 #include "view/widget/date_picker.h"
 #include "view/widget/live_number.h"
@@ -68,7 +68,8 @@ QList<FormField> partyHeader(DocumentController *c, const PartyKeys &party,
                              std::function<DialogContent *(const QString &selectedName)> picker)
 {
     using RO = FormField::ReadOnly;
-    FormField code = text(QStringLiteral("Kode ") + party.caption, c->field(party.codeKey), RO::WhenEditing, 1);
+    FormField code =
+        text(QStringLiteral("Kode ") + party.caption, c->field(party.codeKey), RO::WhenEditing, 1);
     code.hint = QStringLiteral("Cari Supplier");
     code.icon = QStringLiteral("ic_search");
     TextField *codeField = c->field(party.codeKey);
@@ -100,7 +101,8 @@ QList<FormField> referenceHeader(DocumentController *c, const QString &reference
     reference.onTap = [picker = std::move(picker), import = std::move(import)](DocumentFormScreen *form) {
         showAnimatedDialog_withCallBack(
             form, picker(),
-            [import](const QVariant &row) { startDetached(import(row.toJsonObject()), "document import"); }, false);
+            [import](const QVariant &row) { startDetached(import(row.toJsonObject()), "document import"); },
+            false);
     };
     return {number(c, 0),
             date(c, 0),
@@ -124,20 +126,22 @@ LineColumn column(const QString &title, int stretch, const QString &field, Show 
     return {title, stretch, field, show, editable, hint};
 }
 
-QList<LineColumn> pricedItemColumns(const QString &codeTitle, const QString &codeKey, const QString &nameTitle,
-                                    const QString &nameKey, bool textsTyped)
+QList<LineColumn> pricedItemColumns(const QString &codeTitle, const QString &codeKey,
+                                    const QString &nameTitle, const QString &nameKey, bool textsTyped)
 {
     const auto typedText = [textsTyped](const QString &hint) { return textsTyped ? hint : QString(); };
-    return {lineNumber(),
-            column(codeTitle, 3, codeKey, Show::Text, false),
-            column(nameTitle, 4, nameKey, Show::Text, textsTyped, typedText(QStringLiteral("Nama Bahan"))),
-            column(QStringLiteral("Satuan"), 1, QStringLiteral("SATUAN"), Show::Text, textsTyped,
-                   typedText(QStringLiteral("Satuan"))),
-            column(QStringLiteral("Keterangan"), 3, QStringLiteral("KET"), Show::Text, textsTyped,
-                   typedText(QStringLiteral("Keterangan"))),
-            column(QStringLiteral("Harga"), 2, QStringLiteral("HARGA"), Show::Money, true, QStringLiteral("Rp 0")),
-            column(QStringLiteral("Qty"), 1, QStringLiteral("QTY"), Show::Quantity, true, QStringLiteral("Qty")),
-            column(QStringLiteral("Total"), 3, QStringLiteral("TOTAL"), Show::Money, false)};
+    return {
+        lineNumber(),
+        column(codeTitle, 3, codeKey, Show::Text, false),
+        column(nameTitle, 4, nameKey, Show::Text, textsTyped, typedText(QStringLiteral("Nama Bahan"))),
+        column(QStringLiteral("Satuan"), 1, QStringLiteral("SATUAN"), Show::Text, textsTyped,
+               typedText(QStringLiteral("Satuan"))),
+        column(QStringLiteral("Keterangan"), 3, QStringLiteral("KET"), Show::Text, textsTyped,
+               typedText(QStringLiteral("Keterangan"))),
+        column(QStringLiteral("Harga"), 2, QStringLiteral("HARGA"), Show::Money, true,
+               QStringLiteral("Rp 0")),
+        column(QStringLiteral("Qty"), 1, QStringLiteral("QTY"), Show::Quantity, true, QStringLiteral("Qty")),
+        column(QStringLiteral("Total"), 3, QStringLiteral("TOTAL"), Show::Money, false)};
 }
 
 namespace {

@@ -142,8 +142,8 @@ LineColumn column(const QString &title, int stretch, const QString &field, Show 
 // The columns of a priced item line: "No.", code, name, "Satuan",
 // "Keterangan", "Harga", "Qty", "Total" (widths 1, 3, 4, 1, 3, 2, 1, 3).
 // Price and quantity are typed; name, unit and note where textsTyped.
-QList<LineColumn> pricedItemColumns(const QString &codeTitle, const QString &codeKey, const QString &nameTitle,
-                                    const QString &nameKey, bool textsTyped);
+QList<LineColumn> pricedItemColumns(const QString &codeTitle, const QString &codeKey,
+                                    const QString &nameTitle, const QString &nameKey, bool textsTyped);
 
 // The materials search of the purchasing forms (code and name; unit optional).
 ItemSearch materials(bool showsUnit = false);

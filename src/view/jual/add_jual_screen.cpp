@@ -21,7 +21,8 @@ FormLook jualForm(JualController *c)
         c, QStringLiteral("No. SJ"), QStringLiteral("NO_SJ"), PartyKeys::customer(),
         [c] {
             // the note on the form shows chosen once a customer is on it
-            const QString selected = c->kodecController->text().isEmpty() ? QString() : c->nosjController->text();
+            const QString selected =
+                c->kodecController->text().isEmpty() ? QString() : c->nosjController->text();
             return new PilihSurat(selected, c);
         },
         [c](Row row) { return c->importDataFromSJ(std::move(row)); });

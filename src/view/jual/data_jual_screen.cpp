@@ -5,8 +5,8 @@
 
 RegisterLook JualCard::look()
 {
-    RegisterLook l =
-        look::partyCard(QStringLiteral("Transaksi Penjualan"), QStringLiteral("NAMAC"), QStringLiteral("NETT"));
+    RegisterLook l = look::partyCard(QStringLiteral("Transaksi Penjualan"), QStringLiteral("NAMAC"),
+                                     QStringLiteral("NETT"));
     l.form = [](bool isEdit, const Row &row) -> Screen * { return new AddJualScreen(isEdit, row); };
     return l;
 }

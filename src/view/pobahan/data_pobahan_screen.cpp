@@ -5,8 +5,8 @@
 
 RegisterLook PobahanCard::look()
 {
-    RegisterLook l =
-        look::partyCard(QStringLiteral("Purchase Order Bahan"), QStringLiteral("NAMAS"), QStringLiteral("TOTAL"));
+    RegisterLook l = look::partyCard(QStringLiteral("Purchase Order Bahan"), QStringLiteral("NAMAS"),
+                                     QStringLiteral("TOTAL"));
     l.form = [](bool isEdit, const Row &row) -> Screen * { return new AddPobahanScreen(isEdit, row); };
     return l;
 }

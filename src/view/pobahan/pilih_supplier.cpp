@@ -4,8 +4,8 @@
 #include "view/document/pickers.h"
 
 PilihSupplier::PilihSupplier(QString namas, DocumentController *controller, QWidget *parent)
-    : RowPicker(pickers::party(PartyKeys::supplier(),
-                               ctrl<SupplierController>(), std::move(namas), controller),
-                parent)
+    : RowPicker(
+          pickers::party(PartyKeys::supplier(), ctrl<SupplierController>(), std::move(namas), controller),
+          parent)
 {
 }

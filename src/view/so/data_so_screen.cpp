@@ -5,7 +5,8 @@
 
 RegisterLook SoCard::look()
 {
-    RegisterLook l = look::partyCard(QStringLiteral("Sales Order"), QStringLiteral("NAMAC"), QStringLiteral("TOTAL"));
+    RegisterLook l =
+        look::partyCard(QStringLiteral("Sales Order"), QStringLiteral("NAMAC"), QStringLiteral("TOTAL"));
     l.form = [](bool isEdit, const Row &row) -> Screen * { return new AddSoScreen(isEdit, row); };
     return l;
 }

@@ -4,7 +4,8 @@
 #include "view/document/pickers.h"
 
 PilihCustomer::PilihCustomer(QString namac, DocumentController *controller, QWidget *parent)
-    : RowPicker(pickers::party(PartyKeys::customer(), ctrl<CustomerController>(), std::move(namac), controller),
-                parent)
+    : RowPicker(
+          pickers::party(PartyKeys::customer(), ctrl<CustomerController>(), std::move(namac), controller),
+          parent)
 {
 }

@@ -6,12 +6,13 @@
 QList<LineColumn> AddSuratCard::columns()
 {
     using look::column;
-    return {look::lineNumber(),
-            column(QStringLiteral("Kode Barang"), 3, QStringLiteral("KD_BRG"), Show::Text, false),
-            column(QStringLiteral("Nama Barang"), 4, QStringLiteral("NA_BRG"), Show::Text, false),
-            column(QStringLiteral("Satuan"), 2, QStringLiteral("SATUAN"), Show::Text, false),
-            column(QStringLiteral("Keterangan"), 3, QStringLiteral("KET"), Show::Text, false),
-            column(QStringLiteral("Qty"), 2, QStringLiteral("QTY"), Show::Quantity, true, QStringLiteral("Qty"))};
+    return {
+        look::lineNumber(),
+        column(QStringLiteral("Kode Barang"), 3, QStringLiteral("KD_BRG"), Show::Text, false),
+        column(QStringLiteral("Nama Barang"), 4, QStringLiteral("NA_BRG"), Show::Text, false),
+        column(QStringLiteral("Satuan"), 2, QStringLiteral("SATUAN"), Show::Text, false),
+        column(QStringLiteral("Keterangan"), 3, QStringLiteral("KET"), Show::Text, false),
+        column(QStringLiteral("Qty"), 2, QStringLiteral("QTY"), Show::Quantity, true, QStringLiteral("Qty"))};
 }
 
 namespace {
@@ -25,7 +26,8 @@ FormLook suratForm(SuratController *c)
         c, QStringLiteral("No. SO"), QStringLiteral("NO_SO"), PartyKeys::customer(),
         [c] {
             // the order on the form shows chosen once a customer is on it
-            const QString selected = c->kodecController->text().isEmpty() ? QString() : c->nosoController->text();
+            const QString selected =
+                c->kodecController->text().isEmpty() ? QString() : c->nosoController->text();
             return new PilihSo(selected, c);
         },
         [c](Row row) { return c->importDataFromSO(std::move(row)); });

@@ -10,7 +10,11 @@
 #include "view/widget/autocomplete_field.h"
 #include "view/widget/date_range_picker.h"
 
+#include "core/task_util.h"
+
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 using screenshots::shot;
@@ -145,6 +149,21 @@ void walk()
     typeInto(sale->lines()[2]->editor(5), "19500");
     sale->field("Notes")->setFocus();
     shot(h, "12_jl_form");
+
+    // a long note, scrolled half-way: only the lines in view have editors
+    Rows many;
+    for (int i = 0; i < 60; ++i) {
+        Row line = lines().at(i % 3);
+        line["NO_ID"] = i + 1;
+        line["KD_BRG"] = QString("BR-%1").arg(i + 1, 3, 10, QChar('0'));
+        many.append(line);
+    }
+    h.server.on("select_detail", FakeServer::Answer::rows(many));
+    startDetached(ctrl<JualController>()->importDataFromSJ(documents("SJ2612BR-").at(0)), "import");
+    QTRY_COMPARE(ctrl<JualController>()->lines()->size(), 60);
+    auto *scroll = sale->findChild<QScrollArea *>();
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() / 2);
+    shot(h, "15_jl_form_long_scrolled");
 }
 
 void staffAndEmpty()

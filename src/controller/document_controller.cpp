@@ -375,6 +375,17 @@ QCoro::Task<bool> DocumentController::importFrom(Row row, QList<std::pair<QStrin
     co_return taken.value_or(false);
 }
 
+QCoro::Task<bool> DocumentController::importDocument(Row row, document_model &source, QString referenceField,
+                                                     QStringList copied)
+{
+    QCoro::Task<Rows> lines = source.select_detail(rowText(row, kNoBukti), source.kind().detailTable);
+    QList<std::pair<QString, QString>> fields{{referenceField, kNoBukti}};
+    for (const QString &c : std::as_const(copied))
+        fields.append({c, c});
+    const bool taken = co_await importFrom(std::move(row), std::move(fields), std::move(lines));
+    co_return taken;
+}
+
 Document DocumentController::buildDocument() const
 {
     Document doc;

@@ -187,6 +187,10 @@ protected:
     // Saving waits for the read. An edit whose own lines could not be read
     // stays blocked.
     QCoro::Task<bool> importFrom(Row row, QList<std::pair<QString, QString>> fields, QCoro::Task<Rows> lines);
+    // importFrom a picked document of another kind: referenceField takes its
+    // number, each copied text its column of the same name, and the lines are
+    // those of the source kind's own line table
+    QCoro::Task<bool> importDocument(Row row, document_model &source, QString referenceField, QStringList copied);
 
     document_model &m_model;
 

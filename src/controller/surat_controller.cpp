@@ -12,11 +12,8 @@ QCoro::Task<Rows> SuratController::selectData(QString cari)
 
 QCoro::Task<void> SuratController::importDataFromSO(Row row)
 {
-    // the note keeps its own date and due date: the fields show what is saved
+    // the document keeps its own date and due date: the fields show what is saved
     model_so orders;
-    QCoro::Task<Rows> lines =
-        orders.select_so_detail(rowText(row, u"NO_BUKTI"_s), model_so::kind().detailTable);
-    QList<std::pair<QString, QString>> fields{
-        {u"NO_SO"_s, u"NO_BUKTI"_s}, {u"KODEC"_s, u"KODEC"_s}, {u"NAMAC"_s, u"NAMAC"_s}};
-    co_await importFrom(std::move(row), std::move(fields), std::move(lines));
+    const QStringList copied{u"KODEC"_s, u"NAMAC"_s};
+    co_await importDocument(std::move(row), orders, u"NO_SO"_s, copied);
 }

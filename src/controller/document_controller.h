@@ -190,7 +190,8 @@ protected:
     // importFrom a picked document of another kind: referenceField takes its
     // number, each copied text its column of the same name, and the lines are
     // those of the source kind's own line table
-    QCoro::Task<bool> importDocument(Row row, document_model &source, QString referenceField, QStringList copied);
+    QCoro::Task<bool> importDocument(Row row, document_model &source, QString referenceField,
+                                     QStringList copied);
 
     document_model &m_model;
 

@@ -114,7 +114,7 @@ void BM_KeystrokeInLine(benchmark::State &state)
                    {"KET", ""},    {"HARGA", 12500.0},                   {"QTY", 1.0}};
     });
     typeAndTakeBack(state, form->lines().at(0)->editor(6), state.range(1) != 0);
-    state.counters["lines"] = form->lines().size();
+    state.counters["lines"] = c->data_bhn_keranjang()->size();
     w.nav->pop();
     QCoreApplication::processEvents();
 }

@@ -24,11 +24,8 @@ QCoro::Task<Rows> BelibahanController::selectData(QString cari)
 
 QCoro::Task<void> BelibahanController::importDataFromPO(Row row)
 {
-    // the purchase keeps its own date and due date: the fields show what is saved
+    // the document keeps its own date and due date: the fields show what is saved
     model_pobahan orders;
-    const QString number = rowText(row, u"NO_BUKTI"_s);
-    QCoro::Task<Rows> lines = orders.select_po_bahan_detail(number, model_pobahan::kind().detailTable);
-    QList<std::pair<QString, QString>> fields{
-        {u"NO_PO"_s, u"NO_BUKTI"_s}, {u"KODES"_s, u"KODES"_s}, {u"NAMAS"_s, u"NAMAS"_s}};
-    co_await importFrom(std::move(row), std::move(fields), std::move(lines));
+    const QStringList copied{u"KODES"_s, u"NAMAS"_s};
+    co_await importDocument(std::move(row), orders, u"NO_PO"_s, copied);
 }

@@ -293,11 +293,12 @@ QCoro::Task<void> DocumentController::initAdd()
     co_await loadItems(false);
 }
 
-QCoro::Task<std::optional<bool>> DocumentController::loadLines(QCoro::Task<Rows> request)
+QCoro::Task<std::optional<bool>> DocumentController::loadLines(QCoro::Task<Rows> request, bool emptyFirst)
 {
     const int generation = m_formGeneration;
     const int ticket = m_lineRead.start();
-    m_lines->clear();
+    if (emptyFirst)
+        m_lines->clear();
     m_loaded = false;
     notifyListeners();
     try {
@@ -351,7 +352,7 @@ QCoro::Task<void> DocumentController::initEdit(Row row)
     notifyListeners();
 
     const std::optional<bool> read =
-        co_await loadLines(m_model.select_detail(rowText(row, kNoBukti), kind().detailTable));
+        co_await loadLines(m_model.select_detail(rowText(row, kNoBukti), kind().detailTable), true);
     if (read)
         m_formRead = *read;
     if (generation == m_formGeneration)
@@ -365,13 +366,24 @@ QCoro::Task<bool> DocumentController::importFrom(Row row, QList<std::pair<QStrin
     for (const auto &[name, column] : fields)
         if (TextField *f = field(name))
             f->setText(rowText(row, column));
-    const std::optional<bool> taken = co_await loadLines(std::move(lines));
-    // Saving is open again as it was before: a failed import leaves no lines,
-    // which the save refuses anyway, and an edit whose own lines never
-    // arrived stays blocked whatever was imported into it.
+    const std::optional<bool> taken = co_await loadLines(std::move(lines), false);
+    // Saving is open again as it was before: a failed import leaves the lines
+    // as they were, and an edit whose own lines never arrived stays blocked
+    // whatever was imported into it.
     if (taken)
         m_loaded = m_formRead;
     co_return taken.value_or(false);
+}
+
+QCoro::Task<bool> DocumentController::importDocument(Row row, document_model &source, QString referenceField,
+                                                     QStringList copied)
+{
+    QCoro::Task<Rows> lines = source.select_detail(rowText(row, kNoBukti), source.kind().detailTable);
+    QList<std::pair<QString, QString>> fields{{referenceField, kNoBukti}};
+    for (const QString &c : std::as_const(copied))
+        fields.append({c, c});
+    const bool taken = co_await importFrom(std::move(row), std::move(fields), std::move(lines));
+    co_return taken;
 }
 
 Document DocumentController::buildDocument() const

@@ -210,17 +210,25 @@ protected:
     QCoro::Task<Rows> replaceRows(QCoro::Task<Rows> request);
     // Fill the form from a picked document: header texts from the row
     // (field name -> row column), and the lines replaced by the picked
-    // document's lines whole (or none). An edit whose own lines could not be
-    // read stays blocked.
+    // document's lines whole, or kept as they were when those cannot be read.
+    // Saving waits for the read. An edit whose own lines could not be read
+    // stays blocked.
     QCoro::Task<bool> importFrom(Row row, QList<std::pair<QString, QString>> fields, QCoro::Task<Rows> lines);
+    // importFrom a picked document of another kind: referenceField takes its
+    // number, each copied text its column of the same name, and the lines are
+    // those of the source kind's own line table
+    QCoro::Task<bool> importDocument(Row row, document_model &source, QString referenceField,
+                                     QStringList copied);
 
     document_model &m_model;
 
 private:
     std::optional<int> indexOf(const Row &row) const;
     bool requireManager() const;
-    // true: taken, false: failed (told), none: a newer read or form took over
-    QCoro::Task<std::optional<bool>> loadLines(QCoro::Task<Rows> request);
+    // true: taken, false: failed (told), none: a newer read or form took over.
+    // emptyFirst: the lines go at once (an opened document); else they stay
+    // until the new ones are taken whole, and stay as they were on a failure.
+    QCoro::Task<std::optional<bool>> loadLines(QCoro::Task<Rows> request, bool emptyFirst);
     QCoro::Task<void> loadItems(bool edit);
     QCoro::Task<bool> write(Document doc, bool edit);
     Document buildDocument() const;

@@ -108,6 +108,7 @@ struct DocumentKind
     QString headerInsert; // endpoints
     QString lineInsert;
     QString headerUpdate;
+    QString lineInsertOnUpdate; // the edit's line endpoint where it differs (else empty)
     QString detailDeleteKey = QStringLiteral("no_bukti"); // hapus_detail's number key
 
     QList<HeaderField> headerFields; // typed or picked texts of the header
@@ -126,6 +127,10 @@ struct DocumentKind
     const FormKeys &updateLineKeys() const
     {
         return lineKeysOnUpdate.isEmpty() ? lineKeys : lineKeysOnUpdate;
+    }
+    const QString &updateLineInsert() const
+    {
+        return lineInsertOnUpdate.isEmpty() ? lineInsert : lineInsertOnUpdate;
     }
     const QString &countedTable() const { return countTable.isEmpty() ? headerTable : countTable; }
     // one of the kind's own tables (the generic endpoints take no other)

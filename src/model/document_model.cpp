@@ -132,10 +132,11 @@ Form document_model::lineForm(const Document &doc, int index, bool update) const
 
 QCoro::Task<void> document_model::postLines(Document doc, bool update)
 {
+    const QString endpoint = update ? kind().updateLineInsert() : kind().lineInsert;
     for (int i = 0; i < doc.lines.size(); ++i) {
         Form form = lineForm(doc, i, update);
         try {
-            co_await rest::write(kind().lineInsert, std::move(form));
+            co_await rest::write(endpoint, std::move(form));
         } catch (const RestError &e) {
             throw DocumentWriteError(e.message(), true);
         }

@@ -1,7 +1,7 @@
 #include "controller/belibahan_controller.h"
 #include "controller/pobahan_controller.h"
 #include "controller/terimabhn_controller.h"
-#include "screen_harness.h"
+#include "screenshots.h"
 #include "view/belibahan/add_belibahan_screen.h"
 #include "view/belibahan/data_belibahan_screen.h"
 #include "view/belibahan/pilih_pobahan.h"
@@ -18,12 +18,7 @@
 #include <QListView>
 
 namespace {
-QString g_dir;
-
-void shot(ScreenHarness &h, const QString &name)
-{
-    grabScreen(h.window.get(), g_dir + "/" + name + ".png");
-}
+using screenshots::shot;
 
 Row order(int i, const QString &namas, double total, const QString &tgl)
 {
@@ -229,8 +224,5 @@ void run()
 
 int main(int argc, char *argv[])
 {
-    return screenshotMain(argc, argv, [](const QString &dir) {
-        g_dir = dir;
-        run();
-    });
+    return screenshots::main(argc, argv, run);
 }

@@ -54,6 +54,8 @@ class TestNotifications : public QObject
         QVERIFY(effect && effect->isEnabled());
         QCOMPARE(effect->opacity(), 0.0);
         QTRY_VERIFY_WITH_TIMEOUT(barrier->isSettled(), 2000);
+        // settled, it draws without any effect: a list or calendar inside it repaints from itself
+        QVERIFY(!dialog->graphicsEffect());
         QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::keyClick(barrier, Qt::Key_Escape);
         QCOMPARE(calls, 0);

@@ -5,13 +5,9 @@
 
 RegisterLook BelibahanCard::look()
 {
-    RegisterLook l;
-    l.title = QStringLiteral("Pembelian Bahan");
+    RegisterLook l =
+        look::partyCard(QStringLiteral("Pembelian Bahan"), QStringLiteral("NAMAS"), QStringLiteral("NETT"));
     l.lightAppBar = true;
-    l.middleCaption = QStringLiteral("Dari/Kepada");
-    l.middleKey = QStringLiteral("NAMAS");
-    l.amountPrefix = QStringLiteral("Jumlah : ");
-    l.amount = [](const Row &r) { return look::rowRupiah(r, QStringLiteral("NETT")); };
     l.form = [](bool isEdit, const Row &row) -> Screen * { return new AddBelibahanScreen(isEdit, row); };
     return l;
 }

@@ -10,15 +10,20 @@
 #include "view/widget/cells.h"
 #include "view/widget/live_number.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 QFrame *card(QWidget *parent)
@@ -287,12 +292,12 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
     m_scroll = new QScrollArea(table);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // only the lines in view (and a few around them) have their row of
+    // editors; the host is as tall as all lines together
     m_linesHost = new QWidget(m_scroll);
-    m_linesLayout = new QVBoxLayout(m_linesHost);
-    m_linesLayout->setContentsMargins(0, 0, 0, 0);
-    m_linesLayout->setSpacing(0);
-    m_linesLayout->addStretch(1);
+    m_linesHost->installEventFilter(this);
     m_scroll->setWidget(m_linesHost);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &DocumentFormScreen::syncLines);
     tl->addWidget(m_scroll, 1);
     bodyLayout()->addWidget(table, 1);
 
@@ -317,16 +322,28 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
     DocumentLines *model = m_c->lines();
     connect(model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &a, const QModelIndex &b) {
-                for (int r = a.row(); r <= b.row() && r < m_rows.size(); ++r)
-                    m_rows[r]->refresh();
+                for (LineRow *r : std::as_const(m_rows))
+                    if (r->index() >= a.row() && r->index() <= b.row())
+                        r->refresh();
             });
-    connect(model, &QAbstractItemModel::rowsInserted, this, &DocumentFormScreen::syncLines);
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        // the rows below keep their lines, now further down
+        for (LineRow *r : std::as_const(m_rows))
+            if (r->index() >= first)
+                r->setIndex(r->index() + last - first + 1);
+        syncLines();
+    });
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
         // the removed lines' rows go, so an editor keeps showing its own line
-        for (int r = qMin(last, int(m_rows.size()) - 1); r >= first; --r) {
-            LineRow *gone = m_rows.takeAt(r);
-            gone->hide();
-            gone->deleteLater(); // its delete button may be the one still clicking
+        for (int i = int(m_rows.size()) - 1; i >= 0; --i) {
+            LineRow *r = m_rows[i];
+            if (r->index() > last) {
+                r->setIndex(r->index() - (last - first + 1));
+            } else if (r->index() >= first) {
+                m_rows.removeAt(i);
+                r->hide();
+                r->deleteLater(); // its delete button may be the one still clicking
+            }
         }
         syncLines();
     });
@@ -352,7 +369,7 @@ void DocumentFormScreen::onStart()
     refresh();
 }
 
-bool DocumentFormScreen::eventFilter(QObject *watched, QEvent *event)
+bool DocumentFormScreen::fieldTapped(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
@@ -363,23 +380,79 @@ bool DocumentFormScreen::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
-    return Screen::eventFilter(watched, event);
+    return false;
+}
+
+QList<LineRow *> DocumentFormScreen::lines() const
+{
+    QList<LineRow *> shown;
+    for (LineRow *r : m_rows)
+        if (!r->isHidden())
+            shown.append(r);
+    std::sort(shown.begin(), shown.end(), [](LineRow *a, LineRow *b) { return a->index() < b->index(); });
+    return shown;
+}
+
+bool DocumentFormScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_linesHost) {
+        if (event->type() == QEvent::Resize)
+            syncLines();
+        return Screen::eventFilter(watched, event);
+    }
+    return fieldTapped(watched, event) || Screen::eventFilter(watched, event);
 }
 
 void DocumentFormScreen::syncLines()
 {
+    // the host's new height may resize it at once, which lands here again
+    if (m_syncing)
+        return;
+    const QScopedValueRollback<bool> syncing(m_syncing, true);
     const int n = m_c->lines()->size();
-    while (m_rows.size() > n)
-        delete m_rows.takeLast();
-    while (m_rows.size() < n) {
-        auto *r = new LineRow(&m_look, m_c->lines(), this, int(m_rows.size()), m_linesHost);
-        m_linesLayout->insertWidget(m_linesLayout->count() - 1, r);
-        m_rows.append(r);
+    if (m_rowHeight <= 0) {
+        auto *probe = new LineRow(&m_look, m_c->lines(), this, 0, m_linesHost);
+        m_rowHeight = probe->sizeHint().height();
+        delete probe;
     }
+    m_linesHost->setMinimumHeight(n * m_rowHeight);
+    // the lines in view and two around them, and the line being typed into
+    const int top = m_scroll->verticalScrollBar()->value();
+    const int height = qMax(m_scroll->viewport()->height(), m_rowHeight);
+    const int first = qMax(0, top / m_rowHeight - 2);
+    const int last = qMin(n - 1, (top + height) / m_rowHeight + 2);
+    const QWidget *focus = QApplication::focusWidget();
+    QList<LineRow *> free;
+    QSet<int> placed;
+    for (LineRow *r : std::as_const(m_rows)) {
+        const bool typing = focus && r->isAncestorOf(focus);
+        const bool wanted = r->index() < n && ((r->index() >= first && r->index() <= last) || typing);
+        if (wanted && !placed.contains(r->index()))
+            placed.insert(r->index());
+        else
+            free.append(r);
+    }
+    for (int i = first; i <= last; ++i) {
+        if (placed.contains(i))
+            continue;
+        LineRow *r = free.isEmpty() ? nullptr : free.takeLast();
+        if (!r) {
+            r = new LineRow(&m_look, m_c->lines(), this, i, m_linesHost);
+            m_rows.append(r);
+        }
+        r->setIndex(i);
+        placed.insert(i);
+    }
+    for (LineRow *r : std::as_const(free))
+        r->hide();
     // rows keep their editors; each now shows the line at its position
-    for (int i = 0; i < m_rows.size(); ++i) {
-        m_rows[i]->setIndex(i);
-        m_rows[i]->refresh();
+    const int width = m_linesHost->width();
+    for (LineRow *r : std::as_const(m_rows)) {
+        if (free.contains(r))
+            continue;
+        r->setGeometry(0, r->index() * m_rowHeight, width, m_rowHeight);
+        r->refresh();
+        r->show();
     }
 }
 

@@ -55,7 +55,8 @@ public:
     const FormLook &look() const { return m_look; }
     QLineEdit *field(const QString &label) const;
     AutocompleteField *search() const { return m_search; }
-    QList<LineRow *> lines() const { return m_rows; }
+    // the rows of editors of the lines in and around the view, in line order
+    QList<LineRow *> lines() const;
     // the footer's totals, in the look's order
     QList<QLabel *> totals() const { return m_totals; }
     QToolButton *saveButton() const { return m_save; }
@@ -70,7 +71,9 @@ protected:
 
 private:
     void refresh();
+    // gives the lines in and around the view their rows of editors
     void syncLines();
+    bool fieldTapped(QObject *watched, QEvent *event);
     void pickSuggestion(int key);
     DocumentController *m_c;
     FormLook m_look;
@@ -79,9 +82,10 @@ private:
     QList<std::pair<QLineEdit *, const FormField *>> m_fields;
     AutocompleteField *m_search = nullptr;
     QWidget *m_linesHost;
-    QVBoxLayout *m_linesLayout;
     QScrollArea *m_scroll;
-    QList<LineRow *> m_rows;
+    QList<LineRow *> m_rows; // in no order: each knows its line
+    int m_rowHeight = 0;
+    bool m_syncing = false;
     QList<QLabel *> m_totals;
     QToolButton *m_save;
 };

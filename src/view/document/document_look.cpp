@@ -1,6 +1,8 @@
 #include "view/document/document_look.h"
+#include "config/animated_dialog.h"
 #include "config/config.h"
 #include "controller/document_controller.h"
+#include "core/task_util.h"
 #include "view/document/document_form.h"
 #include "view/widget/date_picker.h"
 #include "view/widget/live_number.h"
@@ -62,6 +64,57 @@ FormField dueDate(DocumentController *c, int row)
     return f;
 }
 
+QList<FormField> partyHeader(DocumentController *c, const PartyKeys &party,
+                             std::function<DialogContent *(const QString &selectedName)> picker)
+{
+    using RO = FormField::ReadOnly;
+    FormField code =
+        text(QStringLiteral("Kode ") + party.caption, c->field(party.codeKey), RO::WhenEditing, 1);
+    code.hint = QStringLiteral("Cari Supplier");
+    code.icon = QStringLiteral("ic_search");
+    TextField *codeField = c->field(party.codeKey);
+    TextField *nameField = c->field(party.nameKey);
+    code.onTap = [codeField, nameField, picker = std::move(picker)](DocumentFormScreen *form) {
+        showAnimatedDialog(form, picker(codeField->text().isEmpty() ? QString() : nameField->text()));
+    };
+    FormField name = text(QStringLiteral("Nama ") + party.caption, c->field(party.nameKey), RO::Always, 2);
+    name.icon = QStringLiteral("ic_user_warna");
+    return {number(c, 0),
+            date(c, 0),
+            code,
+            dueDate(c, 1),
+            name,
+            text(QStringLiteral("Alamat"), c->field(QStringLiteral("ALAMAT")), RO::Always, 3),
+            text(QStringLiteral("Kota"), c->field(QStringLiteral("KOTA")), RO::Always, 4),
+            text(QStringLiteral("Notes"), c->field(QStringLiteral("NOTES")), RO::Never, 5)};
+}
+
+QList<FormField> referenceHeader(DocumentController *c, const QString &referenceLabel,
+                                 const QString &referenceField, const PartyKeys &party,
+                                 std::function<DialogContent *()> picker,
+                                 std::function<QCoro::Task<void>(Row)> import)
+{
+    using RO = FormField::ReadOnly;
+    FormField reference = text(referenceLabel, c->field(referenceField), RO::WhenEditing, 1);
+    reference.hint = QStringLiteral("Cari Disini");
+    reference.icon = QStringLiteral("ic_search");
+    reference.onTap = [picker = std::move(picker), import = std::move(import)](DocumentFormScreen *form) {
+        showAnimatedDialog_withCallBack(
+            form, picker(),
+            [import](const QVariant &row) { startDetached(import(row.toJsonObject()), "document import"); },
+            false);
+    };
+    return {number(c, 0),
+            date(c, 0),
+            reference,
+            dueDate(c, 1),
+            text(QStringLiteral("Kode ") + party.caption, c->field(party.codeKey), RO::WhenEditing, 2, 2),
+            text(QStringLiteral("Nama ") + party.caption, c->field(party.nameKey), RO::Always, 2, 3),
+            text(QStringLiteral("Alamat"), c->field(QStringLiteral("ALAMAT")), RO::Always, 3),
+            text(QStringLiteral("Kota"), c->field(QStringLiteral("KOTA")), RO::Always, 4),
+            text(QStringLiteral("Notes"), c->field(QStringLiteral("NOTES")), RO::Never, 5)};
+}
+
 LineColumn lineNumber()
 {
     return {QStringLiteral("No."), 1, QString(), Show::Text, false, QString()};
@@ -73,18 +126,66 @@ LineColumn column(const QString &title, int stretch, const QString &field, Show 
     return {title, stretch, field, show, editable, hint};
 }
 
-ItemSearch materials(bool showsUnit)
+QList<LineColumn> pricedItemColumns(const QString &codeTitle, const QString &codeKey,
+                                    const QString &nameTitle, const QString &nameKey, bool textsTyped)
+{
+    const auto typedText = [textsTyped](const QString &hint) { return textsTyped ? hint : QString(); };
+    return {
+        lineNumber(),
+        column(codeTitle, 3, codeKey, Show::Text, false),
+        column(nameTitle, 4, nameKey, Show::Text, textsTyped, typedText(QStringLiteral("Nama Bahan"))),
+        column(QStringLiteral("Satuan"), 1, QStringLiteral("SATUAN"), Show::Text, textsTyped,
+               typedText(QStringLiteral("Satuan"))),
+        column(QStringLiteral("Keterangan"), 3, QStringLiteral("KET"), Show::Text, textsTyped,
+               typedText(QStringLiteral("Keterangan"))),
+        column(QStringLiteral("Harga"), 2, QStringLiteral("HARGA"), Show::Money, true,
+               QStringLiteral("Rp 0")),
+        column(QStringLiteral("Qty"), 1, QStringLiteral("QTY"), Show::Quantity, true, QStringLiteral("Qty")),
+        column(QStringLiteral("Total"), 3, QStringLiteral("TOTAL"), Show::Money, false)};
+}
+
+namespace {
+ItemSearch itemSearch(const QString &codeKey, const QString &nameKey)
 {
     ItemSearch s;
-    s.codeKey = QStringLiteral("KD_BHN");
-    s.nameKey = QStringLiteral("NA_BHN");
+    s.codeKey = codeKey;
+    s.nameKey = nameKey;
     s.shown = {s.codeKey, s.nameKey};
     s.stretch = {3, 4};
+    return s;
+}
+} // namespace
+
+ItemSearch materials(bool showsUnit)
+{
+    ItemSearch s = itemSearch(QStringLiteral("KD_BHN"), QStringLiteral("NA_BHN"));
     if (showsUnit) {
         s.shown << QStringLiteral("SATUAN");
         s.stretch << 2;
     }
     return s;
+}
+
+ItemSearch goods()
+{
+    return itemSearch(QStringLiteral("KD_BRG"), QStringLiteral("NA_BRG"));
+}
+
+RegisterLook partyCard(const QString &title, const QString &nameKey, const QString &amountKey)
+{
+    RegisterLook l;
+    l.title = title;
+    l.middleCaption = QStringLiteral("Dari/Kepada");
+    l.middleKey = nameKey;
+    l.amountPrefix = QStringLiteral("Jumlah : ");
+    l.amount = [amountKey](const Row &r) { return rowRupiah(r, amountKey); };
+    return l;
+}
+
+QList<FormTotal> quantityAndMoney()
+{
+    return {{QStringLiteral("Qty : "), QStringLiteral("sumQty"), Show::Quantity},
+            {QStringLiteral("Total : "), QStringLiteral("sumTotal"), Show::Money}};
 }
 
 QString rowRupiah(const Row &row, const QString &key)

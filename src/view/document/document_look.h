@@ -1,11 +1,13 @@
 #pragma once
 #include "core/row.h"
 
+#include <QCoroTask>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+class DialogContent;
 class DocumentController;
 class DocumentFormScreen;
 class Screen;
@@ -96,6 +98,23 @@ struct FormLook
     ItemSearch search;
 };
 
+// Whose a document is, as its forms and pickers show it: "Supplier" with
+// KODES and NAMAS, or "Customer" with KODEC and NAMAC.
+struct PartyKeys
+{
+    QString caption;
+    QString codeKey;
+    QString nameKey;
+    static PartyKeys supplier()
+    {
+        return {QStringLiteral("Supplier"), QStringLiteral("KODES"), QStringLiteral("NAMAS")};
+    }
+    static PartyKeys customer()
+    {
+        return {QStringLiteral("Customer"), QStringLiteral("KODEC"), QStringLiteral("NAMAC")};
+    }
+};
+
 // Header fields and line columns that many kinds share.
 namespace look {
 FormField text(const QString &label, TextField *field, FormField::ReadOnly readOnly, int row,
@@ -104,15 +123,45 @@ FormField number(DocumentController *c, int row);
 FormField date(DocumentController *c, int row);
 FormField dueDate(DocumentController *c, int row);
 
+// The header of a document whose party is picked: number and date; the
+// party's code (typed when adding) and due date; its name, address and town
+// (picked only); notes. A tap on the code opens the party's picker, made with
+// the name to show chosen (none while no code is filled in).
+QList<FormField> partyHeader(DocumentController *c, const PartyKeys &party,
+                             std::function<DialogContent *(const QString &selectedName)> picker);
+// The header of a document filled from another: number and date; the other
+// document's number in referenceField (typed when adding) and due date; the
+// party's code and name; address; town; notes. A tap on the reference opens
+// the picker; the row it closes with is imported, not awaited.
+QList<FormField> referenceHeader(DocumentController *c, const QString &referenceLabel,
+                                 const QString &referenceField, const PartyKeys &party,
+                                 std::function<DialogContent *()> picker,
+                                 std::function<QCoro::Task<void>(Row)> import);
+
 LineColumn lineNumber();
 LineColumn column(const QString &title, int stretch, const QString &field, Show show, bool editable,
                   const QString &hint = {});
 
+// The columns of a priced item line: "No.", code, name, "Satuan",
+// "Keterangan", "Harga", "Qty", "Total" (widths 1, 3, 4, 1, 3, 2, 1, 3).
+// Price and quantity are typed; name, unit and note where textsTyped.
+QList<LineColumn> pricedItemColumns(const QString &codeTitle, const QString &codeKey,
+                                    const QString &nameTitle, const QString &nameKey, bool textsTyped);
+
 // The materials search of the purchasing forms (code and name; unit optional).
 ItemSearch materials(bool showsUnit = false);
+// The goods search of the sales order form (code and name).
+ItemSearch goods();
+
+// The card of a document with a party: its date and number, "Dari/Kepada"
+// over the party's name, and "Jumlah : " with the amount column as rupiah.
+RegisterLook partyCard(const QString &title, const QString &nameKey, const QString &amountKey);
 
 // The card value of a money column as rupiah ("Rp 0" when missing).
 QString rowRupiah(const Row &row, const QString &key);
+// "Qty : " over the quantities and "Total : " over the amounts.
+QList<FormTotal> quantityAndMoney();
+
 // A value shown as a line cell or a total shows it.
 QString shown(Show show, double value);
 } // namespace look

@@ -1,11 +1,14 @@
 #include "view/jual/data_jual_screen.h"
 #include "controller/jual_controller.h"
 #include "core/registry.h"
-#include "core/task_util.h"
+#include "view/jual/add_jual_screen.h"
 
-DataJualScreen::DataJualScreen() : Screen(QStringLiteral("Transaksi Penjualan")) {}
-
-void DataJualScreen::onStart()
+RegisterLook JualCard::look()
 {
-    startDetached(ctrl<JualController>()->initData(), "DataJualScreen");
+    RegisterLook l = look::partyCard(QStringLiteral("Transaksi Penjualan"), QStringLiteral("NAMAC"),
+                                     QStringLiteral("NETT"));
+    l.form = [](bool isEdit, const Row &row) -> Screen * { return new AddJualScreen(isEdit, row); };
+    return l;
 }
+
+DataJualScreen::DataJualScreen() : DocumentRegisterScreen(ctrl<JualController>(), JualCard::look()) {}

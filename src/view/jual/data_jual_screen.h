@@ -1,13 +1,16 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/document/register_screen.h"
 
-// "Transaksi Penjualan" (the list itself arrives with its feature)
-class DataJualScreen : public Screen
+// The look of a sale card: its amount is the net amount.
+struct JualCard
+{
+    static RegisterLook look();
+};
+
+// "Transaksi Penjualan": the register of sales.
+class DataJualScreen : public DocumentRegisterScreen
 {
     Q_OBJECT
 public:
     DataJualScreen();
-
-protected:
-    void onStart() override;
 };

@@ -5,12 +5,8 @@
 
 RegisterLook PobahanCard::look()
 {
-    RegisterLook l;
-    l.title = QStringLiteral("Purchase Order Bahan");
-    l.middleCaption = QStringLiteral("Dari/Kepada");
-    l.middleKey = QStringLiteral("NAMAS");
-    l.amountPrefix = QStringLiteral("Jumlah : ");
-    l.amount = [](const Row &r) { return look::rowRupiah(r, QStringLiteral("TOTAL")); };
+    RegisterLook l = look::partyCard(QStringLiteral("Purchase Order Bahan"), QStringLiteral("NAMAS"),
+                                     QStringLiteral("TOTAL"));
     l.form = [](bool isEdit, const Row &row) -> Screen * { return new AddPobahanScreen(isEdit, row); };
     return l;
 }

@@ -1,13 +1,16 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/document/register_screen.h"
 
-// "Sales Order" (the list itself arrives with its feature)
-class DataSoScreen : public Screen
+// The look of a sales-order card.
+struct SoCard
+{
+    static RegisterLook look();
+};
+
+// "Sales Order": the register of sales orders.
+class DataSoScreen : public DocumentRegisterScreen
 {
     Q_OBJECT
 public:
     DataSoScreen();
-
-protected:
-    void onStart() override;
 };

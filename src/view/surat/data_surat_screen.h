@@ -1,13 +1,16 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/document/register_screen.h"
 
-// "Surat Jalan" (the list itself arrives with its feature)
-class DataSuratScreen : public Screen
+// The look of a delivery-note card: its amount is the total quantity.
+struct SuratCard
+{
+    static RegisterLook look();
+};
+
+// "Surat Jalan": the register of delivery notes.
+class DataSuratScreen : public DocumentRegisterScreen
 {
     Q_OBJECT
 public:
     DataSuratScreen();
-
-protected:
-    void onStart() override;
 };

@@ -1,0 +1,24 @@
+#pragma once
+#include "view/document/document_look.h"
+#include "view/document/row_picker.h"
+
+class DocumentController;
+class MasterDataController;
+
+namespace pickers {
+// "Pilih Supplier", "Pilih Customer": the party lookup's rows, searched on
+// every keystroke; the one named selectedName shows chosen. "Simpan" writes
+// its code, name, town and address into the form's header texts.
+PickerKind party(const PartyKeys &party, MasterDataController *source, QString selectedName,
+                 DocumentController *form);
+
+// "Pilih PO Bahan", "Pilih Sales Order", "Pilih Surat Jalan": the register
+// rows of another kind (search starts its picker search), the document
+// numbered selectedNo shown chosen. "Simpan" writes its number into the form's
+// reference text, its party, town, address and notes into the header texts,
+// and closes with the tapped row, whose lines the form then imports. The
+// form's dates stay its own: its date fields show what is saved.
+PickerKind document(QString title, const QString &numberCaption, const PartyKeys &party,
+                    DocumentController *source, std::function<void(const QString &)> search,
+                    QString selectedNo, DocumentController *form, QString referenceField);
+} // namespace pickers

@@ -8,6 +8,7 @@
 #include "model/data_account.h"
 #include "model/data_bhn.h"
 #include "model/data_brg.h"
+#include "model/data_jual.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -62,6 +63,7 @@ const Record kRecords[] = {
     record<DataAccount>(
         "DataAccount",
         {{"NO_ID", Int}, {"ACNO", Text}, {"NAMA", Text}, {"URAIAN", Text}, {"JUMLAH", Number}}),
+    record<DataJual>("DataJual", {{"NO_ID", Int}, {"NO_BUKTI", Text}, {"NOTES", Text}, {"TOTAL", Decimal, Required}}),
 };
 
 enum class Fit { Absent, Right, Wrong, Either };

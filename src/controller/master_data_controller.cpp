@@ -3,6 +3,7 @@
 #include "core/task_util.h"
 
 #include <algorithm>
+#include <utility>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -55,11 +56,12 @@ QCoro::Task<void> MasterDataController::selectDataPaginate(bool reset)
     if (ticket != m_newest)
         co_return;
     // rows and count go in together, so the footer always describes the rows shown
-    list = std::move(rows);
+    Rows shown = std::exchange(list, std::move(rows));
     unpaged = false;
     total = master::countValue(countRows);
     page = atLimit > 0 ? double(total) / double(atLimit) : 0.0;
     notifyListeners();
+    releaseRows(std::move(shown));
 }
 
 QCoro::Task<void> MasterDataController::loadUnpaged(QCoro::Task<Rows> request)
@@ -69,9 +71,10 @@ QCoro::Task<void> MasterDataController::loadUnpaged(QCoro::Task<Rows> request)
     Rows rows = co_await request;
     if (ticket != m_newest)
         co_return;
-    list = std::move(rows);
+    Rows shown = std::exchange(list, std::move(rows));
     unpaged = true;
     notifyListeners();
+    releaseRows(std::move(shown));
 }
 
 QCoro::Task<void> MasterDataController::search(QString cari)

@@ -41,7 +41,7 @@ QString documentPath(const QString &title, const QString &suffix)
     return path;
 }
 
-void writeReplacing(const QString &path, const QByteArray &bytes)
+void writeReplacing(const QString &path, const std::function<void(const QString &scratch)> &write)
 {
     // a whole new file beside the old one, then renamed over it; no sync to
     // disk, which would make an export wait on every other writer of the disk
@@ -50,18 +50,33 @@ void writeReplacing(const QString &path, const QByteArray &bytes)
                         QStringLiteral(".XXXXXX"));
     if (!file.open())
         throw OutputError(path + QStringLiteral(": ") + file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw OutputError(path + QStringLiteral(": ") + file.errorString());
+    file.close(); // the name stays reserved; the writer opens it itself
+    write(file.fileName());
     // an ordinary document, not the owner-only mode of a temporary file
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                         QFileDevice::ReadOther);
-    file.close();
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(file.fileName().toStdU16String()),
                             std::filesystem::path(path.toStdU16String()), error);
     if (error)
         throw OutputError(path + QStringLiteral(": ") + QString::fromStdString(error.message()));
     file.setAutoRemove(false); // it has its final name now
+}
+
+namespace {
+// the file's bytes at `scratch`; a failure names the target `path`
+void writeBytes(const QString &scratch, const QByteArray &bytes, const QString &path)
+{
+    QFile file(scratch);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+        !file.flush())
+        throw OutputError(path + QStringLiteral(": ") + file.errorString());
+}
+} // namespace
+
+void writeReplacing(const QString &path, const QByteArray &bytes)
+{
+    writeReplacing(path, [&](const QString &scratch) { writeBytes(scratch, bytes, path); });
 }
 
 void finishExport(const QString &path)
@@ -107,30 +122,40 @@ QThreadPool *writerPool()
 }
 } // namespace
 
-QCoro::Task<void> exportFile(QString title, QString suffix, std::function<QByteArray()> build)
+QCoro::Task<void> onWriterThread(std::function<void()> job)
 {
-    QString path;
-    try {
-        path = documentPath(title, suffix);
-    } catch (...) {
-        reportFailure(failureText(std::current_exception()));
-        co_return;
-    }
     // QtConcurrent passes only QException on, so the worker answers with the text
-    auto job = [path, build = std::move(build)]() -> std::optional<QString> {
+    auto run = [job = std::move(job)]() -> std::optional<QString> {
         try {
-            writeReplacing(path, build());
+            job();
             return std::nullopt;
         } catch (...) {
             return failureText(std::current_exception());
         }
     };
-    QFuture<std::optional<QString>> future = QtConcurrent::run(writerPool(), std::move(job));
+    QFuture<std::optional<QString>> future = QtConcurrent::run(writerPool(), std::move(run));
     const std::optional<QString> failure = co_await future;
-    if (failure) {
-        reportFailure(*failure);
+    if (failure)
+        throw OutputError(*failure);
+}
+
+QCoro::Task<void> exportFileWith(QString title, QString suffix, std::function<void(const QString &scratch)> write)
+{
+    QString path;
+    try {
+        path = documentPath(title, suffix);
+        auto job = [path, write = std::move(write)] { writeReplacing(path, write); };
+        co_await onWriterThread(std::move(job));
+    } catch (...) {
+        reportFailure(failureText(std::current_exception()));
         co_return;
     }
     finishExport(path);
+}
+
+QCoro::Task<void> exportFile(QString title, QString suffix, std::function<QByteArray()> build)
+{
+    auto write = [build = std::move(build)](const QString &scratch) { writeBytes(scratch, build(), scratch); };
+    return exportFileWith(std::move(title), std::move(suffix), std::move(write));
 }
 } // namespace output

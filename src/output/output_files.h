@@ -26,8 +26,12 @@ QString fileNameFor(const QString &title);
 // documents folder + "/" + fileNameFor(title) + suffix, checked to lie inside
 // the folder (created when missing). UI thread: asks the documents seam.
 QString documentPath(const QString &title, const QString &suffix);
-// Replaces the file with the bytes as a whole, or leaves it as it was.
-// Safe off the UI thread.
+// Replaces the file with what `write` makes, as a whole, or leaves it as it
+// was: `write` makes the complete file at the path it is given (a new file
+// beside the target), which then takes the target's place. Safe off the UI
+// thread.
+void writeReplacing(const QString &path, const std::function<void(const QString &scratch)> &write);
+// the same with the file's bytes
 void writeReplacing(const QString &path, const QByteArray &bytes);
 // The end of a successful export: overlay closed, file handed to the opener.
 void finishExport(const QString &path);
@@ -41,4 +45,9 @@ QString failureText(std::exception_ptr e);
 // the file. Any failure (build included) ends in the "Error" toast with the
 // overlay closed and nothing opened; it never reaches the caller.
 QCoro::Task<void> exportFile(QString title, QString suffix, std::function<QByteArray()> build);
+// The same for a writer that makes the file itself, at the path it is given.
+QCoro::Task<void> exportFileWith(QString title, QString suffix, std::function<void(const QString &scratch)> write);
+// Runs a job on the writer's thread and waits for it; the job's failure is
+// rethrown as OutputError.
+QCoro::Task<void> onWriterThread(std::function<void()> job);
 } // namespace output

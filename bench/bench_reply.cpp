@@ -9,6 +9,7 @@
 //   ui_longest_ms        the longest time the UI thread's event loop did not turn
 //   ui_cpu_ms            UI-thread CPU over the whole call
 // The time column is the whole call (wall clock).
+#include "bench_support.h"
 #include "controller/customer_controller.h"
 #include "core/registry.h"
 #include "core/rest.h"
@@ -16,7 +17,6 @@
 #include "support/test_env.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
@@ -37,8 +37,9 @@ constexpr int kRows = 100000;
 
 QByteArray masterReply(int n)
 {
-    const QStringList keys{"ALAMAT", "KOTA", "TELPON1", "HP", "FAX", "KONTAK", "EMAIL", "BANK", "BANK_NAMA",
-                           "BANK_REK", "BANK_CAB", "BANK_KOTA", "PKP", "NPWP", "BARANG", "DISKON", "HARGA", "AKT"};
+    const QStringList keys{"ALAMAT", "KOTA", "TELPON1",   "HP",       "FAX",      "KONTAK",
+                           "EMAIL",  "BANK", "BANK_NAMA", "BANK_REK", "BANK_CAB", "BANK_KOTA",
+                           "PKP",    "NPWP", "BARANG",    "DISKON",   "HARGA",    "AKT"};
     QJsonArray rows;
     for (int i = 0; i < n; ++i) {
         QJsonObject r{{"NO_ID", i + 1},
@@ -49,13 +50,6 @@ QByteArray masterReply(int n)
         rows.append(r);
     }
     return QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact);
-}
-
-double cpuMs(clockid_t clock)
-{
-    timespec ts{};
-    clock_gettime(clock, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
 // Answers every POST with one JSON body over keep-alive connections, on its
@@ -137,7 +131,7 @@ private:
                     return;
                 sent += n;
             }
-            m_uiCpuAtLastByte = cpuMs(m_uiClock);
+            m_uiCpuAtLastByte = bench::cpuMs(m_uiClock);
         }
     }
 
@@ -166,9 +160,8 @@ public:
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_clock.restart());
-        });
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_longest = std::max(m_longest, m_clock.restart()); });
         m_clock.start();
         m_timer.start();
     }
@@ -179,20 +172,6 @@ private:
     QElapsedTimer m_clock;
     qint64 m_longest = 0;
 };
-
-// waits in the event loop as the application does (the tests' await spins)
-QCoro::Task<void> quitting(QCoro::Task<void> task, QEventLoop &loop)
-{
-    co_await task;
-    loop.quit();
-}
-void wait(QCoro::Task<void> &&task)
-{
-    QEventLoop loop;
-    auto t = quitting(std::move(task), loop);
-    if (!t.isReady())
-        loop.exec();
-}
 
 // what the client did so far: the reply read whole, parsed as it arrives on the UI thread
 QCoro::Task<void> searchParsedOnUiThread(CustomerController *c)
@@ -215,13 +194,13 @@ void run(benchmark::State &state, bool onUiThread)
     for (auto _ : state) {
         if (!replacing)
             c->list.clear();
-        const double cpuStart = cpuMs(clock);
+        const double cpuStart = bench::cpuMs(clock);
         StallProbe probe;
         if (onUiThread)
-            wait(searchParsedOnUiThread(c));
+            bench::wait(searchParsedOnUiThread(c));
         else
-            wait(c->search(QString()));
-        const double cpuEnd = cpuMs(clock);
+            bench::wait(c->search(QString()));
+        const double cpuEnd = bench::cpuMs(clock);
         const double after = cpuEnd - server.uiCpuAtLastByte();
         afterArrival += after;
         worstAfterArrival = std::max(worstAfterArrival, after);
@@ -238,14 +217,25 @@ void run(benchmark::State &state, bool onUiThread)
     c->list.clear();
 }
 
-void BM_SearchParsedOnUiThread(benchmark::State &state) { run(state, true); }
-void BM_Search(benchmark::State &state) { run(state, false); }
+void BM_SearchParsedOnUiThread(benchmark::State &state)
+{
+    run(state, true);
+}
+void BM_Search(benchmark::State &state)
+{
+    run(state, false);
+}
 
 } // namespace
 
 // Arg 0: the controller held no rows (a first search); 1: it held the
 // 100,000 rows of the previous call, which the new ones replace
-BENCHMARK(BM_SearchParsedOnUiThread)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+BENCHMARK(BM_SearchParsedOnUiThread)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(8);
 BENCHMARK(BM_Search)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
 
 int main(int argc, char **argv)

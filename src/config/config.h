@@ -35,7 +35,8 @@ public:
     // the writer's thread, so that a long list never holds up the window.
     static QCoro::Task<void> createExcel(QStringList headers, Rows rows, ExcelCells cells, QString title);
     static QCoro::Task<void> createExcel2(QStringList header1, QStringList header2, QList<ExcelRow> rows1,
-                                          Rows lines, ExcelCells lineCells, QStringList footer, QString title);
+                                          Rows lines, ExcelCells lineCells, QStringList footer,
+                                          QString title);
 };
 
 // Strict reading of a typed number: "12", "2.5", "2,5" (comma as decimal point),

@@ -165,9 +165,8 @@ QCoro::Task<void> listExport(QStringList headers, output::TableSource rows, QStr
 {
     auto write = [headers, rows, title](const QString &path) {
         Sheet sheet(path, 10);
-        sheet.write({{1, single({title}), sheet.title},
-                     {2, single(headers), sheet.header},
-                     {3, rows, sheet.data}});
+        sheet.write(
+            {{1, single({title}), sheet.title}, {2, single(headers), sheet.header}, {3, rows, sheet.data}});
         sheet.close();
     };
     return output::exportFileWith(title, QStringLiteral(".xlsx"), std::move(write));
@@ -211,9 +210,10 @@ QCoro::Task<void> config::createExcel2(QStringList header1, QStringList header2,
                           std::move(footer), std::move(title));
 }
 
-QCoro::Task<void> config::createExcel2(QStringList header1, QStringList header2, QList<ExcelRow> rows1, Rows lines,
-                                       ExcelCells lineCells, QStringList footer, QString title)
+QCoro::Task<void> config::createExcel2(QStringList header1, QStringList header2, QList<ExcelRow> rows1,
+                                       Rows lines, ExcelCells lineCells, QStringList footer, QString title)
 {
     return documentExport(std::move(header1), std::move(header2), cellTexts(rows1),
-                          mappedCells(std::move(lines), std::move(lineCells)), std::move(footer), std::move(title));
+                          mappedCells(std::move(lines), std::move(lineCells)), std::move(footer),
+                          std::move(title));
 }

@@ -3,8 +3,8 @@
 #include "core/task_util.h"
 
 #include <algorithm>
-#include <utility>
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 

@@ -139,7 +139,8 @@ QCoro::Task<void> onWriterThread(std::function<void()> job)
         throw OutputError(*failure);
 }
 
-QCoro::Task<void> exportFileWith(QString title, QString suffix, std::function<void(const QString &scratch)> write)
+QCoro::Task<void> exportFileWith(QString title, QString suffix,
+                                 std::function<void(const QString &scratch)> write)
 {
     QString path;
     try {
@@ -155,7 +156,9 @@ QCoro::Task<void> exportFileWith(QString title, QString suffix, std::function<vo
 
 QCoro::Task<void> exportFile(QString title, QString suffix, std::function<QByteArray()> build)
 {
-    auto write = [build = std::move(build)](const QString &scratch) { writeBytes(scratch, build(), scratch); };
+    auto write = [build = std::move(build)](const QString &scratch) {
+        writeBytes(scratch, build(), scratch);
+    };
     return exportFileWith(std::move(title), std::move(suffix), std::move(write));
 }
 } // namespace output

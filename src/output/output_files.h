@@ -46,7 +46,8 @@ QString failureText(std::exception_ptr e);
 // overlay closed and nothing opened; it never reaches the caller.
 QCoro::Task<void> exportFile(QString title, QString suffix, std::function<QByteArray()> build);
 // The same for a writer that makes the file itself, at the path it is given.
-QCoro::Task<void> exportFileWith(QString title, QString suffix, std::function<void(const QString &scratch)> write);
+QCoro::Task<void> exportFileWith(QString title, QString suffix,
+                                 std::function<void(const QString &scratch)> write);
 // Runs a job on the writer's thread and waits for it; the job's failure is
 // rethrown as OutputError.
 QCoro::Task<void> onWriterThread(std::function<void()> job);

@@ -84,7 +84,8 @@ QByteArray renderReport(const QList<ReportColumn> &columns, const QString &title
     return bytes;
 }
 
-QCoro::Task<void> writeReport(QList<ReportColumn> columns, QString title, QStringList headers, TableSource rows)
+QCoro::Task<void> writeReport(QList<ReportColumn> columns, QString title, QStringList headers,
+                              TableSource rows)
 {
     auto write = [columns, title, headers, rows](const QString &path) {
         QFile file(path);
@@ -101,7 +102,8 @@ QCoro::Task<void> writeReport(QList<ReportColumn> columns, QString title, QStrin
                               QList<PdfRow> rows)
 {
     const qsizetype n = columns.size();
-    return writeReport(std::move(columns), std::move(title), std::move(headers), reportCells(std::move(rows), n));
+    return writeReport(std::move(columns), std::move(title), std::move(headers),
+                       reportCells(std::move(rows), n));
 }
 
 } // namespace output

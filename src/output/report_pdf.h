@@ -41,7 +41,8 @@ QByteArray renderReport(const QList<ReportColumn> &columns, const QString &title
 // Writes documents folder/title.pdf and opens it (see exportFileWith). The
 // rows' cells are made on the writer's thread: a report built from server
 // rows passes mappedSource(rows, cells).
-QCoro::Task<void> writeReport(QList<ReportColumn> columns, QString title, QStringList headers, TableSource rows);
+QCoro::Task<void> writeReport(QList<ReportColumn> columns, QString title, QStringList headers,
+                              TableSource rows);
 QCoro::Task<void> writeReport(QList<ReportColumn> columns, QString title, QStringList headers,
                               QList<PdfRow> rows);
 

@@ -11,8 +11,7 @@ namespace output {
 // own thread: `at(i)` for i from 0 to size - 1, in order. So whatever `at`
 // reads must be its own (captured by value) or shared read-only, never a
 // controller's state.
-template <typename T>
-struct RowSource
+template <typename T> struct RowSource
 {
     qsizetype size = 0;
     std::function<T(qsizetype)> at;
@@ -22,16 +21,14 @@ struct RowSource
 using TableSource = RowSource<QStringList>;
 
 // rows made already
-template <typename T>
-RowSource<T> listSource(QList<T> rows)
+template <typename T> RowSource<T> listSource(QList<T> rows)
 {
     const qsizetype n = rows.size();
     return {n, [rows = std::move(rows)](qsizetype i) { return rows.at(i); }};
 }
 
 // server rows and how one of them becomes a row of the output
-template <typename T>
-RowSource<T> mappedSource(Rows rows, std::function<T(const Row &)> map)
+template <typename T> RowSource<T> mappedSource(Rows rows, std::function<T(const Row &)> map)
 {
     const qsizetype n = rows.size();
     return {n, [rows = std::move(rows), map = std::move(map)](qsizetype i) { return map(rows.at(i)); }};

@@ -148,7 +148,8 @@ private slots:
         for (int i = 0; i < n; ++i)
             rows.append(QJsonObject{{"NO", i}, {"N", name + QString::number(i)}, {"PAD", QString(80, 'x')}});
         const QString text = QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact);
-        server->on("cari", FakeServer::Answer::raw(200, contentType, latin1 ? text.toLatin1() : text.toUtf8()));
+        server->on("cari",
+                   FakeServer::Answer::raw(200, contentType, latin1 ? text.toLatin1() : text.toUtf8()));
         const Rows got = await(rest::rows("cari", {}), 30000);
         QCOMPARE(got.size(), n);
         for (int i : {0, 1, n / 2, n - 1}) {

@@ -197,7 +197,8 @@ private slots:
         const QJsonObject book = openedBook();
         const int first = document ? 5 : 3;
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(cell(book, "A" + QString::number(first + i))["value"].toString(), QString("PO-%1").arg(i));
+            QCOMPARE(cell(book, "A" + QString::number(first + i))["value"].toString(),
+                     QString("PO-%1").arg(i));
             QCOMPARE(cell(book, "B" + QString::number(first + i))["value"].toString(),
                      i ? QString::number(1500.5 * i) : QString("0"));
             QCOMPARE(cell(book, "A" + QString::number(first + i))["size"].toDouble(), document ? 12.0 : 10.0);

@@ -236,7 +236,8 @@ private slots:
     {
         QFETCH(int, column);
         QFETCH(QChar, align);
-        const QStringList words{"w1satu", "w2dua", "w3tiga", "w4empat", "w5lima", "w6enam", "w7tujuh", "w8delapan"};
+        const QStringList words{"w1satu", "w2dua",  "w3tiga",  "w4empat",
+                                "w5lima", "w6enam", "w7tujuh", "w8delapan"};
         QVariantList cells(7, QString());
         cells[column] = words.join(' ');
         exportVariant(0, headersFor(0), {pdfRow(cells)});

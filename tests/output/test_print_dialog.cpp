@@ -4,9 +4,9 @@
 
 #include "output/page_flow.h"
 
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>

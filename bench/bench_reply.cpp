@@ -6,9 +6,9 @@
 // Counters, per call:
 //   ui_after_arrival_ms  UI-thread CPU from the reply's last byte sent to the
 //                        rows in the controller
-//   ui_longest_ms        the longest time the UI thread's event loop did not turn
+//   ui_longest_ms        the longest turn of the UI thread's event loop
 //   ui_cpu_ms            UI-thread CPU over the whole call
-// The time column is the whole call (wall clock).
+// The time column is the whole call (wall clock), less the last byte's wait.
 #include "bench_support.h"
 #include "controller/customer_controller.h"
 #include "core/registry.h"
@@ -23,7 +23,9 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <netinet/in.h>
+#include <optional>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <thread>
@@ -34,6 +36,7 @@
 namespace {
 
 constexpr int kRows = 100000;
+constexpr int kHoldMs = 100; // the last byte's wait, taken off the times shown
 
 QByteArray masterReply(int n)
 {
@@ -53,7 +56,9 @@ QByteArray masterReply(int n)
 }
 
 // Answers every POST with one JSON body over keep-alive connections, on its
-// own threads; remembers the UI thread's CPU time when it sent a last byte.
+// own threads. It holds the last byte back for a moment, so that the client
+// has taken in all the rest, and remembers the UI thread's CPU time when it
+// sends it: the reply arrives with that byte.
 class CannedServer
 {
 public:
@@ -125,13 +130,18 @@ private:
                 in.append(buf, n);
             }
             in.remove(0, end + 4 + length);
-            for (qsizetype sent = 0; sent < m_response.size();) {
-                const ssize_t n = ::write(fd, m_response.constData() + sent, m_response.size() - sent);
+            const qsizetype all = m_response.size();
+            for (qsizetype sent = 0; sent < all;) {
+                if (sent == all - 1) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMs));
+                    m_uiCpuAtLastByte = bench::cpuMs(m_uiClock);
+                }
+                const qsizetype part = sent < all - 1 ? all - 1 - sent : 1;
+                const ssize_t n = ::write(fd, m_response.constData() + sent, part);
                 if (n <= 0)
                     return;
                 sent += n;
             }
-            m_uiCpuAtLastByte = bench::cpuMs(m_uiClock);
         }
     }
 
@@ -152,7 +162,9 @@ clockid_t uiClock()
     return c;
 }
 
-// the longest turn of the event loop while it runs
+// The longest turn of the event loop: a timer that would fire every
+// millisecond sees how late it comes. Its own ticks cost the UI thread some
+// time too, so CPU figures come from runs without it.
 class StallProbe
 {
 public:
@@ -165,7 +177,7 @@ public:
         m_clock.start();
         m_timer.start();
     }
-    double longestMs() const { return std::max(m_longest, m_clock.elapsed()); }
+    double longestMs() const { return double(std::max(m_longest, m_clock.elapsed())); }
 
 private:
     QTimer m_timer;
@@ -189,31 +201,41 @@ void run(benchmark::State &state, bool onUiThread)
     Settings::instance().setHost(QStringLiteral("127.0.0.1"));
     Settings::instance().setRestPort(server.port());
     auto *c = ctrl<CustomerController>();
-    double afterArrival = 0, longest = 0, cpu = 0, worstAfterArrival = 0;
     const bool replacing = state.range(0) != 0;
+    const bool probing = state.range(1) != 0;
+    double afterArrival = 0, worstAfterArrival = 0, cpu = 0, longest = 0;
     for (auto _ : state) {
         if (!replacing)
             c->list.clear();
+        std::optional<StallProbe> probe;
+        if (probing)
+            probe.emplace();
         const double cpuStart = bench::cpuMs(clock);
-        StallProbe probe;
+        QElapsedTimer wall;
+        wall.start();
         if (onUiThread)
             bench::wait(searchParsedOnUiThread(c));
         else
             bench::wait(c->search(QString()));
         const double cpuEnd = bench::cpuMs(clock);
+        state.SetIterationTime((wall.nsecsElapsed() / 1e6 - kHoldMs) / 1e3);
         const double after = cpuEnd - server.uiCpuAtLastByte();
         afterArrival += after;
         worstAfterArrival = std::max(worstAfterArrival, after);
-        longest = std::max(longest, probe.longestMs());
         cpu += cpuEnd - cpuStart;
+        if (probe)
+            longest = std::max(longest, probe->longestMs());
     }
     if (c->list.size() != kRows)
         state.SkipWithError("the rows did not arrive");
     const double n = double(state.iterations());
-    state.counters["ui_after_arrival_ms"] = afterArrival / n;
-    state.counters["ui_after_arrival_worst_ms"] = worstAfterArrival;
-    state.counters["ui_longest_ms"] = longest;
-    state.counters["ui_cpu_ms"] = cpu / n;
+    if (probing) {
+        state.counters["ui_longest_ms"] = longest;
+    } else {
+        state.counters["ui_after_arrival_ms"] = afterArrival / n;
+        state.counters["ui_after_arrival_worst_ms"] = worstAfterArrival;
+        state.counters["ui_cpu_ms"] = cpu / n;
+    }
     c->list.clear();
 }
 
@@ -228,15 +250,19 @@ void BM_Search(benchmark::State &state)
 
 } // namespace
 
-// Arg 0: the controller held no rows (a first search); 1: it held the
-// 100,000 rows of the previous call, which the new ones replace
+// First argument 0: the controller held no rows (a first search); 1: it held
+// the 100,000 rows of the previous call, which the new ones replace. Second
+// argument 1: with the stall probe (only ui_longest_ms), 0: without it.
 BENCHMARK(BM_SearchParsedOnUiThread)
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(8);
-BENCHMARK(BM_Search)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+    ->UseManualTime()
+    ->Iterations(6);
+BENCHMARK(BM_Search)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(6);
 
 int main(int argc, char **argv)
 {

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <algorithm>
 #include <xlsxwriter.h>
 
@@ -146,8 +147,11 @@ private:
         // the library's index types are narrower than ours
         if (row > LXW_ROW_MAX || col > LXW_COL_MAX)
             check(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
-        check(worksheet_write_string(m_sheet, lxw_row_t(row - 1), lxw_col_t(col - 1),
-                                     text.toUtf8().constData(), format));
+        // encoded into one buffer, not a new one per cell
+        m_utf8.resize(m_encoder.requiredSpace(text.size()) + 1);
+        *m_encoder.appendToBuffer(m_utf8.data(), text) = '\0';
+        check(worksheet_write_string(m_sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), m_utf8.constData(),
+                                     format));
     }
     static void check(lxw_error e)
     {
@@ -156,6 +160,8 @@ private:
     }
 
     QByteArray m_tmpdir;
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    QByteArray m_utf8;
     lxw_workbook *m_book = nullptr;
     lxw_worksheet *m_sheet = nullptr;
 };

@@ -106,35 +106,26 @@ void checkNoFailure(benchmark::State &state)
         state.SkipWithError("export failed");
 }
 
-// the export as a controller calls it: the rows and their mapping go to the
-// writer, which makes each row's cells there
+// The export as a controller calls it. Arg 0: the rows and their mapping go
+// to the writer, which makes each row's cells there; 1: the rows are made on
+// the UI thread first and handed over made.
 void BM_CreateExcel(benchmark::State &state)
 {
     const QStringList h = headers(kExcelColumns);
     const Rows &rows = benchRows();
+    const bool madeFirst = state.range(0) != 0;
     double ui = 0;
     for (auto _ : state) {
         const double start = bench::cpuMs();
-        bench::wait(config::createExcel(h, rows, excelCells, "Bench Excel"));
-        ui += bench::cpuMs() - start;
-    }
-    state.counters["ui_cpu_ms"] = ui / double(state.iterations());
-    checkNoFailure(state);
-}
-
-// the rows made on the UI thread first, then handed over made
-void BM_CreateExcelRowsMadeFirst(benchmark::State &state)
-{
-    const QStringList h = headers(kExcelColumns);
-    const Rows &rows = benchRows();
-    double ui = 0;
-    for (auto _ : state) {
-        const double start = bench::cpuMs();
-        QList<ExcelRow> made;
-        made.reserve(rows.size());
-        for (const Row &r : rows)
-            made.append(excelRow(excelCells(r)));
-        bench::wait(config::createExcel(h, std::move(made), "Bench Excel"));
+        if (madeFirst) {
+            QList<ExcelRow> made;
+            made.reserve(rows.size());
+            for (const Row &r : rows)
+                made.append(excelRow(excelCells(r)));
+            bench::wait(config::createExcel(h, std::move(made), "Bench Excel"));
+        } else {
+            bench::wait(config::createExcel(h, rows, excelCells, "Bench Excel"));
+        }
         ui += bench::cpuMs() - start;
     }
     state.counters["ui_cpu_ms"] = ui / double(state.iterations());
@@ -412,8 +403,7 @@ void BM_ExportPdf(benchmark::State &state)
 BENCHMARK(BM_RenderReport)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_BarePdfLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_CreateExcel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
-BENCHMARK(BM_CreateExcelRowsMadeFirst)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+BENCHMARK(BM_CreateExcel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 BENCHMARK(BM_CreateExcelMadeRows)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 // Arg 1: constant-memory mode, as the export writes; 0: the library's default
 BENCHMARK(BM_BareXlsxLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
@@ -435,10 +425,5 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         if (QByteArray(argv[i]).startsWith("--peak="))
             return peakCase(QString::fromUtf8(argv[i] + 7));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

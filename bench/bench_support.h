@@ -4,6 +4,7 @@
 #include <QCoroTask>
 #include <QEventLoop>
 #include <QFile>
+#include <benchmark/benchmark.h>
 #include <time.h>
 
 namespace bench {
@@ -53,6 +54,17 @@ inline bool resetPeak()
 {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+// The benchmarks of the program, with its command line.
+inline int run(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace bench

@@ -10,7 +10,7 @@
 #include <xlsxwriter.h>
 
 // Both exports build one worksheet, every cell as a string (a text such as
-// "=1+1" stays text), off the UI thread; see output::exportFileWith for the rest.
+// "=1+1" stays text), off the UI thread; see output::exportFile for the rest.
 namespace {
 
 constexpr double kColumnWidths[] = {16.82, 18.82, 13.82, 13.2,  13.2,  10.73,
@@ -175,7 +175,7 @@ QCoro::Task<void> listExport(QStringList headers, output::TableSource rows, QStr
             {{1, single({title}), sheet.title}, {2, single(headers), sheet.header}, {3, rows, sheet.data}});
         sheet.close();
     };
-    return output::exportFileWith(title, QStringLiteral(".xlsx"), std::move(write));
+    return output::exportFile(title, QStringLiteral(".xlsx"), std::move(write));
 }
 
 // One document: its title, its header row, its line titles, its lines and
@@ -194,7 +194,7 @@ QCoro::Task<void> documentExport(QStringList header1, QStringList header2, outpu
                      {5 + int(rows2.size), single(footer), sheet.footer}});
         sheet.close();
     };
-    return output::exportFileWith(title, QStringLiteral(".xlsx"), std::move(write));
+    return output::exportFile(title, QStringLiteral(".xlsx"), std::move(write));
 }
 
 } // namespace

@@ -63,22 +63,6 @@ void writeReplacing(const QString &path, const std::function<void(const QString 
     file.setAutoRemove(false); // it has its final name now
 }
 
-namespace {
-// the file's bytes at `scratch`; a failure names the target `path`
-void writeBytes(const QString &scratch, const QByteArray &bytes, const QString &path)
-{
-    QFile file(scratch);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush())
-        throw OutputError(path + QStringLiteral(": ") + file.errorString());
-}
-} // namespace
-
-void writeReplacing(const QString &path, const QByteArray &bytes)
-{
-    writeReplacing(path, [&](const QString &scratch) { writeBytes(scratch, bytes, path); });
-}
-
 void finishExport(const QString &path)
 {
     services::notifier().closeAllLoading();
@@ -139,8 +123,7 @@ QCoro::Task<void> onWriterThread(std::function<void()> job)
         throw OutputError(*failure);
 }
 
-QCoro::Task<void> exportFileWith(QString title, QString suffix,
-                                 std::function<void(const QString &scratch)> write)
+QCoro::Task<void> exportFile(QString title, QString suffix, std::function<void(const QString &scratch)> write)
 {
     QString path;
     try {
@@ -154,11 +137,4 @@ QCoro::Task<void> exportFileWith(QString title, QString suffix,
     finishExport(path);
 }
 
-QCoro::Task<void> exportFile(QString title, QString suffix, std::function<QByteArray()> build)
-{
-    auto write = [build = std::move(build)](const QString &scratch) {
-        writeBytes(scratch, build(), scratch);
-    };
-    return exportFileWith(std::move(title), std::move(suffix), std::move(write));
-}
 } // namespace output

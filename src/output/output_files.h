@@ -1,5 +1,4 @@
 #pragma once
-#include <QByteArray>
 #include <QCoroTask>
 #include <QString>
 #include <functional>
@@ -31,8 +30,6 @@ QString documentPath(const QString &title, const QString &suffix);
 // beside the target), which then takes the target's place. Safe off the UI
 // thread.
 void writeReplacing(const QString &path, const std::function<void(const QString &scratch)> &write);
-// the same with the file's bytes
-void writeReplacing(const QString &path, const QByteArray &bytes);
 // The end of a successful export: overlay closed, file handed to the opener.
 void finishExport(const QString &path);
 // The end of a failed one: overlay closed, "Error" toast with the text.
@@ -40,14 +37,12 @@ void reportFailure(const QString &message);
 // The message of any exception caught by a writer.
 QString failureText(std::exception_ptr e);
 
-// The whole export: builds the file's bytes off the UI thread, writes them
-// in place of documents folder/title + suffix, closes the overlay and opens
-// the file. Any failure (build included) ends in the "Error" toast with the
-// overlay closed and nothing opened; it never reaches the caller.
-QCoro::Task<void> exportFile(QString title, QString suffix, std::function<QByteArray()> build);
-// The same for a writer that makes the file itself, at the path it is given.
-QCoro::Task<void> exportFileWith(QString title, QString suffix,
-                                 std::function<void(const QString &scratch)> write);
+// The whole export: off the UI thread, `write` makes the file at the path it
+// is given, which then replaces documents folder/title + suffix; the overlay
+// closes and the file is opened. Any failure ends in the "Error" toast with
+// the overlay closed and nothing opened; it never reaches the caller.
+QCoro::Task<void> exportFile(QString title, QString suffix,
+                             std::function<void(const QString &scratch)> write);
 // Runs a job on the writer's thread and waits for it; the job's failure is
 // rethrown as OutputError.
 QCoro::Task<void> onWriterThread(std::function<void()> job);

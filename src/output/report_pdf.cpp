@@ -87,15 +87,15 @@ QByteArray renderReport(const QList<ReportColumn> &columns, const QString &title
 QCoro::Task<void> writeReport(QList<ReportColumn> columns, QString title, QStringList headers,
                               TableSource rows)
 {
-    auto write = [columns, title, headers, rows](const QString &path) {
-        QFile file(path);
+    auto write = [columns, title, headers, rows](const QString &scratch) {
+        QFile file(scratch);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw OutputError(path + QStringLiteral(": ") + file.errorString());
+            throw OutputError(QStringLiteral("PDF tidak dapat ditulis: ") + file.errorString());
         renderReport(file, columns, title, headers, rows);
         if (!file.flush())
-            throw OutputError(path + QStringLiteral(": ") + file.errorString());
+            throw OutputError(QStringLiteral("PDF tidak dapat ditulis: ") + file.errorString());
     };
-    return exportFileWith(title, QStringLiteral(".pdf"), std::move(write));
+    return exportFile(title, QStringLiteral(".pdf"), std::move(write));
 }
 
 QCoro::Task<void> writeReport(QList<ReportColumn> columns, QString title, QStringList headers,

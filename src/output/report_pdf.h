@@ -38,7 +38,7 @@ void renderReport(QIODevice &out, const QList<ReportColumn> &columns, const QStr
                   const QStringList &headers, const TableSource &rows);
 QByteArray renderReport(const QList<ReportColumn> &columns, const QString &title, const QStringList &headers,
                         const QList<PdfRow> &rows);
-// Writes documents folder/title.pdf and opens it (see exportFileWith). The
+// Writes documents folder/title.pdf and opens it (see exportFile). The
 // rows' cells are made on the writer's thread: a report built from server
 // rows passes mappedSource(rows, cells).
 QCoro::Task<void> writeReport(QList<ReportColumn> columns, QString title, QStringList headers,

@@ -1,13 +1,19 @@
 #pragma once
+#include "core/row.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 
 // A spreadsheet row: values written to consecutive columns in this order
 // (keys "a", "b", ... keep the callers readable; they are not written).
 using ExcelRow = QList<std::pair<QString, QString>>;
+// The cells of one server row, in column order. Called on the writer's
+// thread, so it may read only the row and what it holds by value.
+using ExcelCells = std::function<QStringList(const Row &)>;
 
 // Money and number functions (locale id_ID), and the spreadsheet exports.
 class config
@@ -25,6 +31,12 @@ public:
     static QCoro::Task<void> createExcel(QStringList headers, QList<ExcelRow> rows, QString title);
     static QCoro::Task<void> createExcel2(QStringList header1, QStringList header2, QList<ExcelRow> rows1,
                                           QList<ExcelRow> rows2, QStringList footer, QString title);
+    // The same, the rows (or the document's lines) made from server rows on
+    // the writer's thread, so that a long list never holds up the window.
+    static QCoro::Task<void> createExcel(QStringList headers, Rows rows, ExcelCells cells, QString title);
+    static QCoro::Task<void> createExcel2(QStringList header1, QStringList header2, QList<ExcelRow> rows1,
+                                          Rows lines, ExcelCells lineCells, QStringList footer,
+                                          QString title);
 };
 
 // Strict reading of a typed number: "12", "2.5", "2,5" (comma as decimal point),

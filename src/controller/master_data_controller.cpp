@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -62,13 +63,15 @@ QCoro::Task<bool> MasterDataController::loadPage()
         if (ticket != m_newest)
             co_return false;
         // rows and count go in together, so the footer always describes the rows shown
-        list = std::move(rows);
+        Rows shown = std::exchange(list, std::move(rows));
         unpaged = false;
         loadFailed = false;
         m_loadFailures.succeeded();
         total = master::countValue(countRows);
         page = atLimit > 0 ? double(total) / double(atLimit) : 0.0;
         notifyListeners();
+        // the old rows are freed off the UI thread, after the screen let go of them
+        releaseRows(std::move(shown));
         co_return true;
     } catch (...) {
         // a failure of a request that a newer one replaced is nobody's news
@@ -86,11 +89,12 @@ QCoro::Task<void> MasterDataController::loadUnpaged(QCoro::Task<Rows> request)
         Rows rows = co_await request;
         if (ticket != m_newest)
             co_return;
-        list = std::move(rows);
+        Rows shown = std::exchange(list, std::move(rows));
         unpaged = true;
         loadFailed = false;
         m_loadFailures.succeeded();
         notifyListeners();
+        releaseRows(std::move(shown));
     } catch (const std::exception &e) {
         if (ticket == m_newest) {
             loadFailed = true;

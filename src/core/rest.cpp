@@ -1,6 +1,7 @@
 #include "core/rest.h"
 #include "core/settings.h"
 
+#include <QCoroFuture>
 #include <QCoroNetworkReply>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,7 +11,11 @@
 #include <QPointer>
 #include <QStringDecoder>
 #include <QThread>
+#include <QThreadPool>
 #include <QUrl>
+#include <QtConcurrent>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -26,6 +31,28 @@ QNetworkAccessManager &manager()
 }
 
 int g_connections = 0;
+
+// Replies are decoded and parsed here, so that a large one never stalls the
+// window. Its own threads: a MySQL job waiting on the network in the global
+// pool must not hold a reply back. Two, so a small reply need not wait for a
+// large one.
+QThreadPool *parsePool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(2);
+        return p;
+    }();
+    return pool;
+}
+
+// What a parse hands back to the UI thread: the rows, or the failure's text
+// (QtConcurrent passes only QException on).
+struct Parsed
+{
+    Rows rows;
+    std::optional<QString> error;
+};
 
 QByteArray charsetOf(const QString &contentType)
 {
@@ -85,7 +112,36 @@ QByteArray encodeForm(const Form &form)
     return out;
 }
 
-QCoro::Task<RestReply> post(QString endpoint, Form form)
+namespace {
+
+// A reply as it came: the body in the pieces it arrived in.
+struct Received
+{
+    int status = 0;
+    QString contentType;
+    QByteArrayList pieces;
+
+    RestReply joined() &&
+    {
+        RestReply out;
+        out.status = status;
+        out.contentType = std::move(contentType);
+        if (pieces.size() == 1) {
+            out.body = std::move(pieces.first());
+        } else {
+            qsizetype size = 0;
+            for (const QByteArray &p : std::as_const(pieces))
+                size += p.size();
+            out.body.reserve(size);
+            for (const QByteArray &p : std::as_const(pieces))
+                out.body += p;
+        }
+        pieces.clear();
+        return out;
+    }
+};
+
+QCoro::Task<Received> send(QString endpoint, Form form)
 {
     const QUrl url(endpointUrl(endpoint));
     if (!url.isValid())
@@ -98,12 +154,21 @@ QCoro::Task<RestReply> post(QString endpoint, Form form)
 
     QPointer<QNetworkReply> reply = manager().post(req, encodeForm(form));
     QObject::connect(reply, &QNetworkReply::socketStartedConnecting, [] { ++g_connections; });
+    // The body is taken piece by piece as it arrives: reading the piece that
+    // just came, whole, hands it over without a copy, where reading a large
+    // body at the end would copy it on the UI thread.
+    Received out;
+    auto take = [r = reply.data(), &out] {
+        if (const qint64 n = r->bytesAvailable(); n > 0)
+            out.pieces.append(r->read(n));
+    };
+    const auto reading = QObject::connect(reply, &QIODevice::readyRead, reply, take);
     co_await qCoro(reply.data()).waitForFinished();
     if (!reply)
         throw RestError(QStringLiteral("Permintaan ke server dibatalkan"));
     reply->deleteLater();
+    QObject::disconnect(reading);
 
-    RestReply out;
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const auto err = reply->error();
     if (err != QNetworkReply::NoError && out.status == 0) {
@@ -113,9 +178,17 @@ QCoro::Task<RestReply> post(QString endpoint, Form form)
                                 .arg(endpoint));
         throw RestError(reply->errorString());
     }
-    out.body = reply->readAll();
+    take();
     out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     co_return out;
+}
+
+} // namespace
+
+QCoro::Task<RestReply> post(QString endpoint, Form form)
+{
+    Received r = co_await send(std::move(endpoint), std::move(form));
+    co_return std::move(r).joined();
 }
 
 Rows parseRows(const RestReply &reply)
@@ -150,8 +223,25 @@ Rows parseRows(const RestReply &reply)
 
 QCoro::Task<Rows> rows(QString endpoint, Form form)
 {
-    const RestReply r = co_await post(std::move(endpoint), std::move(form));
-    co_return parseRows(r);
+    Received r = co_await send(std::move(endpoint), std::move(form));
+    // The reply moves into the job: its body is joined, parsed and freed
+    // there. The rows come back through `parsed`, not as the future's result,
+    // which would keep a copy that the UI thread frees later.
+    auto parsed = std::make_shared<Parsed>();
+    auto parse = [r = std::move(r), parsed]() mutable {
+        try {
+            parsed->rows = parseRows(std::move(r).joined());
+        } catch (const RestError &e) {
+            parsed->error = e.message();
+        } catch (const std::exception &e) {
+            parsed->error = QString::fromLocal8Bit(e.what());
+        }
+    };
+    QFuture<void> future = QtConcurrent::run(parsePool(), std::move(parse));
+    co_await future;
+    if (parsed->error)
+        throw RestError(*parsed->error);
+    co_return std::move(parsed->rows);
 }
 
 QCoro::Task<bool> status(QString endpoint, Form form)

@@ -37,6 +37,7 @@ namespace rest {
 // Raw call; throws RestError on transport failure or time-out.
 QCoro::Task<RestReply> post(QString endpoint, Form form);
 // Row list: the reply's "data" list, whatever the status; anything else throws.
+// The body is decoded and parsed on a worker thread; the awaiter gets the rows.
 QCoro::Task<Rows> rows(QString endpoint, Form form);
 // Status test: true only for 2xx; throws on transport failure.
 QCoro::Task<bool> status(QString endpoint, Form form);
@@ -45,7 +46,7 @@ QCoro::Task<void> write(QString endpoint, Form form);
 
 // Helpers, exposed for tests and benchmarks.
 QByteArray encodeForm(const Form &form);
-Rows parseRows(const RestReply &reply); // throws RestError
+Rows parseRows(const RestReply &reply); // throws RestError; safe on any thread
 QString endpointUrl(const QString &endpoint);
 // Connections the client opened so far (for the connection-reuse benchmark).
 int connectionsOpened();

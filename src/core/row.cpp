@@ -1,6 +1,7 @@
 #include "core/row.h"
 
 #include <QLocale>
+#include <QtConcurrent>
 #include <cmath>
 
 QString numberText(double v)
@@ -40,4 +41,16 @@ bool isFlagOne(const QJsonValue &v)
     default:
         return false;
     }
+}
+
+void releaseRows(Rows &&rows)
+{
+    // below this a thread hop costs more than the freeing
+    constexpr qsizetype kLarge = 2000;
+    if (rows.size() < kLarge) {
+        rows = Rows();
+        return;
+    }
+    auto release = [rows = std::move(rows)] {};
+    QThreadPool::globalInstance()->start(std::move(release));
 }

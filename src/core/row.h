@@ -20,3 +20,9 @@ inline QString rowText(const Row &row, const QString &key) { return valueText(ro
 QString numberText(double v);
 // true when POSTED (or any flag) reads as 1: the number 1, the text "1" or true.
 bool isFlagOne(const QJsonValue &v);
+
+// Lets go of rows that new ones replaced. A large list is freed on a worker
+// thread, since freeing it costs the UI thread about as much as reading it
+// did. Call it after the listeners took the new rows, so that this holds the
+// last reference.
+void releaseRows(Rows &&rows);

@@ -40,7 +40,7 @@ const QList<Column> &columns()
 } // namespace
 
 void InvoiceOrderPenjualan::paint(QPagedPaintDevice &device, QPainter &painter, const QVariantMap &header,
-                                  const QList<QVariantMap> &lines)
+                                  const InvoiceLines &lines)
 {
     const QFont titleFont = pdfFont(14, true);
     const QFont font = pdfFont(12);
@@ -68,21 +68,38 @@ void InvoiceOrderPenjualan::paint(QPagedPaintDevice &device, QPainter &painter, 
               line);
     flow.rule(PageFlow::kBlock);
     // the total row stays with the last line
+    const PageFlow::Laid totalRow = flow.lay(total, font, PageFlow::kBlock);
     flow.table(
-        titles, font, lines.size(),
+        titles, font, lines.size,
         [&](qsizetype i) {
-            const QVariantMap &l = lines.at(i);
+            const QVariantMap l = lines.at(i);
             return tableCells(columns(),
                               {QString::number(i + 1), text(l, QStringLiteral("kd_brg")),
                                text(l, QStringLiteral("na_brg")), text(l, QStringLiteral("satuan")),
                                quantity(l, QStringLiteral("qty")), money(l, QStringLiteral("harga_so")),
                                money(l, QStringLiteral("sub_total"))});
         },
-        flow.rowHeight(total, font, PageFlow::kBlock));
-    flow.row(total, font, PageFlow::kBlock);
+        totalRow.height());
+    flow.draw(totalRow);
+}
+
+void InvoiceOrderPenjualan::paint(QPagedPaintDevice &device, QPainter &painter, const QVariantMap &header,
+                                  const QList<QVariantMap> &lines)
+{
+    paint(device, painter, header, listSource(lines));
 }
 
 QCoro::Task<bool> InvoiceOrderPenjualan::proses_print(QVariantMap header, QList<QVariantMap> lines)
+{
+    return print(std::move(header), listSource(std::move(lines)));
+}
+
+QCoro::Task<bool> InvoiceOrderPenjualan::proses_print(QVariantMap header, Rows lines, LineFields fields)
+{
+    return print(std::move(header), mappedSource<QVariantMap>(std::move(lines), std::move(fields)));
+}
+
+QCoro::Task<bool> InvoiceOrderPenjualan::print(QVariantMap header, InvoiceLines lines)
 {
     const QString jobName = QStringLiteral("Document");
     const QPageLayout layout = a4Layout();

@@ -41,7 +41,7 @@ QString documentPath(const QString &title, const QString &suffix)
     return path;
 }
 
-void writeReplacing(const QString &path, const QByteArray &bytes)
+void writeReplacing(const QString &path, const std::function<void(const QString &scratch)> &write)
 {
     // a whole new file beside the old one, then renamed over it; no sync to
     // disk, which would make an export wait on every other writer of the disk
@@ -50,12 +50,11 @@ void writeReplacing(const QString &path, const QByteArray &bytes)
                         QStringLiteral(".XXXXXX"));
     if (!file.open())
         throw OutputError(path + QStringLiteral(": ") + file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw OutputError(path + QStringLiteral(": ") + file.errorString());
+    file.close(); // the name stays reserved; the writer opens it itself
+    write(file.fileName());
     // an ordinary document, not the owner-only mode of a temporary file
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                         QFileDevice::ReadOther);
-    file.close();
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(file.fileName().toStdU16String()),
                             std::filesystem::path(path.toStdU16String()), error);
@@ -111,30 +110,35 @@ QThreadPool *writerPool()
 }
 } // namespace
 
-QCoro::Task<void> exportFile(QString title, QString suffix, std::function<QByteArray()> build)
+QCoro::Task<void> onWriterThread(std::function<void()> job)
 {
-    QString path;
-    try {
-        path = documentPath(title, suffix);
-    } catch (...) {
-        reportFailure(failureText(std::current_exception()));
-        co_return;
-    }
     // QtConcurrent passes only QException on, so the worker answers with the text
-    auto job = [path, build = std::move(build)]() -> std::optional<QString> {
+    auto run = [job = std::move(job)]() -> std::optional<QString> {
         try {
-            writeReplacing(path, build());
+            job();
             return std::nullopt;
         } catch (...) {
             return failureText(std::current_exception());
         }
     };
-    QFuture<std::optional<QString>> future = QtConcurrent::run(writerPool(), std::move(job));
+    QFuture<std::optional<QString>> future = QtConcurrent::run(writerPool(), std::move(run));
     const std::optional<QString> failure = co_await future;
-    if (failure) {
-        reportFailure(*failure);
+    if (failure)
+        throw OutputError(*failure);
+}
+
+QCoro::Task<void> exportFile(QString title, QString suffix, std::function<void(const QString &scratch)> write)
+{
+    QString path;
+    try {
+        path = documentPath(title, suffix);
+        auto job = [path, write = std::move(write)] { writeReplacing(path, write); };
+        co_await onWriterThread(std::move(job));
+    } catch (...) {
+        reportFailure(failureText(std::current_exception()));
         co_return;
     }
     finishExport(path);
 }
+
 } // namespace output

@@ -1,5 +1,4 @@
 #pragma once
-#include <QByteArray>
 #include <QCoroTask>
 #include <QString>
 #include <functional>
@@ -26,9 +25,11 @@ QString fileNameFor(const QString &title);
 // documents folder + "/" + fileNameFor(title) + suffix, checked to lie inside
 // the folder (created when missing). UI thread: asks the documents seam.
 QString documentPath(const QString &title, const QString &suffix);
-// Replaces the file with the bytes as a whole, or leaves it as it was.
-// Safe off the UI thread.
-void writeReplacing(const QString &path, const QByteArray &bytes);
+// Replaces the file with what `write` makes, as a whole, or leaves it as it
+// was: `write` makes the complete file at the path it is given (a new file
+// beside the target), which then takes the target's place. Safe off the UI
+// thread.
+void writeReplacing(const QString &path, const std::function<void(const QString &scratch)> &write);
 // The end of a successful export: overlay closed, file handed to the opener;
 // when it cannot be opened, "Error" with the path where it was saved.
 void finishExport(const QString &path);
@@ -37,9 +38,13 @@ void reportFailure(const QString &message);
 // The message of any exception caught by a writer.
 QString failureText(std::exception_ptr e);
 
-// The whole export: builds the file's bytes off the UI thread, writes them
-// in place of documents folder/title + suffix, closes the overlay and opens
-// the file. Any failure (build included) ends in the "Error" toast with the
-// overlay closed and nothing opened; it never reaches the caller.
-QCoro::Task<void> exportFile(QString title, QString suffix, std::function<QByteArray()> build);
+// The whole export: off the UI thread, `write` makes the file at the path it
+// is given, which then replaces documents folder/title + suffix; the overlay
+// closes and the file is opened. Any failure ends in the "Error" toast with
+// the overlay closed and nothing opened; it never reaches the caller.
+QCoro::Task<void> exportFile(QString title, QString suffix,
+                             std::function<void(const QString &scratch)> write);
+// Runs a job on the writer's thread and waits for it; the job's failure is
+// rethrown as OutputError.
+QCoro::Task<void> onWriterThread(std::function<void()> job);
 } // namespace output

@@ -52,23 +52,20 @@ const PageFlow::Metrics &PageFlow::metrics(const QFont &font) const
     return m_metrics.back();
 }
 
-double PageFlow::advance(const QString &text, const Metrics &m) const
-{
-    return m.fm.horizontalAdvance(text) / m_scale;
-}
-
-// Measuring shapes the text as drawing does, which doubles the cost of a
-// table; the sum of the characters' advances answers most cells at once.
-// Kerning moves a line by far less than the margin allowed here.
+// Shaping a text costs more than anything else in a table, so each cell is
+// shaped once: a left-aligned text that surely fits by the sum of its
+// characters' advances (kerning moves a line by far less than the margin
+// allowed here) is drawn as it stands; any other is laid out in lines once,
+// and those lines are measured and drawn.
 bool PageFlow::surelyFits(const QString &text, const Metrics &m, double width) const
 {
     double sum = 0;
     for (const QChar c : text) {
         if (c.unicode() > 255)
-            return advance(text, m) <= width;
+            return false;
         sum += m.latin1[c.unicode()];
     }
-    return sum + 1.0 <= width || advance(text, m) <= width;
+    return sum + 1.0 <= width;
 }
 
 QList<double> PageFlow::cellWidths(const QList<Cell> &cells, double width) const
@@ -88,72 +85,73 @@ QList<double> PageFlow::cellWidths(const QList<Cell> &cells, double width) const
     return widths;
 }
 
-QStringList PageFlow::lines(const QString &text, const Metrics &m, double width) const
+PageFlow::Laid PageFlow::lay(const QList<Cell> &cells, const QFont &font, Insets pad) const
 {
-    if (text.isEmpty())
-        return {};
-    if (!text.contains(u'\n') && surelyFits(text, m, width))
-        return {text};
-    QString flat = text;
-    flat.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(flat, m.font, &m_device);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList out;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width * m_scale);
-        QString part = flat.mid(line.textStart(), line.textLength());
-        while (!part.isEmpty() && (part.back().isSpace() || part.back() == QChar::LineSeparator))
-            part.chop(1);
-        out.append(part);
+    const Metrics &m = metrics(font);
+    const QList<double> widths = cellWidths(cells, m_width - pad.left - pad.right);
+    Laid out;
+    out.m_metrics = &m;
+    out.m_pad = pad;
+    out.m_pieces.reserve(cells.size());
+    double x = pad.left;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const Cell &cell = cells.at(i);
+        const double width = widths.at(i);
+        Laid::Piece piece{x, width, cell.align, QString(), nullptr};
+        x += width;
+        if (cell.text.isEmpty())
+            continue;
+        const bool aligned = cell.align & (Qt::AlignRight | Qt::AlignHCenter);
+        if (!aligned && !cell.text.contains(u'\n') && surelyFits(cell.text, m, width)) {
+            piece.plain = cell.text;
+        } else {
+            QString flat = cell.text;
+            flat.replace(u'\n', QChar::LineSeparator);
+            auto layout = std::make_shared<QTextLayout>(flat, m.font, &m_device);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout->setTextOption(option);
+            layout->setCacheEnabled(true); // keeps the shaped glyphs for drawing
+            layout->beginLayout();
+            for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine())
+                line.setLineWidth(width * m_scale);
+            layout->endLayout();
+            out.m_lines = std::max<qsizetype>(out.m_lines, layout->lineCount());
+            piece.layout = std::move(layout);
+        }
+        out.m_pieces.push_back(std::move(piece));
     }
-    layout.endLayout();
+    out.m_height = pad.top + out.m_lines * m.lineHeight + pad.bottom;
     return out;
 }
 
-double PageFlow::rowHeight(const QList<Cell> &cells, const QFont &font, Insets pad) const
+void PageFlow::draw(const Laid &row)
 {
-    const Metrics &m = metrics(font);
-    const QList<double> widths = cellWidths(cells, m_width - pad.left - pad.right);
-    qsizetype most = 1;
-    for (qsizetype i = 0; i < cells.size(); ++i)
-        most = std::max(most, lines(cells.at(i).text, m, widths.at(i)).size());
-    return pad.top + most * m.lineHeight + pad.bottom;
-}
-
-void PageFlow::row(const QList<Cell> &cells, const QFont &font, Insets pad)
-{
-    const Metrics &m = metrics(font);
-    const QList<double> widths = cellWidths(cells, m_width - pad.left - pad.right);
-    QList<QStringList> texts;
-    texts.reserve(cells.size());
-    qsizetype most = 1;
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        texts.append(lines(cells.at(i).text, m, widths.at(i)));
-        most = std::max(most, texts.last().size());
-    }
-    ensure(pad.top + most * m.lineHeight + pad.bottom);
+    const Metrics &m = *row.m_metrics;
+    ensure(row.m_height);
 
     m_painter.setFont(m.font);
-    const double top = m_y + pad.top;
-    double x = pad.left;
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        const Qt::Alignment align = cells.at(i).align;
+    const double top = m_y + row.m_pad.top;
+    for (const Laid::Piece &piece : row.m_pieces) {
         double baseline = top + m.ascent;
-        for (const QString &line : texts.at(i)) {
+        if (!piece.layout) {
+            m_painter.drawText(QPointF(piece.x * m_scale, baseline * m_scale), piece.plain);
+            continue;
+        }
+        for (int i = 0; i < piece.layout->lineCount(); ++i) {
+            const QTextLine line = piece.layout->lineAt(i);
             double dx = 0;
-            if (align & (Qt::AlignRight | Qt::AlignHCenter)) {
-                const double free = widths.at(i) - advance(line, m);
-                dx = (align & Qt::AlignRight) ? free : free / 2;
+            if (piece.align & (Qt::AlignRight | Qt::AlignHCenter)) {
+                // the text's own width, without the blanks the line ends with
+                const double free = piece.width - line.naturalTextWidth() / m_scale;
+                dx = (piece.align & Qt::AlignRight) ? free : free / 2;
             }
-            m_painter.drawText(QPointF((x + dx) * m_scale, baseline * m_scale), line);
+            // every line on the row's baselines, whatever fonts filled it in
+            line.draw(&m_painter, QPointF((piece.x + dx) * m_scale, baseline * m_scale - line.ascent()));
             baseline += m.lineHeight;
         }
-        x += widths.at(i);
     }
-    m_y = top + most * m.lineHeight + pad.bottom;
+    m_y = top + row.m_lines * m.lineHeight + row.m_pad.bottom;
 }
 
 void PageFlow::text(const QString &text, const QFont &font, Qt::Alignment align, Insets pad)
@@ -187,10 +185,10 @@ void PageFlow::table(const QList<Cell> &titles, const QFont &font, qsizetype row
         columnTitles();
     };
     for (qsizetype r = 0; r < rows; ++r) {
-        const QList<Cell> cells = rowCells(r);
+        const Laid laid = lay(rowCells(r), font, sides);
         if (r == rows - 1)
-            ensure(rowHeight(cells, font, sides) + kBlock.bottom + ruleHeight(kBlock) + tail);
-        row(cells, font, sides);
+            ensure(laid.height() + kBlock.bottom + ruleHeight(kBlock) + tail);
+        draw(laid);
     }
     skip(kBlock.bottom);
     rule(kBlock);

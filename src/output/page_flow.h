@@ -8,9 +8,12 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
+class QTextLayout;
 
 namespace output {
 
@@ -61,8 +64,42 @@ public:
     void ensure(double height);
     void newPage();
 
-    double rowHeight(const QList<Cell> &cells, const QFont &font, Insets pad = {}) const;
-    void row(const QList<Cell> &cells, const QFont &font, Insets pad = {});
+private:
+    struct Metrics;
+
+public:
+    // A row measured, its cells shaped: ready to draw.
+    class Laid
+    {
+    public:
+        double height() const { return m_height; }
+
+    private:
+        friend class PageFlow;
+        // one cell: a text that fits drawn as it stands, or its shaped lines
+        struct Piece
+        {
+            double x;
+            double width;
+            Qt::Alignment align;
+            QString plain;
+            std::shared_ptr<QTextLayout> layout;
+        };
+        std::vector<Piece> m_pieces;
+        const Metrics *m_metrics = nullptr;
+        Insets m_pad;
+        double m_height = 0;
+        qsizetype m_lines = 1;
+    };
+    Laid lay(const QList<Cell> &cells, const QFont &font, Insets pad = {}) const;
+    // starts a new page unless the row fits, then draws it
+    void draw(const Laid &row);
+
+    double rowHeight(const QList<Cell> &cells, const QFont &font, Insets pad = {}) const
+    {
+        return lay(cells, font, pad).height();
+    }
+    void row(const QList<Cell> &cells, const QFont &font, Insets pad = {}) { draw(lay(cells, font, pad)); }
     void text(const QString &text, const QFont &font, Qt::Alignment align, Insets pad = {});
     static double ruleHeight(Insets pad, double thickness = 1) { return pad.top + thickness + pad.bottom; }
     // length <= 0: across the width inside the insets; otherwise centred
@@ -70,7 +107,8 @@ public:
 
     // Column titles and a rule, the rows, a closing rule; every further page
     // opens with the titles and their rule. The last row keeps `tail` more
-    // points on its page, for what must follow the table there.
+    // points on its page, for what must follow the table there. Each row's
+    // cells are asked for once, in order.
     void table(const QList<Cell> &titles, const QFont &font, qsizetype rows,
                const std::function<QList<Cell>(qsizetype)> &rowCells, double tail = 0);
     static constexpr Insets kBlock{16, 4, 16, 4};
@@ -86,8 +124,6 @@ private:
     };
     const Metrics &metrics(const QFont &font) const;
     QList<double> cellWidths(const QList<Cell> &cells, double width) const;
-    QStringList lines(const QString &text, const Metrics &m, double width) const;
-    double advance(const QString &text, const Metrics &m) const;
     bool surelyFits(const QString &text, const Metrics &m, double width) const;
 
     QPagedPaintDevice &m_device;

@@ -8,7 +8,8 @@ class QPagedPaintDevice;
 class QPainter;
 
 // Paints a whole document onto an open painter; calls device.newPage()
-// between pages. May be called more than once for one job.
+// between pages. May be called more than once for one job, and off the UI
+// thread: it may read only what it holds by value.
 using PagePainter = std::function<void(QPagedPaintDevice &device, QPainter &painter)>;
 
 // Hands a document to the platform's printing. The views install the one

@@ -3,6 +3,7 @@
 #include "output/output_files.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -18,8 +19,23 @@ QString rowValue(const PdfRow &row, const QString &key)
 }
 } // namespace
 
+TableSource reportCells(QList<PdfRow> rows, qsizetype columns)
+{
+    QStringList keys;
+    for (qsizetype i = 0; i < columns; ++i)
+        keys.append(QString(QChar(char16_t(u'a' + i))));
+    const qsizetype n = rows.size();
+    return {n, [rows = std::move(rows), keys](qsizetype r) {
+                QStringList texts;
+                texts.reserve(keys.size());
+                for (const QString &key : keys)
+                    texts.append(rowValue(rows.at(r), key));
+                return texts;
+            }};
+}
+
 void paintReport(QPagedPaintDevice &device, QPainter &painter, const QList<ReportColumn> &columns,
-                 const QString &title, const QStringList &headers, const QList<PdfRow> &rows)
+                 const QString &title, const QStringList &headers, const TableSource &rows)
 {
     if (headers.size() < columns.size())
         throw OutputError(
@@ -27,23 +43,35 @@ void paintReport(QPagedPaintDevice &device, QPainter &painter, const QList<Repor
     const QFont titleFont = pdfFont(14, true);
     const QFont font = pdfFont(10);
     QList<Column> headerColumns, cellColumns;
-    QStringList keys;
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        headerColumns.append({columns.at(i).weight, columns.at(i).header});
-        cellColumns.append({columns.at(i).weight, columns.at(i).cell});
-        keys.append(QString(QChar(char16_t(u'a' + i))));
+    for (const ReportColumn &c : columns) {
+        headerColumns.append({c.weight, c.header});
+        cellColumns.append({c.weight, c.cell});
     }
 
     PageFlow flow(device, painter);
     flow.text(title, titleFont, Qt::AlignHCenter, {16, 16, 16, 0});
     flow.skip(24);
-    QStringList texts;
-    flow.table(tableCells(headerColumns, headers), font, rows.size(), [&](qsizetype r) {
-        texts.clear();
-        for (const QString &key : keys)
-            texts.append(rowValue(rows.at(r), key));
-        return tableCells(cellColumns, texts);
-    });
+    flow.table(tableCells(headerColumns, headers), font, rows.size,
+               [&](qsizetype r) { return tableCells(cellColumns, rows.at(r)); });
+}
+
+void renderReport(QIODevice &out, const QList<ReportColumn> &columns, const QString &title,
+                  const QStringList &headers, const TableSource &rows)
+{
+    QPdfWriter writer(&out);
+    writer.setPageLayout(a4Layout());
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Program Pembelian"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw OutputError(QStringLiteral("PDF tidak dapat dibuat"));
+    try {
+        paintReport(writer, painter, columns, title, headers, rows);
+    } catch (...) {
+        painter.end();
+        throw;
+    }
+    painter.end();
 }
 
 QByteArray renderReport(const QList<ReportColumn> &columns, const QString &title, const QStringList &headers,
@@ -52,30 +80,30 @@ QByteArray renderReport(const QList<ReportColumn> &columns, const QString &title
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(a4Layout());
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Program Pembelian"));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw OutputError(QStringLiteral("PDF tidak dapat dibuat"));
-        try {
-            paintReport(writer, painter, columns, title, headers, rows);
-        } catch (...) {
-            painter.end();
-            throw;
-        }
-        painter.end();
-    }
+    renderReport(buffer, columns, title, headers, reportCells(rows, columns.size()));
     return bytes;
+}
+
+QCoro::Task<void> writeReport(QList<ReportColumn> columns, QString title, QStringList headers,
+                              TableSource rows)
+{
+    auto write = [columns, title, headers, rows](const QString &scratch) {
+        QFile file(scratch);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw OutputError(QStringLiteral("PDF tidak dapat ditulis: ") + file.errorString());
+        renderReport(file, columns, title, headers, rows);
+        if (!file.flush())
+            throw OutputError(QStringLiteral("PDF tidak dapat ditulis: ") + file.errorString());
+    };
+    return exportFile(title, QStringLiteral(".pdf"), std::move(write));
 }
 
 QCoro::Task<void> writeReport(QList<ReportColumn> columns, QString title, QStringList headers,
                               QList<PdfRow> rows)
 {
-    auto build = [columns, title, headers, rows] { return renderReport(columns, title, headers, rows); };
-    return exportFile(title, QStringLiteral(".pdf"), build);
+    const qsizetype n = columns.size();
+    return writeReport(std::move(columns), std::move(title), std::move(headers),
+                       reportCells(std::move(rows), n));
 }
 
 } // namespace output

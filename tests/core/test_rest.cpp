@@ -4,6 +4,8 @@
 #include "support/fake_server.h"
 #include "support/test_env.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTcpServer>
 
 class TestRest : public QObject
@@ -128,6 +130,34 @@ private slots:
         server->on("cari", FakeServer::Answer::raw(200, contentType, body));
         const Rows got = await(rest::rows("cari", {}));
         QCOMPARE(rowText(got.value(0), "N"), QString::fromUtf8("Café"));
+    }
+
+    // a body of some megabytes arrives in many pieces; each character split
+    // between two of them must still read back whole
+    void largeReplyReadsWhole_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::newRow("utf-8") << QByteArray("application/json");
+        QTest::newRow("latin-1") << QByteArray("application/json; charset=ISO-8859-1");
+    }
+    void largeReplyReadsWhole()
+    {
+        QFETCH(QByteArray, contentType);
+        constexpr int n = 20000;
+        const bool latin1 = contentType.contains("8859");
+        const QString name = QString::fromUtf8(latin1 ? "Café Ünïon ÆØÅ" : "Café Ünïon 日本");
+        QJsonArray rows;
+        for (int i = 0; i < n; ++i)
+            rows.append(QJsonObject{{"NO", i}, {"N", name + QString::number(i)}, {"PAD", QString(80, 'x')}});
+        const QString text = QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact);
+        server->on("cari",
+                   FakeServer::Answer::raw(200, contentType, latin1 ? text.toLatin1() : text.toUtf8()));
+        const Rows got = await(rest::rows("cari", {}), 30000);
+        QCOMPARE(got.size(), n);
+        for (int i : {0, 1, n / 2, n - 1}) {
+            QCOMPARE(rowText(got[i], "NO"), QString::number(i));
+            QCOMPARE(rowText(got[i], "N"), name + QString::number(i));
+        }
     }
 
     void serverThatNeverAnswersTimesOut()

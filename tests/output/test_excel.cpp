@@ -3,6 +3,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QThread>
 
 namespace {
 
@@ -175,6 +176,53 @@ private slots:
             QCOMPARE(f["halign"].toString(), QString("center"));
         }
         QCOMPARE(book["max_row"].toInt(), footerRow);
+    }
+
+    // server rows and a mapping: each row's cells are made once, in order,
+    // on the writer's thread, and land where made rows would
+    void rowsMadeByTheWriter_data()
+    {
+        QTest::addColumn<bool>("document");
+        QTest::newRow("list") << false;
+        QTest::newRow("document lines") << true;
+    }
+    void rowsMadeByTheWriter()
+    {
+        QFETCH(bool, document);
+        Rows source;
+        for (int i = 0; i < 3; ++i)
+            source.append(QJsonObject{{"NO_BUKTI", QString("PO-%1").arg(i)}, {"TOTAL", 1500.5 * i}});
+        QList<QThread *> threads;
+        QStringList seen;
+        ExcelCells cells = [&](const Row &r) {
+            threads.append(QThread::currentThread());
+            seen.append(rowText(r, "NO_BUKTI"));
+            return QStringList{rowText(r, "NO_BUKTI"), rowText(r, "TOTAL")};
+        };
+        if (document)
+            run([&] {
+                return config::createExcel2({"No"}, {"Bukti", "Total"}, {row({"DOC"})}, source, cells,
+                                            {"Jumlah", "3001.5"}, "Dokumen");
+            });
+        else
+            run([&] { return config::createExcel({"Bukti", "Total"}, source, cells, "Daftar"); });
+
+        QVERIFY(TestEnv::get().notifier.toasts.isEmpty());
+        QCOMPARE(seen, (QStringList{"PO-0", "PO-1", "PO-2"}));
+        for (QThread *t : threads)
+            QVERIFY(t != QThread::currentThread());
+        const QJsonObject book = openedBook();
+        const int first = document ? 5 : 3;
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(cell(book, "A" + QString::number(first + i))["value"].toString(),
+                     QString("PO-%1").arg(i));
+            QCOMPARE(cell(book, "B" + QString::number(first + i))["value"].toString(),
+                     i ? QString::number(1500.5 * i) : QString("0"));
+            QCOMPARE(cell(book, "A" + QString::number(first + i))["size"].toDouble(), document ? 12.0 : 10.0);
+        }
+        if (document)
+            QCOMPARE(cell(book, "A8")["value"].toString(), QString("Jumlah"));
+        QCOMPARE(book["max_row"].toInt(), document ? 8 : 5);
     }
 
     void cellsStayText_data()

@@ -223,6 +223,50 @@ private slots:
         QVERIFY(text.indexOf("next") > text.indexOf("kata39"));
     }
 
+    // every line of a wrapped cell keeps the column's alignment: the right
+    // edge of a right-aligned one, the centre of a centred one
+    void wrappedLinesKeepTheirAlignment_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QChar>("align");
+        QTest::newRow("centred") << 4 << QChar('c');
+        QTest::newRow("right") << 6 << QChar('r');
+    }
+    void wrappedLinesKeepTheirAlignment()
+    {
+        QFETCH(int, column);
+        QFETCH(QChar, align);
+        const QStringList words{"w1satu", "w2dua",  "w3tiga",  "w4empat",
+                                "w5lima", "w6enam", "w7tujuh", "w8delapan"};
+        QVariantList cells(7, QString());
+        cells[column] = words.join(' ');
+        exportVariant(0, headersFor(0), {pdfRow(cells)});
+        const QList<fixture::Word> found = fixture::pdfWords(openedPdf());
+        // the cell's lines, each from its first to its last word
+        QMap<double, std::pair<double, double>> lines;
+        for (const QString &w : words) {
+            const fixture::Word at = fixture::word(found, w);
+            QVERIFY2(!at.text.isEmpty(), qPrintable(w));
+            auto it = lines.find(at.yMin);
+            if (it == lines.end())
+                lines.insert(at.yMin, {at.xMin, at.xMax});
+            else
+                *it = {std::min(it->first, at.xMin), std::max(it->second, at.xMax)};
+        }
+        QVERIFY(lines.size() >= 3);
+        const QList<double> weights{2, 2, 3, 3, 2, 1, 2};
+        const double width = 595.28 - 4 - 32;
+        double left = 2 + 16;
+        for (int c = 0; c < column; ++c)
+            left += width * weights[c] / 15;
+        const double colWidth = width * weights[column] / 15;
+        for (const auto &[from, to] : std::as_const(lines)) {
+            const double at = align == 'r' ? to : (from + to) / 2;
+            const double expected = align == 'r' ? left + colWidth : left + colWidth / 2;
+            QVERIFY2(qAbs(at - expected) < 1.0, qPrintable(QString("%1, expected %2").arg(at).arg(expected)));
+        }
+    }
+
     void memorialTwiceLeavesSecond()
     {
         exportVariant(2, headersFor(2), {pdfRow({"pertama"})});

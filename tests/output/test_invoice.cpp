@@ -70,6 +70,21 @@ private slots:
                  (QStringList{"Keterangan : kirim pagi", "Total :", "Rp 1.500,50"}));
     }
 
+    // server rows and a mapping print as the same lines made beforehand
+    void linesFromServerRows()
+    {
+        const Rows rows{QJsonObject{{"KD", "BRG-1"}, {"QTY", 2}}, QJsonObject{{"KD", "BRG-2"}, {"QTY", 2.5}}};
+        InvoiceOrderPenjualan::LineFields fields = [](const Row &r) {
+            return line(rowText(r, "KD"), rowText(r, "QTY"));
+        };
+        QVERIFY(await(InvoiceOrderPenjualan::proses_print(header(), rows, fields)));
+        const QString text = readers::pdfText(printer.pdfPath);
+        QCOMPARE(fixture::columnsOfLine(text, "BRG-1"),
+                 (QStringList{"1", "BRG-1", "Barang BRG-1", "PCS", "2", "Rp 15.000", "Rp 30.000"}));
+        QCOMPARE(fixture::columnsOfLine(text, "BRG-2"),
+                 (QStringList{"2", "BRG-2", "Barang BRG-2", "PCS", "2.5", "Rp 15.000", "Rp 30.000"}));
+    }
+
     void quantities_data()
     {
         QTest::addColumn<QVariant>("qty");

@@ -78,6 +78,29 @@ private slots:
         QVERIFY(c->usernameLogin.text().isEmpty());
     }
 
+    // the picture moves only while it can be seen
+    void animationRunsOnlyWhileShown()
+    {
+        ShellHost host(new LoginScreen());
+        LoginAnimation *anim = host.top<LoginScreen>()->animation();
+        QTRY_VERIFY(anim->isRunning());
+
+        host.window->showMinimized();
+        QTRY_VERIFY(!anim->isRunning());
+        host.window->showNormal();
+        QTRY_VERIFY(anim->isRunning());
+
+        // a screen over the login hides it
+        auto *over = new Screen("Lain");
+        host.nav->push(over);
+        QTRY_VERIFY(!anim->isRunning());
+        host.nav->pop();
+        QTRY_VERIFY(anim->isRunning());
+
+        host.window->hide();
+        QTRY_VERIFY(!anim->isRunning());
+    }
+
     void loginTable_data()
     {
         QTest::addColumn<QString>("user");

@@ -1,5 +1,6 @@
 #include "view/login/login_animation.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -19,8 +20,43 @@ LoginAnimation::LoginAnimation(QWidget *parent) : QWidget(parent)
 
 bool LoginAnimation::isRunning() const { return m_anim->state() == QAbstractAnimation::Running; }
 
-void LoginAnimation::showEvent(QShowEvent *) { m_anim->start(); }
-void LoginAnimation::hideEvent(QHideEvent *) { m_anim->stop(); }
+// A minimised window hides its widgets (a spontaneous hide event); a window
+// that the system takes off the screen otherwise is only no longer exposed.
+void LoginAnimation::showEvent(QShowEvent *)
+{
+    m_shown = true;
+    QWindow *w = window()->windowHandle();
+    if (w != m_window) {
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = w;
+        if (w)
+            w->installEventFilter(this);
+    }
+    follow();
+}
+
+void LoginAnimation::hideEvent(QHideEvent *)
+{
+    m_shown = false;
+    follow();
+}
+
+bool LoginAnimation::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Expose)
+        follow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LoginAnimation::follow()
+{
+    const bool seen = m_shown && m_window && m_window->isExposed();
+    if (!seen)
+        m_anim->stop();
+    else if (m_anim->state() != QAbstractAnimation::Running)
+        m_anim->start();
+}
 
 namespace {
 double ease(double t) { return 0.5 - 0.5 * std::cos(std::clamp(t, 0.0, 1.0) * std::numbers::pi); }

@@ -114,7 +114,7 @@ QCoro::Task<Rows> DocumentController::replaceRows(QCoro::Task<Rows> request)
     if (!m_list.isNewest(ticket))
         co_return rows; // a newer request owns the list
     m_listFailures.succeeded();
-    m_rows = rows;
+    Rows shown = std::exchange(m_rows, rows);
     // the selection follows its document, or goes when the document is gone
     if (m_selected) {
         const auto i = indexOf(*m_selected);
@@ -124,6 +124,8 @@ QCoro::Task<Rows> DocumentController::replaceRows(QCoro::Task<Rows> request)
             m_selected.reset();
     }
     notifyListeners();
+    // a long list of old rows is freed off the UI thread, once the screen let go of it
+    releaseRows(std::move(shown));
     co_return rows;
 }
 

@@ -62,6 +62,10 @@ struct OutputMap
     QList<OutputCell> invoiceLine;
 };
 
+// The text of one cell of a row as the map shows it. A pure function: the
+// writer thread makes the cells of large exports with it.
+QString outputCell(const Row &row, const OutputCell &c, const OutputTexts &texts);
+
 // What a kind's controller decides beyond what its model sends.
 struct DocumentRules
 {
@@ -232,7 +236,6 @@ private:
     QCoro::Task<void> loadItems(bool edit);
     QCoro::Task<bool> write(Document doc, bool edit);
     Document buildDocument() const;
-    QString cell(const Row &row, const OutputCell &c) const;
     QCoro::Task<Rows> documentLines(const Row &doc);
 
     DocumentRules m_rules;

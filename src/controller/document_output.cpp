@@ -37,7 +37,7 @@ OutputMap itemOutput(const QString &codeKey, const QString &nameKey, const QStri
     return m;
 }
 
-QString DocumentController::cell(const Row &row, const OutputCell &c) const
+QString outputCell(const Row &row, const OutputCell &c, const OutputTexts &texts)
 {
     switch (c.as) {
     case OutputCell::As::Empty:
@@ -47,7 +47,7 @@ QString DocumentController::cell(const Row &row, const OutputCell &c) const
         return d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : rowText(row, c.key);
     }
     case OutputCell::As::Status:
-        return isFlagOne(row.value(c.key)) ? m_rules.output.texts.posted : m_rules.output.texts.unposted;
+        return isFlagOne(row.value(c.key)) ? texts.posted : texts.unposted;
     case OutputCell::As::Caption:
         return c.key;
     case OutputCell::As::Text:
@@ -55,6 +55,20 @@ QString DocumentController::cell(const Row &row, const OutputCell &c) const
     }
     return rowText(row, c.key);
 }
+
+namespace {
+// the cells of each row as the writer thread makes them (copies: no controller there)
+ExcelCells cellsOf(QList<OutputCell> cells, OutputTexts texts)
+{
+    return [cells = std::move(cells), texts = std::move(texts)](const Row &r) {
+        QStringList out;
+        out.reserve(cells.size());
+        for (const OutputCell &c : cells)
+            out << outputCell(r, c, texts);
+        return out;
+    };
+}
+} // namespace
 
 QCoro::Task<Rows> DocumentController::documentLines(const Row &doc)
 {
@@ -69,20 +83,14 @@ QCoro::Task<void> DocumentController::proses_export()
         co_return;
     }
     LoadingGuard overlay;
-    const QStringList &headers = m_rules.output.texts.list;
-    QList<ExcelRow> rows;
-    rows.reserve(m_rows.size());
-    for (const Row &r : std::as_const(m_rows)) {
-        QStringList cells;
-        for (const OutputCell &c : m_rules.output.list)
-            cells << cell(r, c);
-        rows.append(excelRow(cells));
-    }
+    const OutputMap &map = m_rules.output;
     QString range = label;
     range.remove(u'/');
-    const QString title = m_rules.output.texts.listTitle + u" ("_s + range + u")"_s;
+    const QString title = map.texts.listTitle + u" ("_s + range + u")"_s;
+    // the rows' cells are made on the writer thread: a year of documents never stalls the window
+    ExcelCells cells = cellsOf(map.list, map.texts);
     try {
-        co_await config::createExcel(headers, rows, title);
+        co_await config::createExcel(map.texts.list, m_rows, std::move(cells), title);
     } catch (const std::exception &e) {
         services::notifier().toast(u"Error"_s, failureText(e), false);
     }
@@ -97,32 +105,25 @@ QCoro::Task<void> DocumentController::proses_export_detail()
     }
     LoadingGuard overlay;
     const OutputMap &map = m_rules.output;
-    const QStringList &header1 = map.texts.document;
-    const QStringList &header2 = map.texts.line;
+    const auto cell = [&map](const Row &row, const OutputCell &c) { return outputCell(row, c, map.texts); };
     QStringList docCells;
     for (const OutputCell &c : map.document)
         docCells << cell(*doc, c);
+    QStringList footer;
+    if (map.footer.isEmpty()) {
+        footer = {QString(), QString(), u"Jumlah"_s, cell(*doc, map.footerQty), u"Total"_s,
+                  cell(*doc, map.footerTotal)};
+    } else {
+        for (const OutputCell &c : map.footer)
+            footer << cell(*doc, c);
+    }
+    const QString title = map.texts.documentTitle + u" ("_s + rowText(*doc, kNoBukti) + u")"_s;
+    const QList<ExcelRow> docRows{excelRow(docCells)};
     try {
-        const Rows lines = co_await documentLines(*doc);
-        QList<ExcelRow> lineRows;
-        lineRows.reserve(lines.size());
-        for (const Row &l : lines) {
-            QStringList cells;
-            for (const OutputCell &c : map.line)
-                cells << cell(l, c);
-            lineRows.append(excelRow(cells));
-        }
-        QStringList footer;
-        if (map.footer.isEmpty()) {
-            footer = {QString(), QString(), u"Jumlah"_s, cell(*doc, map.footerQty), u"Total"_s,
-                      cell(*doc, map.footerTotal)};
-        } else {
-            for (const OutputCell &c : map.footer)
-                footer << cell(*doc, c);
-        }
-        const QString title = map.texts.documentTitle + u" ("_s + rowText(*doc, kNoBukti) + u")"_s;
-        const QList<ExcelRow> docRows{excelRow(docCells)};
-        co_await config::createExcel2(header1, header2, docRows, lineRows, footer, title);
+        Rows lines = co_await documentLines(*doc);
+        ExcelCells lineCells = cellsOf(map.line, map.texts);
+        co_await config::createExcel2(map.texts.document, map.texts.line, docRows, std::move(lines),
+                                      std::move(lineCells), footer, title);
     } catch (const std::exception &e) {
         services::notifier().toast(u"Error"_s, failureText(e), false);
     }
@@ -137,9 +138,8 @@ QCoro::Task<void> DocumentController::proses_print()
         co_return;
     }
     const OutputMap &map = m_rules.output;
-    const auto at = [&](const QList<OutputCell> &cells, int i) {
-        return cells.value(i, OutputCell::empty());
-    };
+    const auto at = [](const QList<OutputCell> &cells, int i) { return cells.value(i, OutputCell::empty()); };
+    const auto cell = [&map](const Row &row, const OutputCell &c) { return outputCell(row, c, map.texts); };
     QVariantMap header{
         {u"no_bukti"_s, cell(*doc, at(map.document, 1))},   {u"tanggal"_s, cell(*doc, at(map.document, 0))},
         {u"sales"_s, cell(*doc, at(map.document, 2))},      {u"customer"_s, cell(*doc, at(map.document, 3))},
@@ -155,16 +155,15 @@ QCoro::Task<void> DocumentController::proses_print()
             co_return;
         }
     }
-    static const QStringList lineKeys{u"kd_brg"_s, u"na_brg"_s,   u"satuan"_s,
-                                      u"qty"_s,    u"harga_so"_s, u"sub_total"_s};
-    const QList<OutputCell> &lineCells = map.invoiceLine.isEmpty() ? map.line : map.invoiceLine;
-    QList<QVariantMap> invoiceLines;
-    invoiceLines.reserve(lines.size());
-    for (const Row &l : std::as_const(lines)) {
+    // the invoice's lines are made where its pages are painted, off the UI thread
+    InvoiceOrderPenjualan::LineFields fields = [cells = map.invoiceLine.isEmpty() ? map.line : map.invoiceLine,
+                                                texts = map.texts](const Row &l) {
+        static const QStringList lineKeys{u"kd_brg"_s, u"na_brg"_s,   u"satuan"_s,
+                                          u"qty"_s,    u"harga_so"_s, u"sub_total"_s};
         QVariantMap m;
         for (int i = 0; i < lineKeys.size(); ++i)
-            m.insert(lineKeys[i], cell(l, at(lineCells, i)));
-        invoiceLines.append(std::move(m));
-    }
-    co_await InvoiceOrderPenjualan::proses_print(std::move(header), std::move(invoiceLines));
+            m.insert(lineKeys[i], outputCell(l, cells.value(i, OutputCell::empty()), texts));
+        return m;
+    };
+    co_await InvoiceOrderPenjualan::proses_print(std::move(header), std::move(lines), std::move(fields));
 }

@@ -179,6 +179,28 @@ private slots:
         QCOMPARE(form->totals().value(1)->text(), QString("Total : Rp 25.000"));
     }
 
+    // a growing total never changes what the screen, and so the window, may be resized to
+    void typingKeepsSizeConstraints()
+    {
+        ScreenHarness h(1, {900, 600});
+        auto *form = openOrderForm(h);
+        addLine(form, "c");
+        QCoreApplication::processEvents();
+        const QSize minimum = form->minimumSizeHint();
+        const QSize window = h.window->minimumSizeHint();
+        QLineEdit *price = form->lines()[0]->editor(kPrice);
+        price->setFocus();
+        QTest::keyClicks(price, "123456789");
+        QLineEdit *qty = form->lines()[0]->editor(kQty);
+        qty->setFocus();
+        QTest::keyClicks(qty, "98765");
+        QCoreApplication::processEvents();
+        QCOMPARE(form->totals().value(1)->text(), QString("Total : Rp 12.193.209,77"));
+        QCOMPARE(form->minimumSizeHint(), minimum);
+        QCOMPARE(h.window->minimumSizeHint(), window);
+        QCOMPARE(h.window->size(), QSize(900, 600));
+    }
+
     void textCellsKeepNameUntilEnter()
     {
         ScreenHarness h(1);

@@ -308,6 +308,9 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
         if (i > 0)
             footer->addSpacing(32);
         auto *total = new QLabel(body());
+        // a set minimum, not one that follows the text: a total growing with each
+        // keystroke never changes what the window may be resized to
+        total->setMinimumWidth(120);
         total->setObjectName(QStringLiteral("total_") + m_look.totals[i].sum);
         QFont ff = total->font();
         ff.setPixelSize(16);

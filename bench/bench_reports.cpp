@@ -124,7 +124,10 @@ void BM_BarePdfLoop(benchmark::State &state)
 {
     auto *c = ctrl<LapPobahanController>();
     const Rows rows = rest::parseRows(theReply(state.range(0) != 0));
-    const QList<PdfRow> cells = laporan::pdfRows(c->kind(), rows);
+    const auto toCells = laporan::pdfCells(c->kind());
+    QList<QStringList> cells;
+    for (const Row &r : rows)
+        cells.append(toCells(r));
     const QStringList headers = laporan::pdfHeaders(c->kind());
     const QString path = TestEnv::get().documents.dir.filePath("bare.pdf");
     for (auto _ : state) {
@@ -148,7 +151,7 @@ void BM_BarePdfLoop(benchmark::State &state)
             }
             const double y = 80 * s + (r % perPage) * lineHeight;
             for (int col = 0; col < headers.size(); ++col)
-                p.drawText(QPointF(16 * s + col * colWidth, y), output::variantText(cells[r][col].second));
+                p.drawText(QPointF(16 * s + col * colWidth, y), cells[r][col]);
         }
         p.end();
     }

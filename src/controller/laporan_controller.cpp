@@ -64,8 +64,8 @@ QCoro::Task<void> LaporanController::proses_export()
         co_return;
     }
     const LoadingGuard overlay;
-    // built before the first pause: the PDF holds the rows as they were at "Cetak"
+    // taken before the first pause: the PDF holds the rows as they were at "Cetak"
     QStringList headers = laporan::pdfHeaders(m_kind);
-    QList<PdfRow> rows = laporan::pdfRows(m_kind, data_list);
+    Rows rows = data_list;
     co_await laporan::writePdf(m_kind, std::move(headers), std::move(rows));
 }

@@ -1,3 +1,5 @@
+#include <memory>
+#include "output/cell_text.h"
 #include "controller/laporan_kind.h"
 #include "config/export_pdf.h"
 #include "config/export_pdf_1.h"
@@ -191,7 +193,7 @@ QStringList pdfHeaders(const Kind &kind)
     return headers;
 }
 
-QList<PdfRow> pdfRows(const Kind &kind, const Rows &rows)
+std::function<QStringList(const Row &)> pdfCells(const Kind &kind)
 {
     QSet<QString> dates;
     for (const Column &c : kind.columns)
@@ -199,53 +201,46 @@ QList<PdfRow> pdfRows(const Kind &kind, const Rows &rows)
             dates.insert(c.key);
     struct Key
     {
-        QString writerKey;
         QString rowKey;
         bool date;
     };
     QList<Key> keys;
-    for (qsizetype i = 0; i < kind.pdf.size(); ++i)
-        keys.append({QString(QChar(char16_t(u'a' + i))), kind.pdf.at(i).second,
-                     dates.contains(kind.pdf.at(i).second)});
-
-    // a report's rows share few dates; each distinct text is read once
-    QHash<QString, QVariant> dayOf;
-    auto day = [&dayOf](const QJsonValue &v) {
-        const QString text = v.toString();
-        auto it = dayOf.find(text);
-        if (it == dayOf.end())
-            it = dayOf.insert(text, cellText(Cell::Date, v));
-        return *it;
-    };
-    QList<PdfRow> out;
-    out.reserve(rows.size());
-    for (const Row &row : rows) {
-        PdfRow r;
-        r.reserve(keys.size());
+    for (const auto &[header, rowKey] : kind.pdf)
+        keys.append({rowKey, dates.contains(rowKey)});
+    // a report's rows share few dates; each distinct text is read once (the
+    // writer makes the rows one after another, on its one thread)
+    auto dayOf = std::make_shared<QHash<QString, QString>>();
+    return [keys, dayOf](const Row &row) {
+        QStringList cells;
+        cells.reserve(keys.size());
         for (const Key &k : keys) {
             const QJsonValue v = row.value(k.rowKey);
+            if (!k.date) {
+                cells.append(output::variantText(v.toVariant()));
+                continue;
+            }
             // a zoned date-time would print the day before; print the day it names
-            if (!k.date)
-                r.append({k.writerKey, v.toVariant()});
-            else
-                r.append({k.writerKey, v.isString() ? day(v) : QVariant(cellText(Cell::Date, v))});
+            if (!v.isString()) {
+                cells.append(cellText(Cell::Date, v));
+                continue;
+            }
+            auto it = dayOf->find(v.toString());
+            if (it == dayOf->end())
+                it = dayOf->insert(v.toString(), cellText(Cell::Date, v));
+            cells.append(*it);
         }
-        out.append(std::move(r));
-    }
-    return out;
+        return cells;
+    };
 }
 
-QCoro::Task<void> writePdf(const Kind &kind, QStringList headers, QList<PdfRow> rows)
+QCoro::Task<void> writePdf(const Kind &kind, QStringList headers, Rows rows)
 {
-    switch (kind.writer) {
-    case Writer::SevenColumns:
-        return export_pdf::ExportPDF(std::move(headers), std::move(rows), kind.pdfTitle);
-    case Writer::StockMovements:
-        return export_pdf_1::ExportPDF(std::move(headers), std::move(rows));
-    case Writer::Memorial:
-        return export_pdf_2::ExportPDF(std::move(headers), std::move(rows));
-    }
-    return export_pdf::ExportPDF(std::move(headers), std::move(rows), kind.pdfTitle);
+    const QList<output::ReportColumn> &columns = kind.writer == Writer::StockMovements ? export_pdf_1::columns()
+                                                 : kind.writer == Writer::Memorial     ? export_pdf_2::columns()
+                                                                                       : export_pdf::columns();
+    // the cells are made on the writer's thread, as its pages are painted
+    return output::writeReport(columns, pdfTitle(kind), std::move(headers),
+                               output::mappedSource<QStringList>(std::move(rows), pdfCells(kind)));
 }
 
 } // namespace laporan

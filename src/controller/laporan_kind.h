@@ -54,10 +54,11 @@ Qt::Alignment cellAlignment(Cell cell);
 QString pdfTitle(const Kind &kind);
 // The PDF's header texts, in column order.
 QStringList pdfHeaders(const Kind &kind);
-// The PDF's rows: per row the values under "a", "b", ... of the kind's row
-// keys, dates as the table shows them, everything else as the reply gives it.
-QList<PdfRow> pdfRows(const Kind &kind, const Rows &rows);
-// Writes the PDF (overlay closed and "Error" shown by the writer on failure).
-QCoro::Task<void> writePdf(const Kind &kind, QStringList headers, QList<PdfRow> rows);
+// How one row becomes the PDF's cells, in column order: a date its local day
+// "dd/MM/yyyy", every other value as the reply gives it, a missing one empty.
+std::function<QStringList(const Row &)> pdfCells(const Kind &kind);
+// The PDF of the rows, written by the kind's writer; the rows' cells are made
+// on the writer's thread.
+QCoro::Task<void> writePdf(const Kind &kind, QStringList headers, Rows rows);
 
 } // namespace laporan

@@ -2,7 +2,7 @@
 #include "config/on_hover_button.h"
 #include "controller/master_data_controller.h"
 #include "core/task_util.h"
-#include "view/master/text_binding.h"
+#include "view/common/bind_text.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>

@@ -9,7 +9,7 @@
 #include "view/master/master_card_delegate.h"
 #include "view/master/master_icons.h"
 #include "view/master/master_list_model.h"
-#include "view/master/text_binding.h"
+#include "view/common/bind_text.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -52,7 +52,7 @@ QCoro::Task<void> LaporanController::select_data()
             static_cast<DateRangeFilter &>(*this) = DateRangeFilter{}; // no rows loaded yet
         rangeValid = true;
         filter_tanggalController->setRange(start, end);
-        services::notifier().toast(u"Error"_s, QString::fromUtf8(e.what()), false);
+        services::notifier().toast(u"Error"_s, failureText(e), false);
         notifyListeners();
     }
 }

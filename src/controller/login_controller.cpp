@@ -42,10 +42,8 @@ QCoro::Task<bool> LoginController::getLogin()
         nama_staff = rowText(first, QStringLiteral("USERNAME"));
         role_staff = isNumber ? std::optional<int>(role) : std::nullopt;
         co_return true;
-    } catch (const RestError &e) {
-        failure = e.message();
     } catch (const std::exception &e) {
-        failure = QString::fromUtf8(e.what());
+        failure = failureText(e);
     }
     notifier.toast(QStringLiteral("Peringatan"), failure, false);
     co_return false;

@@ -231,10 +231,8 @@ QCoro::Task<Rows> rows(QString endpoint, Form form)
     auto parse = [r = std::move(r), parsed]() mutable {
         try {
             parsed->rows = parseRows(std::move(r).joined());
-        } catch (const RestError &e) {
-            parsed->error = e.message();
         } catch (const std::exception &e) {
-            parsed->error = QString::fromLocal8Bit(e.what());
+            parsed->error = failureText(e);
         }
     };
     QFuture<void> future = QtConcurrent::run(parsePool(), std::move(parse));
@@ -264,10 +262,3 @@ int connectionsOpened()
 }
 
 } // namespace rest
-
-QString failureText(const std::exception &e)
-{
-    if (const auto *r = dynamic_cast<const RestError *>(&e))
-        return r->message();
-    return QString::fromUtf8(e.what());
-}

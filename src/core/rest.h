@@ -1,26 +1,17 @@
 #pragma once
+#include "core/failure.h"
 #include "core/row.h"
 
 #include <QByteArray>
 #include <QCoroTask>
 #include <QString>
-#include <stdexcept>
 
 // A failed call: transport error, time-out, a refused write, an unreadable reply.
-class RestError : public std::runtime_error
+class RestError : public Failure
 {
 public:
-    explicit RestError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using Failure::Failure;
 };
-
-// The text of any failure, as the user is told it.
-QString failureText(const std::exception &e);
 
 struct RestReply
 {

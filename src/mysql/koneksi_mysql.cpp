@@ -47,10 +47,8 @@ void koneksi_mysql::runInWorker(const DbParams &params,
             try {
                 exec(db, QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci"));
                 body(db);
-            } catch (const DbError &e) {
-                error = e.message();
             } catch (const std::exception &e) {
-                error = QString::fromUtf8(e.what());
+                error = failureText(e);
             }
             db.close();
         }

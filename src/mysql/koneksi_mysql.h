@@ -1,4 +1,6 @@
 #pragma once
+#include "core/failure.h"
+
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QSqlDatabase>
@@ -10,15 +12,10 @@
 #include <type_traits>
 
 // A failed database job: unreachable server, refused login, failed statement.
-class DbError : public std::runtime_error
+class DbError : public Failure
 {
 public:
-    explicit DbError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using Failure::Failure;
 };
 
 struct DbParams

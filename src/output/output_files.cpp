@@ -80,18 +80,6 @@ void reportFailure(const QString &message)
     services::notifier().toast(QStringLiteral("Error"), message, false);
 }
 
-QString failureText(std::exception_ptr e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const OutputError &err) {
-        return err.message();
-    } catch (const std::exception &err) {
-        return QString::fromLocal8Bit(err.what());
-    } catch (...) {
-        return QStringLiteral("Kesalahan tidak dikenal");
-    }
-}
 } // namespace output
 
 namespace output {

@@ -1,21 +1,16 @@
 #pragma once
+#include "core/failure.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <functional>
 #include <stdexcept>
 
 // A writer's failure; its message is what the "Error" toast shows.
-class OutputError : public std::runtime_error
+class OutputError : public Failure
 {
 public:
-    explicit OutputError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using Failure::Failure;
 };
 
 namespace output {
@@ -35,8 +30,6 @@ void writeReplacing(const QString &path, const std::function<void(const QString 
 void finishExport(const QString &path);
 // The end of a failed one: overlay closed, "Error" toast with the text.
 void reportFailure(const QString &message);
-// The message of any exception caught by a writer.
-QString failureText(std::exception_ptr e);
 
 // The whole export: off the UI thread, `write` makes the file at the path it
 // is given, which then replaces documents folder/title + suffix; the overlay

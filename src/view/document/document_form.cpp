@@ -209,6 +209,10 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
             rowLayout->setSpacing(16);
             grid->addLayout(rowLayout);
         }
+        if (f.blank) {
+            rowLayout->addStretch(f.stretch);
+            continue;
+        }
         auto *box = new QVBoxLayout();
         box->setSpacing(4);
         auto *label = new QLabel(f.label, header);
@@ -251,7 +255,7 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
             for (int i : suggestItems(items, s, typed)) {
                 QStringList cells;
                 for (const QString &key : s.shown)
-                    cells << rowText(items[i], key);
+                    cells << s.cell(items[i], key);
                 out.append({cells, i});
             }
             return out;

@@ -5,16 +5,17 @@
 #include "core/task_util.h"
 
 namespace {
-PickerKind supplierPicker(QString namas, DocumentController *form)
+PickerKind supplierPicker(QString namas, DocumentController *form, const SupplierColumns &look)
 {
     auto *s = ctrl<SupplierController>();
     PickerKind k;
     k.title = QStringLiteral("Pilih Supplier");
-    k.columns = {{QStringLiteral("No."), QStringLiteral("NO_ID"), 1},
-                 {QStringLiteral("Kode Supplier"), QStringLiteral("KODES"), 2},
-                 {QStringLiteral("Nama Supplier"), QStringLiteral("NAMAS"), 4},
-                 {QStringLiteral("Kota"), QStringLiteral("KOTA"), 3},
-                 {QStringLiteral("Alamat"), QStringLiteral("ALAMAT"), 6}};
+    const auto width = [&look](int i) { return look.stretch.value(i, 1); };
+    k.columns = {{QStringLiteral("No."), QStringLiteral("NO_ID"), width(0)},
+                 {QStringLiteral("Kode Supplier"), QStringLiteral("KODES"), width(1)},
+                 {look.nameTitle, QStringLiteral("NAMAS"), width(2)},
+                 {QStringLiteral("Kota"), QStringLiteral("KOTA"), width(3)},
+                 {QStringLiteral("Alamat"), QStringLiteral("ALAMAT"), width(4)}};
     k.source = s;
     k.rows = [s] { return s->data_supplierList; };
     k.search = [s](const QString &text) { startDetached(s->selectData(text), "supplier search"); };
@@ -29,7 +30,8 @@ PickerKind supplierPicker(QString namas, DocumentController *form)
 }
 } // namespace
 
-PilihSupplier::PilihSupplier(QString namas, DocumentController *controller, QWidget *parent)
-    : RowPicker(supplierPicker(std::move(namas), controller), parent)
+PilihSupplier::PilihSupplier(QString namas, DocumentController *controller, SupplierColumns columns,
+                             QWidget *parent)
+    : RowPicker(supplierPicker(std::move(namas), controller, columns), parent)
 {
 }

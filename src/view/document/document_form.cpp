@@ -210,7 +210,10 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
             grid->addLayout(rowLayout);
         }
         if (f.blank) {
-            rowLayout->addStretch(f.stretch);
+            // a widget, not a spacer: the row's spacing falls around it as around a field
+            auto *gap = new QWidget(header);
+            gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            rowLayout->addWidget(gap, f.stretch);
             continue;
         }
         auto *box = new QVBoxLayout();

@@ -272,9 +272,9 @@ QCoro::Task<void> MasterDataController::init_new()
     if (!numbered())
         co_return;
     const master::Numbering &n = m_endpoints.numbering;
-    // the date last used stays; the field shows it
-    tglController.setText(m_tgl.toString(u"d-M-yyyy"_s));
+    // a new record starts dated today, as a new document does
     const QDate today = services::today();
+    setTgl(today);
     try {
         const int count = co_await master::countMonth(m_endpoints, today.toString(u"yyyy-MM"_s));
         if (generation != m_formGeneration)

@@ -114,8 +114,8 @@ public:
     TextField *field(const QString &key) const;
     void resetField();
     QCoro::Task<void> init_add() { co_return; }
-    // A new record: the texts cleared; a numbered kind's date field shows
-    // tgl() and its number is proposed from this month's count.
+    // A new record: the texts cleared; a numbered kind's is dated today and
+    // its number proposed from this month's count.
     QCoro::Task<void> init_new();
     // each field from the row's value for its key ("" when it has none), a
     // numbered kind's date and period from the row's own; notifies

@@ -72,7 +72,7 @@ private slots:
     }
 
     // a payable transaction is numbered by this month's purchases, whatever
-    // transactions the month already has, and by today's month whatever its date
+    // transactions the month already has
     void transactionCountsThePurchases()
     {
         addRows("beli", "2026-12", 11);
@@ -83,7 +83,7 @@ private slots:
         await(c->resetField(), 20000);
         QCOMPARE(c->nobuktiController.text(), QString("THUT2612BH-12"));
         QCOMPARE(c->count, 11);
-        QCOMPARE(c->tglController.text(), QString("2-10-2026"));
+        QCOMPARE(c->tglController.text(), QString("15-12-2026"));
 
         TestEnv::get().clock.fixed = QDateTime(QDate(2027, 1, 3), QTime(9, 0));
         await(c->resetField(), 20000);

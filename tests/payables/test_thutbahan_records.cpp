@@ -160,11 +160,12 @@ private slots:
                                                 "PT Baja", "150000", "termin 2", "HT", "10/2026", "budi"}));
         QVERIFY(toasted("Success !!", "Berhasil Mengedit Transaksi Hutang Bahan !"));
 
-        // a new record afterwards starts from the last date, under today's count
+        // a new record afterwards starts dated today, not on the edited record's date
         notes().clear();
         await(c->resetField());
         QCOMPARE(c->nobuktiController.text(), QString()); // no database here: no number
-        QCOMPARE(c->tglController.text(), QString("3-11-2026"));
+        QCOMPARE(c->tgl(), QDate(2026, 12, 15));
+        QCOMPARE(c->tglController.text(), QString("15-12-2026"));
         QCOMPARE(c->namasController.text(), QString());
         QCOMPARE(notes().lastToast().title, QString("Error"));
     }

@@ -5,6 +5,7 @@
 #include "core/services.h"
 
 #include <QDebug>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -216,10 +217,33 @@ void DocumentController::setJtempo(QDate date)
     jtempoController->setText(fieldDate(date));
 }
 
+QString DocumentController::repeatedLineValue(const QList<Line> &lines) const
+{
+    const int f = m_lines->field(m_rules.uniqueLineValue);
+    if (f < 0)
+        return QString();
+    QSet<QString> seen;
+    for (const Line &l : lines) {
+        const QString v = l.values.value(f).text.value_or(QString());
+        if (v.isEmpty())
+            continue;
+        if (seen.contains(v))
+            return v;
+        seen.insert(v);
+    }
+    return QString();
+}
+
 void DocumentController::addKeranjang(const Row &item)
 {
     try {
-        m_lines->append(m_lines->fromItem(item));
+        Line line = m_lines->fromItem(item);
+        const QString repeated = repeatedLineValue(m_lines->all() + QList<Line>{line});
+        if (!repeated.isEmpty()) {
+            warn(u"Peringatan !"_s, u"No bukti '"_s + repeated + u"' sudah ada"_s);
+            return;
+        }
+        m_lines->append(std::move(line));
     } catch (const std::exception &e) {
         warn(u"Error"_s, failureText(e));
     }
@@ -448,11 +472,17 @@ QCoro::Task<bool> DocumentController::save(bool edit)
         co_return false;
     }
     if (m_lines->isEmpty()) {
-        warn(u"Peringatan !"_s, u"Belum ada detil Transaksi yang di input"_s);
+        const bool ownWords = !edit && !m_rules.emptyLinesOnAdd.isEmpty();
+        warn(u"Peringatan !"_s,
+             ownWords ? m_rules.emptyLinesOnAdd : u"Belum ada detil Transaksi yang di input"_s);
         co_return false;
     }
     if (!m_lines->isReadable()) {
         warn(u"Peringatan !"_s, u"Format angka tidak valid"_s);
+        co_return false;
+    }
+    if (const QString repeated = repeatedLineValue(m_lines->all()); !repeated.isEmpty()) {
+        warn(u"Peringatan !"_s, u"No bukti '"_s + repeated + u"' sudah ada"_s);
         co_return false;
     }
     if (m_rules.refuseLines) {

@@ -78,6 +78,13 @@ struct DocumentRules
     // the kind's own test of readable lines before anything is sent: the
     // warning shown under "Peringatan !", or empty when they may be saved
     std::function<QString(const DocumentLines &)> refuseLines;
+    // the warning of a new document without lines, where the kind words it
+    // apart from an edit's (empty: the same for both)
+    QString emptyLinesOnAdd;
+    // a line value the document holds once (the purchase a payment line
+    // settles): a pick that would repeat it, and a save of lines that repeat
+    // it, are refused (empty: none)
+    QString uniqueLineValue;
 };
 
 // The print and export cells of item documents (materials or goods): the
@@ -168,7 +175,8 @@ public:
 
     // the items the line search offers (rows of materials, goods, accounts, ...)
     const Rows &items() const { return m_items; }
-    // append a new line copying an offered item; notifies
+    // append a new line copying an offered item; notifies. An item whose
+    // unique value a line already holds is refused (the user told).
     void addKeranjang(const Row &item);
     // the totals follow the lines by themselves; this only tells the listeners
     void hitungSubTotal();
@@ -229,6 +237,8 @@ protected:
 private:
     std::optional<int> indexOf(const Row &row) const;
     bool requireManager() const;
+    // the repeated unique line value, or empty when every line holds its own
+    QString repeatedLineValue(const QList<Line> &lines) const;
     // true: taken, false: failed (told), none: a newer read or form took over.
     // emptyFirst: the lines go at once (an opened document); else they stay
     // until the new ones are taken whole, and stay as they were on a failure.

@@ -11,16 +11,7 @@ namespace {
 // a stored amount: a number, or a text holding one; absent reads as none
 std::optional<double> storedNumber(const Row &row, const QString &key)
 {
-    const QJsonValue v = row.value(key);
-    if (v.isDouble())
-        return v.toDouble();
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    if (!v.isString() || !ok || !std::isfinite(d))
-        throw RowFormatError(u"Angka tidak valid di kolom %1: %2"_s.arg(key, valueText(v)));
-    return d;
+    return rowread::numberField(row, key);
 }
 
 // NO_ID as a number or a text holding a whole number

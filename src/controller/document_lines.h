@@ -45,6 +45,7 @@ public:
     int size() const { return int(m_lines.size()); }
     bool isEmpty() const { return m_lines.isEmpty(); }
     const Line &at(int line) const { return m_lines.at(line); }
+    const QList<Line> &all() const { return m_lines; }
 
     // A cell's text as shown: a text as stored, a number in its plain form
     // (formatting is the form's), an unreadable number as it was typed.

@@ -1,6 +1,10 @@
 #include "controller/master_data_controller.h"
+#include "config/config.h"
+#include "controller/login_controller.h"
+#include "core/prefs.h"
 #include "core/services.h"
 #include "core/task_util.h"
+#include "model/document_model.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,21 +13,34 @@
 using namespace Qt::StringLiterals;
 
 MasterDataController::MasterDataController(const master::Endpoints &endpoints, MasterMessages messages,
-                                           QObject *parent)
-    : Controller(parent), m_endpoints(endpoints), m_messages(std::move(messages))
+                                           RecordRules rules, QObject *parent)
+    : Controller(parent), m_endpoints(endpoints), m_messages(std::move(messages)), m_rules(std::move(rules)),
+      m_tgl(services::today())
 {
+    if (numbered())
+        limitPaging();
 }
 
 QCoro::Task<void> MasterDataController::initData()
 {
-    c_page.setText(u"1"_s);
     limitPaging();
+    if (numbered()) {
+        co_await search(QString());
+        co_return;
+    }
+    c_page.setText(u"1"_s);
     co_await selectDataPaginate(true);
 }
 
 void MasterDataController::limitPaging()
 {
-    limitItems = {{u"10"_s, 10}, {u"30"_s, 30}, {u"50"_s, 50}, {u"100"_s, 100}};
+    if (numbered()) {
+        // one page size, nothing to choose
+        const int n = std::max(1, m_rules.pageSize);
+        limitItems = {{QString::number(n), n}};
+    } else {
+        limitItems = {{u"10"_s, 10}, {u"30"_s, 30}, {u"50"_s, 50}, {u"100"_s, 100}};
+    }
     limit = limitItems.first().value;
 }
 
@@ -163,7 +180,8 @@ QString MasterDataController::footerText() const
 
 int MasterDataController::rowNumber(int index) const
 {
-    return (unpaged ? 0 : offset) + index + 1;
+    // a numbered kind numbers each page from 1
+    return (unpaged || numbered() ? 0 : offset) + index + 1;
 }
 
 QCoro::Task<void> MasterDataController::goToPage(int index, int pageSize)
@@ -212,7 +230,8 @@ QCoro::Task<void> MasterDataController::submitPage(QString text)
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
     const int index = (ok && n >= 1) ? n - 1 : 0;
-    if (index == page_index)
+    // unpaged rows are no page: the page asked for is read even when it is the current one
+    if (index == page_index && !unpaged)
         co_return;
     co_await goToPage(index);
 }
@@ -229,7 +248,17 @@ TextField *MasterDataController::field(const QString &key) const
     for (const FormField &f : m_fields)
         if (f.key == key)
             return f.field;
+    if (numbered() && key == m_endpoints.numbering.dateKey)
+        return const_cast<TextField *>(&tglController);
     return nullptr;
+}
+
+void MasterDataController::setTgl(QDate date)
+{
+    if (!date.isValid())
+        return;
+    m_tgl = date;
+    tglController.setText(date.toString(u"d-M-yyyy"_s));
 }
 
 void MasterDataController::resetField()
@@ -238,10 +267,47 @@ void MasterDataController::resetField()
         f.field->clear();
 }
 
+QCoro::Task<void> MasterDataController::init_new()
+{
+    const int generation = ++m_formGeneration;
+    resetField();
+    m_editNumber.clear();
+    m_editPeriod.clear();
+    if (!numbered())
+        co_return;
+    const master::Numbering &n = m_endpoints.numbering;
+    // a new record starts dated today, as a new document does
+    const QDate today = services::today();
+    setTgl(today);
+    try {
+        const int count = co_await master::countMonth(m_endpoints, today.toString(u"yyyy-MM"_s));
+        if (generation != m_formGeneration)
+            co_return; // another form opened meanwhile
+        numberCount = count;
+        if (TextField *number = field(n.numberKey))
+            number->setText(document::number(n.prefix, n.infix, today, count));
+    } catch (const std::exception &e) {
+        if (generation == m_formGeneration)
+            services::notifier().toast(u"Error"_s, failureText(e), false);
+    }
+}
+
 QCoro::Task<void> MasterDataController::init_edit(Row row)
 {
+    ++m_formGeneration;
     for (const FormField &f : m_fields)
         f.field->setText(rowText(row, f.key));
+    if (numbered()) {
+        const master::Numbering &n = m_endpoints.numbering;
+        m_editNumber = rowText(row, n.numberKey);
+        m_editPeriod = rowText(row, u"PER"_s);
+        const QDate date = document::rowDate(row.value(n.dateKey));
+        if (date.isValid())
+            setTgl(date);
+        else
+            services::notifier().toast(u"Error"_s,
+                                       u"Tanggal transaksi tidak valid: "_s + rowText(row, n.dateKey), false);
+    }
     notifyListeners();
     co_return;
 }
@@ -253,7 +319,57 @@ master::RecordMap MasterDataController::recordMap(const QJsonValue &id) const
         map.insert(u"NO_ID"_s, valueText(id));
     for (const FormField &f : m_fields)
         map.insert(f.key, f.field->text());
+    if (numbered()) {
+        const master::Numbering &n = m_endpoints.numbering;
+        map.insert(n.dateKey, m_tgl.toString(u"yyyy-MM-dd"_s));
+        map.insert(u"FLAG"_s, n.flag);
+        // an edit keeps the period its record was stored with
+        const bool keepsPeriod = !id.isUndefined() && prefs::isValidPeriode(m_editPeriod);
+        map.insert(u"PER"_s, keepsPeriod ? m_editPeriod : prefs::periode());
+        map.insert(u"USRNM"_s, LoginController::nama_staff);
+    }
+    // amounts go in plain decimal (save refused the unreadable ones)
+    for (const QString &key : m_rules.moneyKeys)
+        map.insert(key, numberText(parseMoney(map.value(key)).value_or(0.0)));
     return map;
+}
+
+QString MasterDataController::missingText(bool isNew) const
+{
+    const QList<RequiredText> &required = isNew ? m_rules.requiredOnAdd : m_rules.requiredOnEdit;
+    if (required.isEmpty()) {
+        // the first two fields are the code and the name; blanks count as text
+        if (m_fields.value(0).field->text().isEmpty())
+            return m_messages.emptyCode;
+        if (m_fields.value(1).field->text().isEmpty())
+            return m_messages.emptyName;
+        return QString();
+    }
+    for (const RequiredText &r : required) {
+        const TextField *f = field(r.key);
+        if (!f || f->text().isEmpty())
+            return r.message;
+    }
+    return QString();
+}
+
+QCoro::Task<bool> MasterDataController::numberTaken(bool isNew)
+{
+    if (!numbered())
+        co_return false;
+    const QString key = m_endpoints.numbering.numberKey;
+    const QString number = field(key) ? field(key)->text() : QString();
+    // an edit that keeps its own number is not tested
+    if (!isNew && number == m_editNumber)
+        co_return false;
+    const Rows found = co_await master::search(m_endpoints, number);
+    for (const Row &r : found) {
+        if (rowText(r, key) == number) {
+            services::notifier().toast(u"Peringatan !"_s, u"No bukti '"_s + number + u"' sudah ada"_s, false);
+            co_return true;
+        }
+    }
+    co_return false;
 }
 
 QCoro::Task<bool> MasterDataController::save(QJsonValue id)
@@ -265,19 +381,24 @@ QCoro::Task<bool> MasterDataController::save(QJsonValue id)
         n.toast(u"Error"_s, u"Data tanpa NO_ID tidak dapat diubah"_s, false);
         co_return false;
     }
-    // the first two fields are the code and the name; blanks count as text
-    if (m_fields.value(0).field->text().isEmpty()) {
-        n.toast(u"Peringatan !"_s, m_messages.emptyCode, false);
+    if (const QString missing = missingText(isNew); !missing.isEmpty()) {
+        n.toast(u"Peringatan !"_s, missing, false);
         co_return false;
     }
-    if (m_fields.value(1).field->text().isEmpty()) {
-        n.toast(u"Peringatan !"_s, m_messages.emptyName, false);
-        co_return false;
+    // an amount that cannot be read is never sent as 0
+    for (const QString &key : m_rules.moneyKeys) {
+        const TextField *f = field(key);
+        if (!f || !parseMoney(f->text())) {
+            n.toast(u"Peringatan !"_s, u"Format angka tidak valid"_s, false);
+            co_return false;
+        }
     }
     InFlight busy(this);
     LoadingGuard loading;
     try {
         if (isNew && co_await refuseNew())
+            co_return false;
+        if (co_await numberTaken(isNew))
             co_return false;
         const master::RecordMap map = recordMap(id);
         bool accepted = false;

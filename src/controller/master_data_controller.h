@@ -4,6 +4,7 @@
 #include "model/model_master.h"
 
 #include <QCoroTask>
+#include <QDate>
 #include <QDateTime>
 #include <QJsonValue>
 #include <QList>
@@ -24,6 +25,29 @@ struct MasterMessages
     QString edited;
 };
 
+// A text a save requires, and what the user is told when it is empty.
+struct RequiredText
+{
+    QString key;
+    QString message;
+};
+
+// What a flat numbered record (a transaction kept in a paged register, its
+// model's descriptor numbered) checks beyond master data. Its register
+// opens on every record, unpaged, reads pages of one fixed size when the
+// user moves to another page and numbers each page's rows from 1.
+struct RecordRules
+{
+    // the texts tested in order, the first empty one told (empty lists: the
+    // code, then the name, with the kind's messages)
+    QList<RequiredText> requiredOnAdd;
+    QList<RequiredText> requiredOnEdit;
+    // amounts typed as text: read strictly (rupiah or a plain number) and
+    // sent in plain decimal; an unreadable one refuses the save
+    QStringList moneyKeys;
+    int pageSize = 50;
+};
+
 // The state and operations every paged master-data list shares: one page of
 // rows at a time with its count, unpaged searches, the form texts, saves and
 // deletes. A kind is its endpoints, its form fields in key order and its messages.
@@ -31,7 +55,7 @@ class MasterDataController : public Controller
 {
     Q_OBJECT
 public:
-    MasterDataController(const master::Endpoints &endpoints, MasterMessages messages,
+    MasterDataController(const master::Endpoints &endpoints, MasterMessages messages, RecordRules rules = {},
                          QObject *parent = nullptr);
 
     // --- list state
@@ -53,6 +77,8 @@ public:
     // The loads below never fail to their caller: a failure (no connection, a
     // reply that cannot be read) keeps the rows and the paging values, shows
     // "Error" with its text (once for a burst of failures) and notifies.
+    // The list opens on page 1; a numbered kind's on every record, unpaged,
+    // its search text, page field and paging values as they were.
     QCoro::Task<void> initData();
     void limitPaging();
     QCoro::Task<void> selectDataPaginate(bool reset);
@@ -72,7 +98,8 @@ public:
     int rowNumber(int index) const;      // the number a row is shown with
     QCoro::Task<void> previousPage();
     QCoro::Task<void> nextPage();
-    // a typed page number; unreadable or below 1 means page 1
+    // a typed page number; unreadable or below 1 means page 1 (the page
+    // shown is read again only when the list shows unpaged rows)
     QCoro::Task<void> submitPage(QString text);
     // a new page size starts again at page 1
     QCoro::Task<void> setPageSize(int value);
@@ -87,19 +114,33 @@ public:
     TextField *field(const QString &key) const;
     void resetField();
     QCoro::Task<void> init_add() { co_return; }
-    // each field from the row's value for its key ("" when it has none); notifies
+    // A new record: the texts cleared; a numbered kind's is dated today and
+    // its number proposed from this month's count.
+    QCoro::Task<void> init_new();
+    // each field from the row's value for its key ("" when it has none), a
+    // numbered kind's date and period from the row's own; notifies
     QCoro::Task<void> init_edit(Row row);
     // Validates and sends the form: an insert when id is undefined, else an
     // update keyed by id. True once the server accepted it. An update without
     // an id (null or blank) is refused with "Error": the server would change
-    // nothing and still answer 200.
+    // nothing and still answer 200. A numbered kind's new number (added, or
+    // changed by an edit) that its own list already holds is refused.
     QCoro::Task<bool> save(QJsonValue id);
+
+    // --- a numbered kind's form
+    TextField tglController; // shows tgl() as "d-M-yyyy"
+    // the date that is saved; setTgl also rewrites tglController
+    QDate tgl() const { return m_tgl; }
+    void setTgl(QDate date);
+    int numberCount = 0; // this month's rows found by the last count
+    bool numbered() const { return m_endpoints.numbered(); }
 
     // requests of this controller still waiting for their reply
     int requestsInFlight() const { return m_inFlight; }
 
     const master::Endpoints &endpoints() const { return m_endpoints; }
     const MasterMessages &messages() const { return m_messages; }
+    const RecordRules &recordRules() const { return m_rules; }
 
 protected:
     // counts a request from its start to its end, whichever way it ends
@@ -133,9 +174,18 @@ private:
     QCoro::Task<bool> loadPage();
     // pageSize > 0 changes the page size too
     QCoro::Task<void> goToPage(int index, int pageSize = 0);
+    // the first required text that is empty: its message, else empty
+    QString missingText(bool isNew) const;
+    // true when a numbered kind's number is already in its list (the user told)
+    QCoro::Task<bool> numberTaken(bool isNew);
     master::Endpoints m_endpoints;
     MasterMessages m_messages;
+    RecordRules m_rules;
     QList<FormField> m_fields;
+    QDate m_tgl;
+    QString m_editNumber; // the number of the record an edit opened
+    QString m_editPeriod;
+    int m_formGeneration = 0;
     quint64 m_newest = 0; // ticket of the newest request that fills list
     int m_inFlight = 0;
     LoadFailures m_loadFailures;

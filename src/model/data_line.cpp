@@ -17,6 +17,20 @@ std::optional<int> intField(const Row &row, const QString &key)
     return static_cast<int>(v.toDouble());
 }
 
+std::optional<double> numberField(const Row &row, const QString &key)
+{
+    const QJsonValue v = row.value(key);
+    if (v.isDouble())
+        return v.toDouble();
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    if (!v.isString() || !ok || !std::isfinite(d))
+        throw RowFormatError(QStringLiteral("Angka tidak valid di kolom %1: %2").arg(key, valueText(v)));
+    return d;
+}
+
 std::optional<QString> textField(const Row &row, const QString &key)
 {
     const QJsonValue v = row.value(key);

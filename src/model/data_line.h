@@ -16,4 +16,7 @@ namespace rowread {
 std::optional<int> intField(const Row &row, const QString &key);
 // a text (or absent); any other kind throws RowFormatError
 std::optional<QString> textField(const Row &row, const QString &key);
+// an amount: a number or a text holding a decimal number ("15000.50"), none
+// when absent; anything else (an unreadable or endless one) throws RowFormatError
+std::optional<double> numberField(const Row &row, const QString &key);
 }

@@ -156,7 +156,11 @@ namespace document {
 // A document amount as sent: plain decimal with a decimal point (3 -> "3.0", 2.5 -> "2.5").
 QString decimalText(double v);
 // prefix + today as "yyMM" + infix + (count + 1), no leading zeros
-QString number(const DocumentKind &kind, QDate today, int monthCount);
+QString number(const QString &prefix, const QString &infix, QDate today, int monthCount);
+inline QString number(const DocumentKind &kind, QDate today, int monthCount)
+{
+    return number(kind.prefix, kind.infix, today, monthCount);
+}
 // The date a row's date text names: a bare date as it stands; a date-time
 // with a zone or an offset in local time first. Invalid when unreadable.
 QDate rowDate(const QJsonValue &value);

@@ -16,9 +16,21 @@ QString decimalText(double v)
     return s;
 }
 
-QString number(const DocumentKind &kind, QDate today, int monthCount)
+QString number(const QString &prefix, const QString &infix, QDate today, int monthCount)
 {
-    return kind.prefix + today.toString(u"yyMM"_s) + kind.infix + QString::number(monthCount + 1);
+    return prefix + today.toString(u"yyMM"_s) + infix + QString::number(monthCount + 1);
+}
+
+QCoro::Task<int> countMonth(QString table, QString month)
+{
+    // the table name comes from the program's own descriptors, the month is bound
+    const QString sql = u"SELECT COUNT(*) FROM `"_s + table + u"` WHERE TGL LIKE ?"_s;
+    const QString pattern = month + u'%';
+    // a named job: a lambda written inside the co_await expression would be destroyed twice
+    const auto job = [sql, pattern](QSqlDatabase &db) { return koneksi_mysql::scalar(db, sql, {pattern}); };
+    koneksi_mysql koneksi;
+    const qlonglong n = co_await koneksi.koneksi(job);
+    co_return static_cast<int>(n);
 }
 
 QDate rowDate(const QJsonValue &value)
@@ -55,13 +67,7 @@ QCoro::Task<Rows> document_model::selectList(QString cari, QString tglawal, QStr
 
 QCoro::Task<int> document_model::countBukti(QString month)
 {
-    // the table name comes from the kind's own descriptor, the month is bound
-    const QString sql = u"SELECT COUNT(*) FROM `"_s + kind().countedTable() + u"` WHERE TGL LIKE ?"_s;
-    const QString pattern = month + u'%';
-    // a named job: a lambda written inside the co_await expression would be destroyed twice
-    const auto job = [sql, pattern](QSqlDatabase &db) { return koneksi_mysql::scalar(db, sql, {pattern}); };
-    const qlonglong n = co_await koneksi.koneksi(job);
-    co_return static_cast<int>(n);
+    return document::countMonth(kind().countedTable(), std::move(month));
 }
 
 QCoro::Task<Rows> document_model::get_no_bukti(QString no_bukti)

@@ -18,6 +18,12 @@ private:
     bool m_partial;
 };
 
+namespace document {
+// The rows of one of the program's own tables dated in a month ("yyyy-MM"),
+// counted off the UI thread on a connection of its own; throws DbError.
+QCoro::Task<int> countMonth(QString table, QString month);
+} // namespace document
+
 // The calls every document kind shares, driven by its descriptor: the
 // register list, the month count on the database, the number test, reading a
 // document's lines, the write sequences and the delete.

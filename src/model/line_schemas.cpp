@@ -35,4 +35,18 @@ LineSchema counted(const QString &codeKey, const QString &nameKey)
     s.sums = {{u"sumQty"_s, u"QTY"_s}};
     return s;
 }
+
+LineSchema settled(const QString &numberKey)
+{
+    using T = LineField::Type;
+    LineSchema s;
+    s.fields = {
+        {.name = numberKey, .readKey = u"NO_FAKTUR"_s, .itemKey = u"NO_BUKTI"_s},
+        {.name = u"NOTES"_s, .readKey = u"URAIAN"_s, .itemKey = u"NOTES"_s},
+        {.name = u"TOTAL"_s, .type = T::Money, .itemKey = u"TOTAL"_s},
+        {.name = u"BAYAR"_s, .type = T::Money, .initial = 0.0},
+    };
+    s.sums = {{u"sumTotal"_s, u"TOTAL"_s}, {u"sumBayar"_s, u"BAYAR"_s}};
+    return s;
+}
 } // namespace lines

@@ -20,6 +20,11 @@ inline LineSchema goods(bool priced = true)
 // picked item, then the quantity, the recorded stock (STOCKR) and the counted
 // stock (FISIK), each typed apart and 0 on a new line. Sum: sumQty over QTY.
 LineSchema counted(const QString &codeKey, const QString &nameKey);
+// Payment lines, one per document settled (a purchase, a sale): its number
+// (sent under numberKey, stored back as NO_FAKTUR), its note (stored back as
+// URAIAN) and its total copied from the picked document, then the amount
+// paid, 0 until typed. Sums: sumTotal over TOTAL, sumBayar over BAYAR.
+LineSchema settled(const QString &numberKey);
 } // namespace lines
 
 // Key lists written the way the descriptors read best.

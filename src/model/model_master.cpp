@@ -1,4 +1,5 @@
 #include "model/model_master.h"
+#include "model/document_model.h"
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +59,11 @@ QCoro::Task<bool> update(const Endpoints &kind, RecordMap map)
 QCoro::Task<void> remove(const Endpoints &kind, QString id)
 {
     return rest::write(kind.remove, {{u"NO_ID"_s, id}});
+}
+
+QCoro::Task<int> countMonth(const Endpoints &kind, QString month)
+{
+    return document::countMonth(kind.numbering.countTable, std::move(month));
 }
 
 int countValue(const Rows &countRows)

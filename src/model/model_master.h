@@ -8,6 +8,19 @@
 // suppliers, materials, goods); a kind differs only in endpoints and keys.
 namespace master {
 
+// What a flat numbered record (a transaction kept in a paged register) is
+// sent with beyond its typed texts: a number proposed as documents are, from
+// this month's rows of a table, a date, a flag, the period and the user.
+struct Numbering
+{
+    QString prefix;     // prefix + today as "yyMM" + infix + (count + 1)
+    QString infix;
+    QString countTable; // the table whose rows of this month are counted
+    QString flag;       // sent under FLAG
+    QString numberKey = QStringLiteral("NO_BUKTI");
+    QString dateKey = QStringLiteral("TGL"); // the date, "yyyy-MM-dd"
+};
+
 struct Endpoints
 {
     QString search;
@@ -19,6 +32,9 @@ struct Endpoints
     QString remove;
     // the record keys, in the order the insert sends them
     QStringList keys;
+    // a flat numbered record's number and fixed values (no prefix: a master record)
+    Numbering numbering;
+    bool numbered() const { return !numbering.prefix.isEmpty(); }
 };
 
 // Values by key; the insert ignores NO_ID, the update sends it first.
@@ -38,6 +54,9 @@ QCoro::Task<bool> insert(const Endpoints &kind, RecordMap map);
 QCoro::Task<bool> update(const Endpoints &kind, RecordMap map);
 // completes only on 2xx, throws RestError otherwise
 QCoro::Task<void> remove(const Endpoints &kind, QString id);
+
+// the rows of a numbered kind's counted table dated in the month ("yyyy-MM"); throws DbError
+QCoro::Task<int> countMonth(const Endpoints &kind, QString month);
 
 // the number in the first row's COUNT(*) (a number or its text); 0 when unreadable or negative
 int countValue(const Rows &countRows);

@@ -6,6 +6,7 @@
 // of the records' keys and values of every kind.
 #include "fuzz.h"
 #include "model/data_account.h"
+#include "model/data_beli.h"
 #include "model/data_bhn.h"
 #include "model/data_brg.h"
 #include "model/data_jual.h"
@@ -64,6 +65,8 @@ const Record kRecords[] = {
         "DataAccount",
         {{"NO_ID", Int}, {"ACNO", Text}, {"NAMA", Text}, {"URAIAN", Text}, {"JUMLAH", Number}}),
     record<DataJual>("DataJual", {{"NO_ID", Int}, {"NO_BUKTI", Text}, {"NOTES", Text}, {"TOTAL", Decimal, Required}}),
+    record<DataBeli>("DataBeli",
+                     {{"NO_ID", Int}, {"NO_BUKTI", Text}, {"NOTES", Text}, {"TOTAL", Decimal, Required}}),
 };
 
 enum class Fit { Absent, Right, Wrong, Either };

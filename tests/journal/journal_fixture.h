@@ -6,7 +6,7 @@
 #include "controller/mutasibhn_controller.h"
 #include "controller/mutasibrg_controller.h"
 #include "controller/pakaibhn_controller.h"
-#include "purchasing/purchasing_fixture.h" // freshRun, formKeys
+#include "purchasing/purchasing_fixture.h" // freshRun, formKeys, formValues
 
 struct JournalKind
 {
@@ -159,10 +159,4 @@ inline void addLine(const JournalKind &k, const QString &code, double a, double 
     }
 }
 
-inline QStringList formValues(const Form &form)
-{
-    QStringList values;
-    for (const auto &p : form)
-        values << p.second;
-    return values;
-}
+

@@ -4,6 +4,7 @@
 #include "controller/brg_controller.h"
 #include "controller/customer_controller.h"
 #include "controller/supplier_controller.h"
+#include "controller/thutbahan_controller.h"
 #include "core/registry.h"
 #include "support/fake_server.h"
 #include "support/test_env.h"
@@ -21,6 +22,9 @@ struct KindCase
     QStringList keys; // insert order
     QString emptyCode, emptyName, added, edited;
     std::function<MasterDataController *()> controller;
+    // a flat numbered record's register: opens unpaged, pages of 50, each page numbered from 1
+    bool numbered = false;
+    int limit() const { return numbered ? 50 : 10; }
 };
 
 inline QStringList partyKeys(const QString &code, const QString &name)
@@ -54,9 +58,35 @@ inline const QList<KindCase> &kinds()
     return k;
 }
 
+// the paged registers the mechanism also serves: the master kinds and the payable transactions
+inline const QList<KindCase> &pagedKinds()
+{
+    static const QList<KindCase> k = [] {
+        QList<KindCase> all = kinds();
+        KindCase t{"thutbahan",
+                   "tampil_thut_bahan",
+                   "cari_thut_bahan",
+                   "thut_paginate_bahan",
+                   "count_thutpaginate_bahan",
+                   "tambah_thut_bahan",
+                   "ubah_thut_bahan",
+                   "hapus_thut_bahan",
+                   {"NO_BUKTI", "TGL", "NO_BELI", "KODES", "NAMAS", "TOTAL", "NOTES", "FLAG", "PER", "USRNM"},
+                   "No. bukti wajib di isi !",
+                   "Silahkan isi nama supplier !",
+                   "Berhasil menambah transaksi hutang bahan !",
+                   "Berhasil Mengedit Transaksi Hutang Bahan !",
+                   [] { return ctrl<ThutbahanController>(); }};
+        t.numbered = true;
+        all.append(t);
+        return all;
+    }();
+    return k;
+}
+
 inline const KindCase &kind(const QString &name)
 {
-    for (const KindCase &k : kinds())
+    for (const KindCase &k : pagedKinds())
         if (k.name == name)
             return k;
     qFatal("unknown kind");
@@ -119,7 +149,8 @@ inline bool settled(int timeoutMs = 5000)
 {
     return QTest::qWaitFor(
         [] {
-            return std::ranges::all_of(kinds(), [](const KindCase &k) { return k.controller()->requestsInFlight() == 0; });
+            return std::ranges::all_of(
+                pagedKinds(), [](const KindCase &k) { return k.controller()->requestsInFlight() == 0; });
         },
         timeoutMs);
 }

@@ -17,12 +17,21 @@ class TestMasterControllers : public QObject
         table.install(*server, k);
         MasterDataController *c = k.controller();
         await(c->initData());
+        // a numbered register opens on every record: its first page is one move away
+        if (k.numbered)
+            await(c->selectDataPaginate(true));
         return c;
     }
     void addKinds()
     {
         QTest::addColumn<QString>("name");
         for (const KindCase &k : kinds())
+            QTest::newRow(qPrintable(k.name)) << k.name;
+    }
+    void addPagedKinds()
+    {
+        QTest::addColumn<QString>("name");
+        for (const KindCase &k : pagedKinds())
             QTest::newRow(qPrintable(k.name)) << k.name;
     }
     // the reload a save or delete starts without waiting for it
@@ -66,25 +75,32 @@ private slots:
         QCOMPARE(req.keys(), (QStringList{"cari", "offset", "limit"}));
     }
 
-    // 25 rows at 10 a page: three pages, Next and Previous as far as they go
-    void pagingFooter_data() { addKinds(); }
+    // two and a half pages: three pages, Next and Previous as far as they go
+    void pagingFooter_data() { addPagedKinds(); }
     void pagingFooter()
     {
         QFETCH(QString, name);
-        MasterDataController *c = open(name, 25);
         const KindCase &k = kind(name);
-        QCOMPARE(c->footerText(), "Showing 1 to 10 of 25 entries");
+        const int L = k.limit();
+        const auto showing = [](int a, int b, int n) {
+            return QString("Showing %1 to %2 of %3 entries").arg(a).arg(b).arg(n);
+        };
+        MasterDataController *c = open(name, L * 5 / 2);
+        const int n = L * 5 / 2;
+        QCOMPARE(c->limit, L);
+        QCOMPARE(c->footerText(), showing(1, L, n));
         QCOMPARE(c->page, 2.5);
         QVERIFY(!c->canPrevious());
         QVERIFY(c->canNext());
         await(c->nextPage());
-        QCOMPARE(c->footerText(), "Showing 11 to 20 of 25 entries");
+        QCOMPARE(c->footerText(), showing(L + 1, 2 * L, n));
         QCOMPARE(c->c_page.text(), "2");
         QVERIFY(c->canPrevious() && c->canNext());
         await(c->nextPage());
-        QCOMPARE(c->footerText(), "Showing 21 to 25 of 25 entries");
-        QCOMPARE(c->rowNumber(0), 21);
-        QCOMPARE(c->list.size(), 5);
+        QCOMPARE(c->footerText(), showing(2 * L + 1, n, n));
+        // a numbered register numbers each page from 1
+        QCOMPARE(c->rowNumber(0), k.numbered ? 1 : 2 * L + 1);
+        QCOMPARE(c->list.size(), L / 2);
         QVERIFY(!c->canNext());
         const int pages = server->count(k.page);
         await(c->nextPage()); // grey: does nothing
@@ -94,7 +110,8 @@ private slots:
         QCOMPARE(c->c_page.text(), "1");
         await(c->previousPage());
         QCOMPARE(server->count(k.page), pages + 2);
-        QCOMPARE(sentOffsets(*server, k), (QList<int>{0, 10, 20, 10, 0}));
+        QCOMPARE(sentOffsets(*server, k), (QList<int>{0, L, 2 * L, L, 0}));
+        QCOMPARE(server->last(k.page)->value("limit"), QString::number(L));
     }
 
     void exactPagesEndWithoutNext()
@@ -169,6 +186,19 @@ private slots:
         QVERIFY(std::ranges::all_of(sentOffsets(*server, kind("account")), [](int o) { return o >= 0; }));
     }
 
+    // unpaged rows are no page: the page typed is read even when it is the page index held
+    void typedPageAfterASearchIsRead()
+    {
+        MasterDataController *c = open("supplier", 25);
+        await(c->search("01"));
+        QVERIFY(c->unpaged);
+        const int pages = server->count("suppaginate");
+        await(c->submitPage("1"));
+        QCOMPARE(server->count("suppaginate"), pages + 1);
+        QVERIFY(!c->unpaged);
+        QCOMPARE(c->footerText(), "Showing 1 to 10 of 25 entries");
+    }
+
     // a search shows every match, numbered from 1, with a footer that describes them
     void searchIsUnpaged_data() { addKinds(); }
     void searchIsUnpaged()
@@ -194,7 +224,7 @@ private slots:
     }
 
     // the reply to an older request never replaces the newer one's rows
-    void newestRequestWins_data() { addKinds(); }
+    void newestRequestWins_data() { addPagedKinds(); }
     void newestRequestWins()
     {
         QFETCH(QString, name);
@@ -237,24 +267,26 @@ private slots:
     }
 
     // the delete goes by the row given, and the current page is shown afterwards
-    void deleteByIdentity_data() { addKinds(); }
+    void deleteByIdentity_data() { addPagedKinds(); }
     void deleteByIdentity()
     {
         QFETCH(QString, name);
         const KindCase &k = kind(name);
-        MasterDataController *c = open(name, 25);
+        const int L = k.limit();
+        MasterDataController *c = open(name, L * 5 / 2);
         await(c->nextPage());
-        await(c->nextPage()); // page 3: rows 21..25
+        await(c->nextPage()); // page 3: the last half page
         const Row tapped = c->list.at(2);
         // the list changes while the dialog is open
         await(c->search("001"));
         const int counts = server->count(k.count);
         QVERIFY(await(c->hapus_akun(tapped)));
         QCOMPARE(server->last(k.remove)->form, (Form{{"NO_ID", rowText(tapped, "NO_ID")}}));
-        QCOMPARE(rowText(tapped, "NO_ID"), "23");
+        QCOMPARE(rowText(tapped, "NO_ID"), QString::number(2 * L + 3));
         waitForReload(k, counts);
-        QTRY_COMPARE(c->list.size(), 4);
-        QCOMPARE(c->footerText(), "Showing 21 to 24 of 24 entries");
+        QTRY_COMPARE(c->list.size(), L / 2 - 1);
+        QCOMPARE(c->footerText(),
+                 QString("Showing %1 to %2 of %2 entries").arg(2 * L + 1).arg(L * 5 / 2 - 1));
         QVERIFY(!c->unpaged);
         QVERIFY(notes.toasts.isEmpty());
     }
@@ -298,7 +330,7 @@ private slots:
         for (const QString &op : operations)
             for (const QString &f : failures)
                 QTest::addRow("%s, %s", qPrintable(op), qPrintable(f)) << "supplier" << op << f;
-        for (const KindCase &k : kinds())
+        for (const KindCase &k : pagedKinds())
             QTest::addRow("%s, search, malformed", qPrintable(k.name)) << k.name << "search" << "malformed";
     }
     void failedLoadsKeepTheRowsAndSayError()
@@ -424,7 +456,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QJsonValue>("id");
-        for (const KindCase &k : kinds()) {
+        for (const KindCase &k : pagedKinds()) {
             QTest::addRow("%s, no NO_ID", qPrintable(k.name)) << k.name << QJsonValue(QJsonValue::Null);
             QTest::addRow("%s, empty NO_ID", qPrintable(k.name)) << k.name << QJsonValue("");
             QTest::addRow("%s, blank NO_ID", qPrintable(k.name)) << k.name << QJsonValue(" ");

@@ -129,6 +129,14 @@ inline QStringList formKeys(const Form &form)
     return keys;
 }
 
+inline QStringList formValues(const Form &form)
+{
+    QStringList values;
+    for (const auto &p : form)
+        values << p.second;
+    return values;
+}
+
 inline QString formValue(const Form &form, const QString &key)
 {
     for (const auto &p : form)

@@ -120,10 +120,7 @@ inline void typeInto(QLineEdit *e, const QString &text)
 
 inline bool hasToast(const QString &title, const QString &message)
 {
-    for (const auto &t : TestEnv::get().notifier.toasts)
-        if (t.title == title && t.message == message)
-            return true;
-    return false;
+    return TestEnv::get().notifier.has(title, message);
 }
 
 inline Row orderRow(const QString &number, const QString &date = QStringLiteral("2026-12-15"),

@@ -35,6 +35,13 @@ public:
         open = 0;
     }
     Toast lastToast() const { return toasts.isEmpty() ? Toast{} : toasts.last(); }
+    bool has(const QString &title, const QString &message) const
+    {
+        for (const Toast &t : toasts)
+            if (t.title == title && t.message == message)
+                return true;
+        return false;
+    }
     void clear()
     {
         toasts.clear();

@@ -214,6 +214,13 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
             rowLayout->setSpacing(16);
             grid->addLayout(rowLayout);
         }
+        if (f.blank) {
+            // a widget, not a spacer: the row's spacing falls around it as around a field
+            auto *gap = new QWidget(header);
+            gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            rowLayout->addWidget(gap, f.stretch);
+            continue;
+        }
         auto *box = new QVBoxLayout();
         box->setSpacing(4);
         auto *label = new QLabel(f.label, header);
@@ -256,7 +263,7 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
             for (int i : suggestItems(items, s, typed)) {
                 QStringList cells;
                 for (const QString &key : s.shown)
-                    cells << rowText(items[i], key);
+                    cells << s.cell(items[i], key);
                 out.append({cells, i});
             }
             return out;

@@ -3,12 +3,24 @@
 #include "config/config.h"
 #include "controller/document_controller.h"
 #include "core/task_util.h"
+#include "model/data_line.h"
 #include "view/document/document_form.h"
 #include "view/widget/date_picker.h"
 #include "view/widget/live_number.h"
 
 #include <algorithm>
 #include <cmath>
+
+QString ItemSearch::cell(const Row &item, const QString &key) const
+{
+    if (!decimalKeys.contains(key))
+        return rowText(item, key);
+    try {
+        return document::decimalText(rowread::numberField(item, key).value_or(0.0));
+    } catch (const RowFormatError &) {
+        return rowText(item, key);
+    }
+}
 
 QList<int> suggestItems(const Rows &items, const ItemSearch &search, const QString &typed)
 {
@@ -19,7 +31,7 @@ QList<int> suggestItems(const Rows &items, const ItemSearch &search, const QStri
         if (rowText(items[i], search.codeKey).startsWith(typed, Qt::CaseInsensitive))
             hits.append(i);
     std::stable_sort(hits.begin(), hits.end(), [&](int a, int b) {
-        return rowText(items[a], search.nameKey) < rowText(items[b], search.nameKey);
+        return search.cell(items[a], search.nameKey) < search.cell(items[b], search.nameKey);
     });
     if (hits.size() > 5)
         hits.resize(5);
@@ -113,6 +125,14 @@ QList<FormField> referenceHeader(DocumentController *c, const QString &reference
             text(QStringLiteral("Alamat"), c->field(QStringLiteral("ALAMAT")), RO::Always, 3),
             text(QStringLiteral("Kota"), c->field(QStringLiteral("KOTA")), RO::Always, 4),
             text(QStringLiteral("Notes"), c->field(QStringLiteral("NOTES")), RO::Never, 5)};
+}
+
+FormField blank(int row)
+{
+    FormField f;
+    f.row = row;
+    f.blank = true;
+    return f;
 }
 
 LineColumn lineNumber()

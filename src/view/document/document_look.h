@@ -45,6 +45,7 @@ struct FormField
     QString icon; // base name of the field's icon, or empty
     int row = 0;  // fields of one row stand side by side
     int stretch = 1;
+    bool blank = false;    // an empty cell that only keeps the columns in place
     bool isNumber = false; // the document number: read-only while a repair is pending
     // a tap, also on a read-only field (a picker, a date)
     std::function<void(DocumentFormScreen *)> onTap;
@@ -77,9 +78,13 @@ struct FormTotal
 struct ItemSearch
 {
     QString codeKey;   // item row column matched
-    QString nameKey;   // item row column ordered by
+    QString nameKey;   // item row column ordered by (as the text it is shown with)
     QStringList shown; // the suggestion's cells
     QList<int> stretch;
+    // columns shown, and ordered by, as amounts in plain decimal ("250000.0", "0.0" when absent)
+    QStringList decimalKeys;
+    // the text of an item's column in a suggestion
+    QString cell(const Row &item, const QString &key) const;
 };
 
 // Positions in items of what the search offers for a typed text.
@@ -122,6 +127,8 @@ FormField text(const QString &label, TextField *field, FormField::ReadOnly readO
 FormField number(DocumentController *c, int row);
 FormField date(DocumentController *c, int row);
 FormField dueDate(DocumentController *c, int row);
+// an empty cell of a header row
+FormField blank(int row);
 
 // The header of a document whose party is picked: number and date; the
 // party's code (typed when adding) and due date; its name, address and town

@@ -16,15 +16,17 @@ void copyInto(DocumentController *form, const Row &row, const QStringList &keys)
 
 namespace pickers {
 PickerKind party(const PartyKeys &party, MasterDataController *source, QString selectedName,
-                 DocumentController *form)
+                 DocumentController *form, const PartyColumns &columns)
 {
     PickerKind k;
     k.title = u"Pilih "_s + party.caption;
-    k.columns = {{u"No."_s, u"NO_ID"_s, 1},
-                 {u"Kode "_s + party.caption, party.codeKey, 2},
-                 {u"Nama "_s + party.caption, party.nameKey, 4},
-                 {u"Kota"_s, u"KOTA"_s, 3},
-                 {u"Alamat"_s, u"ALAMAT"_s, 6}};
+    const auto width = [&columns](int i) { return columns.stretch.value(i, 1); };
+    const QString nameTitle = columns.nameTitle.isEmpty() ? u"Nama "_s + party.caption : columns.nameTitle;
+    k.columns = {{u"No."_s, u"NO_ID"_s, width(0)},
+                 {u"Kode "_s + party.caption, party.codeKey, width(1)},
+                 {nameTitle, party.nameKey, width(2)},
+                 {u"Kota"_s, u"KOTA"_s, width(3)},
+                 {u"Alamat"_s, u"ALAMAT"_s, width(4)}};
     k.source = source;
     k.rows = [source] { return source->list; };
     k.search = [source](const QString &text) { startDetached(source->search(text), "party search"); };

@@ -6,11 +6,20 @@ class DocumentController;
 class MasterDataController;
 
 namespace pickers {
+// How one form's copy of a party picker lays out its columns: the name
+// column's header (empty: "Nama " + the party's caption) and the widths of
+// "No.", code, name, town and address.
+struct PartyColumns
+{
+    QString nameTitle;
+    QList<int> stretch{1, 2, 4, 3, 6};
+};
+
 // "Pilih Supplier", "Pilih Customer": the party lookup's rows, searched on
 // every keystroke; the one named selectedName shows chosen. "Simpan" writes
 // its code, name, town and address into the form's header texts.
 PickerKind party(const PartyKeys &party, MasterDataController *source, QString selectedName,
-                 DocumentController *form);
+                 DocumentController *form, const PartyColumns &columns = {});
 
 // "Pilih PO Bahan", "Pilih Sales Order", "Pilih Surat Jalan": the register
 // rows of another kind (search starts its picker search), the document

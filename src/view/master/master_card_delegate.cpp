@@ -74,9 +74,11 @@ void MasterCardDelegate::clearHover()
         view->viewport()->update();
 }
 
-QSize MasterCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+QSize MasterCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return {option.rect.width() > 0 ? option.rect.width() : 400, kCardHeight};
+    // the list gives each card its full width; a width taken from the view
+    // before its scroll bar showed would run the cards under it
+    return {400, kCardHeight};
 }
 
 void MasterCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -3,10 +3,12 @@
 #include "controller/master_data_controller.h"
 #include "core/task_util.h"
 #include "view/common/bind_text.h"
+#include "view/document/icons.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -16,8 +18,30 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kColumns = 5;
 const char *const kLabelProperty = "masterLabel";
+
+// runs an input's tap, also when the input is read-only
+class TapFilter : public QObject
+{
+public:
+    TapFilter(QWidget *context, std::function<void(QWidget *)> onTap)
+        : QObject(context), m_context(context), m_onTap(std::move(onTap))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            m_onTap(m_context);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_context;
+    std::function<void(QWidget *)> m_onTap;
+};
 
 QCoro::Task<void> fillOnOpening(MasterDataController *c, bool isEdit, Row row)
 {
@@ -25,7 +49,7 @@ QCoro::Task<void> fillOnOpening(MasterDataController *c, bool isEdit, Row row)
     if (isEdit)
         co_await c->init_edit(row);
     else
-        c->resetField();
+        co_await c->init_new();
 }
 }
 
@@ -53,6 +77,7 @@ MasterFormScreen::MasterFormScreen(MasterDataController *controller, MasterFormS
         }
         m_tabs->addTab(page, tab.title);
     }
+    m_tabs->tabBar()->setVisible(m_tabs->count() > 1);
     body->addWidget(m_tabs, 1);
 
     // button bar under a rule: "Batal", then "Simpan", at the right end
@@ -112,13 +137,14 @@ QWidget *masterTabPage(MasterDataController *controller, const MasterTab &tab)
     grid->setContentsMargins(20, 16, 20, 16);
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(12);
-    // five equal columns with narrow gaps: 5 : 1 : 5 : 1 : 5 : 1 : 5 : 1 : 5
-    for (int c = 0; c < 2 * kColumns - 1; ++c)
+    // equal columns with narrow gaps: 5 : 1 : 5 : 1 : 5 ...
+    const int columns = std::max(1, tab.columns);
+    for (int c = 0; c < 2 * columns - 1; ++c)
         grid->setColumnStretch(c, c % 2 == 0 ? 5 : 1);
 
     int r = 0;
     for (const QList<MasterInput> &row : tab.rows) {
-        for (int i = 0; i < row.size() && i < kColumns; ++i) {
+        for (int i = 0; i < row.size() && i < columns; ++i) {
             const MasterInput &in = row.at(i);
             auto *cell = new QWidget(card);
             auto *cl = new QVBoxLayout(cell);
@@ -135,6 +161,14 @@ QWidget *masterTabPage(MasterDataController *controller, const MasterTab &tab)
                                 " background: white; }"_s);
             if (TextField *field = controller->field(in.key))
                 bindText(edit, field);
+            edit->setPlaceholderText(in.hint);
+            edit->setReadOnly(in.readOnly);
+            if (!in.icon.isEmpty())
+                edit->addAction(docIcon(in.icon), QLineEdit::TrailingPosition);
+            if (in.onTap) {
+                edit->installEventFilter(new TapFilter(edit, in.onTap));
+                edit->setCursor(Qt::PointingHandCursor);
+            }
             // the form finds its inputs by their labels
             edit->setProperty(kLabelProperty, in.label);
             cl->addWidget(edit);

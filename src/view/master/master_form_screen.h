@@ -18,14 +18,20 @@ struct MasterInput
 {
     QString label;
     QString key;
+    QString hint;
+    bool readOnly = false; // shown, never typed into (a picker or a date fills it)
+    QString icon;          // base name of an image at its end, or empty
+    // a tap, also on a read-only input (a picker, a date); context is the form's page
+    std::function<void(QWidget *context)> onTap;
 };
 
-// A tab page: rows of inputs on a grid of five equal columns.
+// A tab page: rows of inputs on a grid of equal columns.
 struct MasterTab
 {
     QString title;
     QList<QList<MasterInput>> rows;
     int emptyRows = 0; // rows with no input, below the others
+    int columns = 5;
 };
 
 // Builds the page of a tab: a scrolling raised card with the rows of inputs,
@@ -50,8 +56,8 @@ struct MasterFormSpec
 };
 
 // The add and edit form of a master record: tabs of plain inputs bound to the
-// controller's form texts, "Batal" and "Simpan". It closes after a save that
-// the controller reports as done.
+// controller's form texts (one tab shows as its page alone), "Batal" and
+// "Simpan". It closes after a save that the controller reports as done.
 class MasterFormScreen : public Screen
 {
     Q_OBJECT

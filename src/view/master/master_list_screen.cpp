@@ -106,7 +106,7 @@ MasterListScreen::MasterListScreen(MasterDataController *controller, MasterListS
     sl->addWidget(m_search, 1);
     body->addWidget(searchBox);
 
-    QStringList titles{u"No."_s};
+    QStringList titles{m_spec.numberHeader};
     titles += m_spec.headers;
     auto *header = new MasterHeader(titles, m_spec.weights, this);
     body->addWidget(header);
@@ -207,7 +207,8 @@ void MasterListScreen::refresh()
     // "Tidak ada data" only when the server said so; a failed load says "Error"
     m_rowsArea->setCurrentWidget(empty && !c->loadFailed ? static_cast<QWidget *>(m_empty) : m_list);
     m_showing->setVisible(!empty);
-    m_pageSize->setVisible(!empty);
+    // a single page size is no choice
+    m_pageSize->setVisible(!empty && c->limitItems.size() > 1);
     m_showing->setText(c->footerText());
 
     QSignalBlocker block(m_pageSize);

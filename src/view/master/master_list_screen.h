@@ -19,7 +19,8 @@ class QStackedWidget;
 struct MasterListSpec
 {
     QString title;
-    QStringList headers;   // the cell columns' headers, after "No."
+    QStringList headers;   // the cell columns' headers, after the number's
+    QString numberHeader = QStringLiteral("No.");
     QStringList keys;      // the row keys shown under them
     QList<int> weights;    // number, each cell, actions
     // the add (false, empty row) or edit (true, the row) form

@@ -3,9 +3,10 @@
 #include "core/registry.h"
 #include "view/document/pickers.h"
 
-PilihSupplier::PilihSupplier(QString namas, DocumentController *controller, QWidget *parent)
-    : RowPicker(
-          pickers::party(PartyKeys::supplier(), ctrl<SupplierController>(), std::move(namas), controller),
-          parent)
+PilihSupplier::PilihSupplier(QString namas, DocumentController *controller, pickers::PartyColumns columns,
+                             QWidget *parent)
+    : RowPicker(pickers::party(PartyKeys::supplier(), ctrl<SupplierController>(), std::move(namas), controller,
+                               columns),
+                parent)
 {
 }

@@ -1,13 +1,17 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/master/master_list_screen.h"
 
-// "Data Transaksi Hutang Bahan" (the list itself arrives with its feature)
-class DataThutbahanScreen : public Screen
+// The columns of a payable transaction's row: its number, date, purchase,
+// supplier and total as the server gives them, then the edit and delete icons.
+struct ThutbahanCard
+{
+    static MasterListSpec look();
+};
+
+// "Data Transaksi Hutang Bahan": every payable transaction, then pages of 50.
+class DataThutbahanScreen : public MasterListScreen
 {
     Q_OBJECT
 public:
     DataThutbahanScreen();
-
-protected:
-    void onStart() override;
 };

@@ -21,6 +21,7 @@ class CellsHeader : public QWidget
 public:
     CellsHeader(QStringList titles, QList<int> stretch, QWidget *parent = nullptr);
     QStringList titles() const { return m_titles; }
+    QList<int> stretch() const { return m_stretch; }
     QSize sizeHint() const override { return {400, 40}; }
 
 protected:

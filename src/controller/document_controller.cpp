@@ -103,8 +103,11 @@ QCoro::Task<Rows> DocumentController::replaceRows(QCoro::Task<Rows> request)
         rows = co_await std::move(request);
     } catch (const std::exception &e) {
         // the rows shown stay; an older request's failure is no news
-        if (m_list.isNewest(ticket))
+        if (m_list.isNewest(ticket)) {
+            m_loadFailed = true;
             m_listFailures.failed(e);
+            notifyListeners();
+        }
         failed = true;
     }
     if (failed) {
@@ -115,6 +118,7 @@ QCoro::Task<Rows> DocumentController::replaceRows(QCoro::Task<Rows> request)
     if (!m_list.isNewest(ticket))
         co_return rows; // a newer request owns the list
     m_listFailures.succeeded();
+    m_loadFailed = false;
     Rows shown = std::exchange(m_rows, rows);
     // the selection follows its document, or goes when the document is gone
     if (m_selected) {

@@ -116,6 +116,8 @@ public:
 
     // the register rows of the newest load or search, in reply order
     const Rows &rows() const { return m_rows; }
+    // the newest load failed: the rows shown are no answer of the server
+    bool loadFailed() const { return m_loadFailed; }
 
     // The selected document, kept by identity (NO_BUKTI, POSTED) from the tap:
     // its position in the present rows, or none when no document is selected
@@ -261,6 +263,7 @@ private:
     QDate m_tgl;
     QDate m_jtempo;
     bool m_loaded = true;
+    bool m_loadFailed = false;
     bool m_formRead = true; // the form's own document was read whole (always, for a new one)
     QString m_incompleteNumber;
 };

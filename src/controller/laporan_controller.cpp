@@ -27,20 +27,23 @@ void LaporanController::onSelectionChanged(const DateSelection &selection)
 
 QCoro::Task<void> LaporanController::select_data()
 {
-    const int request = ++m_request;
+    const int request = m_request.start();
     const QString from = tglawal;
     const QString to = tglakhir;
     try {
         Rows rows = co_await model.data_lap(from, to);
-        if (request != m_request)
+        if (!m_request.isNewest(request))
             co_return; // a newer load owns the table
-        data_list = std::move(rows);
+        Rows shown = std::exchange(data_list, std::move(rows));
         ++m_dataVersion;
         m_shownFrom = from;
         m_shownTo = to;
+        m_loadFailed = false;
+        m_failures.succeeded();
         notifyListeners();
+        releaseRows(std::move(shown));
     } catch (const std::exception &e) {
-        if (request != m_request)
+        if (!m_request.isNewest(request))
             co_return;
         qWarning().noquote() << m_kind.endpoint << "failed:" << e.what();
         // the rows stay, so the date box names their range again, not the one that failed
@@ -52,7 +55,8 @@ QCoro::Task<void> LaporanController::select_data()
             static_cast<DateRangeFilter &>(*this) = DateRangeFilter{}; // no rows loaded yet
         rangeValid = true;
         filter_tanggalController->setRange(start, end);
-        services::notifier().toast(u"Error"_s, failureText(e), false);
+        m_loadFailed = true;
+        m_failures.failed(e);
         notifyListeners();
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/newest.h"
 #include "controller/laporan_kind.h"
 #include "core/controller.h"
 #include "core/date_range.h"
@@ -24,6 +25,8 @@ public:
     Rows data_list;
     // counts the replacements of data_list (a table goes back to its first page)
     int dataVersion() const { return m_dataVersion; }
+    // the newest load failed: what is shown is no answer of the server
+    bool loadFailed() const { return m_loadFailed; }
 
     // The report opens: the range becomes today, then the rows load.
     // rangeValid and the picker's selection stay as they were.
@@ -44,7 +47,9 @@ protected:
 private:
     const laporan::Kind &m_kind;
     int m_dataVersion = 0;
-    int m_request = 0;
+    NewestRequest m_request;
+    LoadFailures m_failures;
+    bool m_loadFailed = false;
     // the range of the rows in data_list (empty before the first load)
     QString m_shownFrom;
     QString m_shownTo;

@@ -93,6 +93,20 @@ private slots:
         QVERIFY(s->showsEmpty());
     }
 
+    // a failed load is no empty answer: "Error", and no "Tidak ada data"
+    void failedLoadShowsNoNoData()
+    {
+        ScreenHarness h(1);
+        h.server.on("tampil_terimabahan", FakeServer::Answer::raw(500, "text/html", "<html>down</html>"));
+        auto *s = open(h, "tr");
+        QTRY_COMPARE(TestEnv::get().notifier.lastToast().title, QString("Error"));
+        QVERIFY(!s->showsEmpty());
+        // the server answers again with no rows: now it said so
+        h.server.on("tampil_terimabahan", FakeServer::Answer::rows(Rows{}));
+        await(ctrl<TerimabhnController>()->select_data());
+        QVERIFY(s->showsEmpty());
+    }
+
     void searchReloadsAtEveryKeystroke()
     {
         ScreenHarness h(1);

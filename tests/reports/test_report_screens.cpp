@@ -311,6 +311,16 @@ private slots:
         QCOMPARE(footer(s), QString("Showing 1 to 8 of 12 entries"));
     }
 
+    // a failed load is no empty answer: "Error", and no "Tidak ada data"
+    void failedLoadShowsNoNoData()
+    {
+        ScreenHarness h;
+        h.server.on("lap_stockabahan", FakeServer::Answer::raw(200, "application/json", "{}"));
+        auto *s = h.push(new LapStockabahanScreen());
+        QTRY_COMPARE(TestEnv::get().notifier.lastToast().title, QString("Error"));
+        QVERIFY(!s->showsEmpty());
+    }
+
     void noRowsShowTidakAdaData()
     {
         ScreenHarness h;

@@ -168,7 +168,8 @@ void DocumentRegisterScreen::refresh()
     }
     m_model->setRows(m_c->rows());
     m_model->setSelected(m_c->selectedIndex().value_or(-1));
-    m_stack->setCurrentIndex(m_model->rowCount() == 0 ? 0 : 1);
+    // "Tidak ada data" only when the server said so; a failed load said "Error"
+    m_stack->setCurrentIndex(m_model->rowCount() == 0 && !m_c->loadFailed() ? 0 : 1);
     m_date->setText(m_c->label);
 }
 

@@ -109,7 +109,8 @@ void LaporanScreen::refresh()
 {
     m_dateLabel->setText(m_controller->label);
     if (m_controller->data_list.isEmpty()) {
-        m_stack->setCurrentIndex(0);
+        // "Tidak ada data" only when the server said so; a failed load said "Error"
+        m_stack->setCurrentIndex(m_controller->loadFailed() ? 1 : 0);
         m_table->setSource(nullptr, true);
         m_shownVersion = m_controller->dataVersion();
         return;

@@ -1,6 +1,7 @@
 #include "view/document/pickers.h"
 #include "controller/document_controller.h"
 #include "controller/master_data_controller.h"
+#include "controller/transaction_controller.h"
 #include "core/task_util.h"
 
 using namespace Qt::StringLiterals;
@@ -66,6 +67,29 @@ PickerKind document(QString title, const QString &numberCaption, const PartyKeys
         copyInto(form, row, copied);
     };
     k.returnsRow = true;
+    return k;
+}
+
+PickerKind referenced(QString title, const PartyKeys &party, DocumentController *source,
+                      std::function<void(const QString &)> search, QString selectedNo,
+                      TransactionController *form)
+{
+    PickerKind k;
+    k.title = std::move(title);
+    k.columns = {{u"No Bukti"_s, u"NO_BUKTI"_s, 2},
+                 {u"Kode "_s + party.caption, party.codeKey, 2},
+                 {u"Nama "_s + party.caption, party.nameKey, 3}};
+    k.source = source;
+    k.rows = [source] { return source->rows(); };
+    k.search = std::move(search);
+    k.identityKey = u"NO_BUKTI"_s;
+    k.preselectKey = u"NO_BUKTI"_s;
+    k.preselectValue = std::move(selectedNo);
+    k.onSave = [form, party](const Row &row) {
+        form->referenceController.setText(rowText(row, u"NO_BUKTI"_s));
+        form->codeController.setText(rowText(row, party.codeKey));
+        form->nameController.setText(rowText(row, party.nameKey));
+    };
     return k;
 }
 } // namespace pickers

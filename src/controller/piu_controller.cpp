@@ -1,0 +1,21 @@
+#include "controller/piu_controller.h"
+#include "model/data_jual.h"
+#include "model/model_jual.h"
+
+using namespace Qt::StringLiterals;
+
+PiuController::PiuController()
+    : DocumentController(
+          model, model_piu::kind(),
+          settlementRules(u"NAMAC"_s, u"NO_JUAL"_s, [](const Row &row) { DataJual::fromJson(row); }))
+{
+}
+
+QCoro::Task<Rows> PiuController::fetchItems(bool edit)
+{
+    // a sales model of its own for each search
+    model_jual sales;
+    if (edit)
+        co_return co_await sales.cari_jual(QString());
+    co_return co_await sales.cari_jual_piu();
+}

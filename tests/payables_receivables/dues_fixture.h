@@ -41,7 +41,7 @@ struct Party
     QString word; // "Supplier", "Customer"
 };
 
-// A payment kind: its operations by the Parts' names, what it sends and
+// A payment kind: its operations by their own names, what it sends and
 // where, and how its screens read.
 struct PaymentKind
 {
@@ -179,7 +179,7 @@ inline PaymentKind paymentKind(const QString &name)
     return k;
 }
 
-// A transaction kind: its operations by the Parts' names, its checks' words
+// A transaction kind: its operations by their own names, its checks' words
 // and how its screens read. Its endpoints are its row of pagedKinds().
 struct TransactionKind
 {

@@ -3,9 +3,6 @@
 #include "dues_fixture.h"
 #include "support/mariadb.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 class TestDuesNumbers : public QObject
 {
     Q_OBJECT
@@ -14,13 +11,8 @@ class TestDuesNumbers : public QObject
 
     void addRows(const QString &table, const QString &month, int n)
     {
-        for (int i = 1; i <= n; ++i) {
-            QSqlQuery q(db);
-            q.prepare("INSERT INTO `" + table + "` (NO_BUKTI, TGL) VALUES (?, ?)");
-            q.addBindValue(QString("%1-%2-%3").arg(table, month).arg(i));
-            q.addBindValue(QString("%1-%2").arg(month).arg(1 + i % 28, 2, 10, QChar('0')));
-            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-        }
+        const QString error = testdb::addDatedRows(db, table, month, n);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
 private slots:
@@ -35,11 +27,7 @@ private slots:
         server = new FakeServer(this);
         server->useForClient();
         testdb::useForClient();
-        for (const QString t : {"hut", "beli", "thut", "piu", "jual", "tpiu"}) {
-            testdb::exec(db, "DROP TABLE IF EXISTS `" + t + "`");
-            testdb::exec(db, "CREATE TABLE `" + t +
-                                 "` (NO_BUKTI VARCHAR(30) NOT NULL, TGL DATE, PRIMARY KEY (NO_BUKTI))");
-        }
+        testdb::recreateDatedTables(db, {"hut", "beli", "thut", "piu", "jual", "tpiu"});
         freshRun();
     }
     void cleanup()

@@ -295,6 +295,8 @@ private slots:
         QVERIFY(picker);
         QTRY_COMPARE(picker->model()->rowCount(), 2);
         QCOMPARE(h.server.last(k.documentSearch)->form, (Form{{"cari", ""}}));
+        const QList<QLabel *> texts = picker->findChildren<QLabel *>();
+        QVERIFY(std::ranges::any_of(texts, [&k](const QLabel *l) { return l->text() == k.pickerTitle; }));
         auto *header = picker->findChild<CellsHeader *>("pickerHeader");
         QVERIFY(header);
         QCOMPARE(header->titles(), (QStringList{"No Bukti", code, name}));

@@ -102,6 +102,16 @@ OutputMap itemOutput(const QString &codeKey, const QString &nameKey, const QStri
 // both sums under those two columns in the footer.
 DocumentRules settlementRules(const QString &partyColumn, const QString &settledKey,
                               std::function<void(const Row &)> checkItem);
+// The documents a payment's lines may settle, from a model of their own kind
+// made for this search: every one for an opened payment, else those still open.
+template <class Model>
+QCoro::Task<Rows> settleableDocuments(bool edit, QCoro::Task<Rows> (Model::*all)(QString),
+                                      QCoro::Task<Rows> (Model::*open)())
+{
+    Model documents;
+    QCoro::Task<Rows> request = edit ? (documents.*all)(QString()) : (documents.*open)();
+    co_return co_await std::move(request);
+}
 
 // The state and operations every document kind shares, driven by its model's
 // descriptor and its rules: the register (date range, search, rows,

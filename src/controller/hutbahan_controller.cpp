@@ -13,9 +13,5 @@ HutbahanController::HutbahanController()
 
 QCoro::Task<Rows> HutbahanController::fetchItems(bool edit)
 {
-    // a purchase model of its own for each search
-    model_belibahan purchases;
-    if (edit)
-        co_return co_await purchases.cari_belibahan(QString());
-    co_return co_await purchases.cari_belibahan_hut();
+    return settleableDocuments(edit, &model_belibahan::cari_belibahan, &model_belibahan::cari_belibahan_hut);
 }

@@ -13,9 +13,5 @@ PiuController::PiuController()
 
 QCoro::Task<Rows> PiuController::fetchItems(bool edit)
 {
-    // a sales model of its own for each search
-    model_jual sales;
-    if (edit)
-        co_return co_await sales.cari_jual(QString());
-    co_return co_await sales.cari_jual_piu();
+    return settleableDocuments(edit, &model_jual::cari_jual, &model_jual::cari_jual_piu);
 }

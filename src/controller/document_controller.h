@@ -91,6 +91,28 @@ struct DocumentRules
 // party's name under "Customer"; without money the amounts stay empty.
 OutputMap itemOutput(const QString &codeKey, const QString &nameKey, const QString &partyColumn, bool money);
 
+// The rules of a payment whose lines settle documents of another kind (a
+// purchase, a sale): adding, editing and deleting for role 1, a posted
+// payment kept, a new payment without lines told with its own words, each
+// document (settledKey) settled once per payment, an offered document checked
+// as its record reads it. Its print and exports show the party's name
+// (partyColumn) under "Customer" and the payment's total under "Total"; each
+// line's document under "Kode Barang", its note under "Nama Barang", the
+// document's total under "Harga" and the amount paid under "SubTotal", with
+// both sums under those two columns in the footer.
+DocumentRules settlementRules(const QString &partyColumn, const QString &settledKey,
+                              std::function<void(const Row &)> checkItem);
+// The documents a payment's lines may settle, from a model of their own kind
+// made for this search: every one for an opened payment, else those still open.
+template <class Model>
+QCoro::Task<Rows> settleableDocuments(bool edit, QCoro::Task<Rows> (Model::*all)(QString),
+                                      QCoro::Task<Rows> (Model::*open)())
+{
+    Model documents;
+    QCoro::Task<Rows> request = edit ? (documents.*all)(QString()) : (documents.*open)();
+    co_return co_await std::move(request);
+}
+
 // The state and operations every document kind shares, driven by its model's
 // descriptor and its rules: the register (date range, search, rows,
 // selection, delete, print, export) and the form (number, dates, header

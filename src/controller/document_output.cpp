@@ -37,6 +37,28 @@ OutputMap itemOutput(const QString &codeKey, const QString &nameKey, const QStri
     return m;
 }
 
+DocumentRules settlementRules(const QString &partyColumn, const QString &settledKey,
+                              std::function<void(const Row &)> checkItem)
+{
+    using As = OutputCell::As;
+    const OutputCell none = OutputCell::empty();
+    DocumentRules r;
+    r.managerDeletes = true;
+    r.postedKept = true;
+    OutputMap &m = r.output;
+    m.list = {{u"TGL"_s, As::Date},     "NO_BUKTI", "USRNM", partyColumn, "NOTES", none, "TOTAL",
+              {u"POSTED"_s, As::Status}};
+    m.document = {{u"TGL"_s, As::Date}, "NO_BUKTI", "USRNM", partyColumn, "NOTES", {u"POSTED"_s, As::Status}};
+    m.line = {"NO_FAKTUR", "URAIAN", none, none, "TOTAL", "BAYAR"};
+    m.footerQty = "TOTAL";
+    m.footerTotal = "BAYAR";
+    m.footer = {none, none, none, OutputCell::caption("Jumlah"), "TOTAL", "BAYAR"};
+    r.checkItem = std::move(checkItem);
+    r.emptyLinesOnAdd = u"Belum ada detail Transaksi yang di input"_s;
+    r.uniqueLineValue = settledKey;
+    return r;
+}
+
 QString outputCell(const Row &row, const OutputCell &c, const OutputTexts &texts)
 {
     switch (c.as) {

@@ -1,11 +1,11 @@
 #pragma once
-#include "controller/master_data_controller.h"
+#include "controller/transaction_controller.h"
 #include "model/model_thutbahan.h"
 
 // The payable transactions: one flat record per payable of a purchase, in a
 // register that opens on every record and reads pages of 50; the form that
 // adds or edits one, its number proposed from this month's purchases.
-class ThutbahanController : public MasterDataController
+class ThutbahanController : public TransactionController
 {
     Q_OBJECT
 public:
@@ -15,20 +15,11 @@ public:
     model_thutbahan model;
     int &count = numberCount;
 
-    TextField nobuktiController;
-    TextField nobeliController; // the purchase it refers to
-    TextField kodesController;
-    TextField namasController;
-    TextField totalController;
-    TextField notesController;
+    TextField &nobeliController = referenceController; // the purchase it refers to
+    TextField &kodesController = codeController;
+    TextField &namasController = nameController;
 
-    QCoro::Task<void> selectDataPaginate() { return MasterDataController::selectDataPaginate(false); }
-    // every record, unpaged
-    QCoro::Task<void> selectData() { return ambil(); }
     QCoro::Task<void> ambil_thutbahan() { return search(QString()); }
-
-    // a new record: texts cleared, the date shown, a number proposed
-    QCoro::Task<void> resetField() { return init_new(); }
     QCoro::Task<void> init_edit_thutbahan(Row row) { return init_edit(std::move(row)); }
     QCoro::Task<bool> daftar_thutbahan() { return save(QJsonValue(QJsonValue::Undefined)); }
     QCoro::Task<bool> edit_thutbahan(QJsonValue no_id) { return save(std::move(no_id)); }

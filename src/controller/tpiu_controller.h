@@ -1,12 +1,28 @@
 #pragma once
-#include "core/controller.h"
+#include "controller/transaction_controller.h"
+#include "model/model_tpiu.h"
 
-#include <QCoroTask>
-
-class TpiuController : public Controller
+// The receivable transactions: one flat record per receivable of a sale, in
+// a register that opens on every record and reads pages of 50; the form that
+// adds or edits one, its number proposed from this month's sales.
+class TpiuController : public TransactionController
 {
     Q_OBJECT
 public:
-    // filled in with the feature
-    QCoro::Task<void> search(QString cari) { Q_UNUSED(cari); co_return; }
+    TpiuController();
+
+    Rows &data_tpiu_list = list;
+    model_tpiu model;
+    int &total_data = total;
+    double &pageCount = page;
+    int &bukti_count = numberCount;
+
+    TextField &nojualController = referenceController; // the sale it refers to
+    TextField &kodecController = codeController;
+    TextField &namacController = nameController;
+
+    QCoro::Task<void> ambil_tpiu() { return search(QString()); }
+    QCoro::Task<void> init_edit_tpiu(Row row) { return init_edit(std::move(row)); }
+    QCoro::Task<bool> daftar_tpiu() { return save(QJsonValue(QJsonValue::Undefined)); }
+    QCoro::Task<bool> edit_tpiu(QJsonValue no_id) { return save(std::move(no_id)); }
 };

@@ -50,3 +50,27 @@ LineSchema settled(const QString &numberKey)
     return s;
 }
 } // namespace lines
+
+namespace settlement {
+DocumentKind kind(DocumentKind base, const QString &codeKey, const QString &nameKey,
+                  const QString &settledKey)
+{
+    using namespace keys;
+    base.headerFields = {codeKey, nameKey, "ALAMAT", "KOTA", "NOTES", "BAYAR", "TOTAL"};
+    base.lines = lines::settled(settledKey);
+    base.headerKeys = {number(),
+                       date(),
+                       period(),
+                       codeKey,
+                       nameKey,
+                       "ALAMAT",
+                       "KOTA",
+                       "NOTES",
+                       value("BAYAR", "sumBayar"),
+                       value("TOTAL", "sumTotal"),
+                       flag(),
+                       user()};
+    base.lineKeys = {rec(), number(), settledKey, "NOTES", "TOTAL", "BAYAR", flag(), period()};
+    return base;
+}
+} // namespace settlement

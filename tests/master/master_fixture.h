@@ -5,6 +5,7 @@
 #include "controller/customer_controller.h"
 #include "controller/supplier_controller.h"
 #include "controller/thutbahan_controller.h"
+#include "controller/tpiu_controller.h"
 #include "core/registry.h"
 #include "support/fake_server.h"
 #include "support/test_env.h"
@@ -58,27 +59,45 @@ inline const QList<KindCase> &kinds()
     return k;
 }
 
-// the paged registers the mechanism also serves: the master kinds and the payable transactions
+// the paged registers the mechanism also serves: the master kinds and the
+// payable and receivable transactions
 inline const QList<KindCase> &pagedKinds()
 {
     static const QList<KindCase> k = [] {
         QList<KindCase> all = kinds();
-        KindCase t{"thutbahan",
-                   "tampil_thut_bahan",
-                   "cari_thut_bahan",
-                   "thut_paginate_bahan",
-                   "count_thutpaginate_bahan",
-                   "tambah_thut_bahan",
-                   "ubah_thut_bahan",
-                   "hapus_thut_bahan",
-                   {"NO_BUKTI", "TGL", "NO_BELI", "KODES", "NAMAS", "TOTAL", "NOTES", "FLAG", "PER", "USRNM"},
-                   "No. bukti wajib di isi !",
-                   "Silahkan isi nama supplier !",
-                   "Berhasil menambah transaksi hutang bahan !",
-                   "Berhasil Mengedit Transaksi Hutang Bahan !",
-                   [] { return ctrl<ThutbahanController>(); }};
-        t.numbered = true;
-        all.append(t);
+        QList<KindCase> transactions{
+            {"thutbahan",
+             "tampil_thut_bahan",
+             "cari_thut_bahan",
+             "thut_paginate_bahan",
+             "count_thutpaginate_bahan",
+             "tambah_thut_bahan",
+             "ubah_thut_bahan",
+             "hapus_thut_bahan",
+             {"NO_BUKTI", "TGL", "NO_BELI", "KODES", "NAMAS", "TOTAL", "NOTES", "FLAG", "PER", "USRNM"},
+             "No. bukti wajib di isi !",
+             "Silahkan isi nama supplier !",
+             "Berhasil menambah transaksi hutang bahan !",
+             "Berhasil Mengedit Transaksi Hutang Bahan !",
+             [] { return ctrl<ThutbahanController>(); }},
+            {"tpiu",
+             "tampil_tpiu",
+             "cari_tpiu",
+             "tpiu_paginate",
+             "count_tpiupaginate",
+             "tambah_tpiu",
+             "ubah_tpiu",
+             "hapus_tpiu",
+             {"NO_BUKTI", "TGL", "NO_JUAL", "KODEC", "NAMAC", "TOTAL", "NOTES", "FLAG", "PER", "USRNM"},
+             "No. bukti wajib di isi !",
+             "Silahkan isi nama customer !",
+             "Berhasil menambah transaksi piutang !",
+             "Berhasil Mengedit Transaksi Piutang !",
+             [] { return ctrl<TpiuController>(); }}};
+        for (KindCase &t : transactions) {
+            t.numbered = true;
+            all.append(t);
+        }
         return all;
     }();
     return k;

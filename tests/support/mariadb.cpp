@@ -73,4 +73,26 @@ void dropAllTables(QSqlDatabase &db)
     for (const QString &t : tables(db))
         exec(db, "DROP TABLE IF EXISTS `" + t + "`");
 }
+
+void recreateDatedTables(QSqlDatabase &db, const QStringList &tables)
+{
+    for (const QString &t : tables) {
+        exec(db, "DROP TABLE IF EXISTS `" + t + "`");
+        exec(db,
+             "CREATE TABLE `" + t + "` (NO_BUKTI VARCHAR(30) NOT NULL, TGL DATE, PRIMARY KEY (NO_BUKTI))");
+    }
+}
+
+QString addDatedRows(QSqlDatabase &db, const QString &table, const QString &month, int n)
+{
+    for (int i = 1; i <= n; ++i) {
+        QSqlQuery q(db);
+        q.prepare("INSERT INTO `" + table + "` (NO_BUKTI, TGL) VALUES (?, ?)");
+        q.addBindValue(QString("%1-%2-%3").arg(table, month).arg(i));
+        q.addBindValue(QString("%1-%2").arg(month).arg(1 + i % 28, 2, 10, QChar('0')));
+        if (!q.exec())
+            return q.lastError().text();
+    }
+    return QString();
+}
 }

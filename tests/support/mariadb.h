@@ -14,6 +14,10 @@ QSqlDatabase open(const QString &connectionName = QStringLiteral("testdb"));
 void exec(QSqlDatabase &db, const QString &sql);
 QStringList tables(QSqlDatabase &db);
 void dropAllTables(QSqlDatabase &db);
+// each table made anew with the two columns a month count reads: NO_BUKTI and TGL
+void recreateDatedTables(QSqlDatabase &db, const QStringList &tables);
+// n rows of the table dated in the month ("yyyy-MM"); the error text, or empty
+QString addDatedRows(QSqlDatabase &db, const QString &table, const QString &month, int n);
 }
 
 #define REQUIRE_MARIADB()                                 \

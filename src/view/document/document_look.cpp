@@ -76,12 +76,11 @@ FormField dueDate(DocumentController *c, int row)
     return f;
 }
 
-QList<FormField> partyHeader(DocumentController *c, const PartyKeys &party,
-                             std::function<DialogContent *(const QString &selectedName)> picker)
+FormField partyCode(DocumentController *c, const PartyKeys &party, int row,
+                    std::function<DialogContent *(const QString &selectedName)> picker)
 {
-    using RO = FormField::ReadOnly;
-    FormField code =
-        text(QStringLiteral("Kode ") + party.caption, c->field(party.codeKey), RO::WhenEditing, 1);
+    FormField code = text(QStringLiteral("Kode ") + party.caption, c->field(party.codeKey),
+                          FormField::ReadOnly::WhenEditing, row);
     code.hint = QStringLiteral("Cari Supplier");
     code.icon = QStringLiteral("ic_search");
     TextField *codeField = c->field(party.codeKey);
@@ -89,6 +88,14 @@ QList<FormField> partyHeader(DocumentController *c, const PartyKeys &party,
     code.onTap = [codeField, nameField, picker = std::move(picker)](DocumentFormScreen *form) {
         showAnimatedDialog(form, picker(codeField->text().isEmpty() ? QString() : nameField->text()));
     };
+    return code;
+}
+
+QList<FormField> partyHeader(DocumentController *c, const PartyKeys &party,
+                             std::function<DialogContent *(const QString &selectedName)> picker)
+{
+    using RO = FormField::ReadOnly;
+    const FormField code = partyCode(c, party, 1, std::move(picker));
     FormField name = text(QStringLiteral("Nama ") + party.caption, c->field(party.nameKey), RO::Always, 2);
     name.icon = QStringLiteral("ic_user_warna");
     return {number(c, 0),
@@ -189,6 +196,53 @@ ItemSearch materials(bool showsUnit)
 ItemSearch goods()
 {
     return itemSearch(QStringLiteral("KD_BRG"), QStringLiteral("NA_BRG"));
+}
+
+QList<LineColumn> settledColumns(const QString &settledKey)
+{
+    return {lineNumber(), column(QStringLiteral("No Beli"), 3, settledKey, Show::Text, false),
+            column(QStringLiteral("Notes"), 3, QStringLiteral("NOTES"), Show::Text, true,
+                   QStringLiteral("Keterangan")),
+            column(QStringLiteral("Total"), 3, QStringLiteral("TOTAL"), Show::Money, true,
+                   QStringLiteral("Total")),
+            column(QStringLiteral("Bayar"), 3, QStringLiteral("BAYAR"), Show::Money, true,
+                   QStringLiteral("Bayar"))};
+}
+
+FormLook settlementForm(DocumentController *c, const PartyKeys &party, SettlementTexts texts,
+                        const QString &settledKey,
+                        std::function<DialogContent *(const QString &selectedName)> picker)
+{
+    using RO = FormField::ReadOnly;
+    FormLook k;
+    k.addTitle = std::move(texts.addTitle);
+    k.editTitle = std::move(texts.editTitle);
+    k.successMessage = std::move(texts.successMessage);
+    k.fields = {number(c, 0),
+                date(c, 0),
+                partyCode(c, party, 0, std::move(picker)),
+                blank(0),
+                text(QStringLiteral("Nama ") + party.caption, c->field(party.nameKey), RO::Always, 1),
+                text(QStringLiteral("Alamat"), c->field(QStringLiteral("ALAMAT")), RO::Always, 1),
+                text(QStringLiteral("Kota"), c->field(QStringLiteral("KOTA")), RO::Always, 1),
+                blank(1),
+                text(QStringLiteral("Notes"), c->field(QStringLiteral("NOTES")), RO::Always, 2),
+                blank(2),
+                blank(2),
+                blank(2)};
+    k.columns = settledColumns(settledKey);
+    k.totals = {{QStringLiteral("Total : "), QStringLiteral("sumTotal"), Show::Money},
+                {QStringLiteral("Bayar : "), QStringLiteral("sumBayar"), Show::Money}};
+    k.hasSearch = true;
+    // the settled documents by number, ordered by the text of their totals, as amounts
+    ItemSearch &s = k.search;
+    s.codeKey = QStringLiteral("NO_BUKTI");
+    s.nameKey = QStringLiteral("TOTAL");
+    s.shown = {QStringLiteral("NO_BUKTI"), QStringLiteral("NOTES"), QStringLiteral("TOTAL"),
+               QStringLiteral("BAYAR")};
+    s.stretch = {1, 1, 1, 1};
+    s.decimalKeys = {QStringLiteral("TOTAL"), QStringLiteral("BAYAR")};
+    return k;
 }
 
 RegisterLook partyCard(const QString &title, const QString &nameKey, const QString &amountKey)

@@ -136,6 +136,10 @@ FormField blank(int row);
 // the name to show chosen (none while no code is filled in).
 QList<FormField> partyHeader(DocumentController *c, const PartyKeys &party,
                              std::function<DialogContent *(const QString &selectedName)> picker);
+// The party's code: typed when adding, and a tap opens the party's picker,
+// made with the name to show chosen (none while no code is filled in).
+FormField partyCode(DocumentController *c, const PartyKeys &party, int row,
+                    std::function<DialogContent *(const QString &selectedName)> picker);
 // The header of a document filled from another: number and date; the other
 // document's number in referenceField (typed when adding) and due date; the
 // party's code and name; address; town; notes. A tap on the reference opens
@@ -159,6 +163,26 @@ QList<LineColumn> pricedItemColumns(const QString &codeTitle, const QString &cod
 ItemSearch materials(bool showsUnit = false);
 // The goods search of the sales order form (code and name).
 ItemSearch goods();
+
+// What tells one kind of payment form from another (a payment whose lines
+// settle purchases, or sales).
+struct SettlementTexts
+{
+    QString addTitle;
+    QString editTitle;
+    QString successMessage;
+};
+// The columns of a payment line: "No.", the settled document (shown from
+// settledKey under "No Beli"), then its note, its total and the amount paid,
+// which can be typed.
+QList<LineColumn> settledColumns(const QString &settledKey);
+// The form of a payment: number, date and the party's code (its picker);
+// its name, address and town (picked only); notes (shown only); the lines
+// found by the settled documents' numbers, ordered by the text of their
+// totals, shown as plain decimal amounts; "Total : " and "Bayar : ".
+FormLook settlementForm(DocumentController *c, const PartyKeys &party, SettlementTexts texts,
+                        const QString &settledKey,
+                        std::function<DialogContent *(const QString &selectedName)> picker);
 
 // The card of a document with a party: its date and number, "Dari/Kepada"
 // over the party's name, and "Jumlah : " with the amount column as rupiah.

@@ -1,6 +1,7 @@
 #include "view/document/pickers.h"
 #include "controller/document_controller.h"
 #include "controller/master_data_controller.h"
+#include "controller/transaction_controller.h"
 #include "core/task_util.h"
 
 using namespace Qt::StringLiterals;
@@ -11,6 +12,21 @@ void copyInto(DocumentController *form, const Row &row, const QStringList &keys)
     for (const QString &key : keys)
         if (TextField *f = form->field(key))
             f->setText(rowText(row, key));
+}
+
+// the register rows of a document kind, known by their numbers
+PickerKind documentsOf(QString title, DocumentController *source, std::function<void(const QString &)> search,
+                       QString selectedNo)
+{
+    PickerKind k;
+    k.title = std::move(title);
+    k.source = source;
+    k.rows = [source] { return source->rows(); };
+    k.search = std::move(search);
+    k.identityKey = u"NO_BUKTI"_s;
+    k.preselectKey = u"NO_BUKTI"_s;
+    k.preselectValue = std::move(selectedNo);
+    return k;
 }
 } // namespace
 
@@ -42,8 +58,7 @@ PickerKind document(QString title, const QString &numberCaption, const PartyKeys
                     DocumentController *source, std::function<void(const QString &)> search,
                     QString selectedNo, DocumentController *form, QString referenceField)
 {
-    PickerKind k;
-    k.title = std::move(title);
+    PickerKind k = documentsOf(std::move(title), source, std::move(search), std::move(selectedNo));
     k.columns = {{u"No."_s, u"NO_ID"_s, 1},
                  {u"No "_s + numberCaption, u"NO_BUKTI"_s, 4},
                  {u"Tanggal "_s + numberCaption, u"TGL"_s, 4},
@@ -53,12 +68,6 @@ PickerKind document(QString title, const QString &numberCaption, const PartyKeys
                  {u"Kota"_s, u"KOTA"_s, 2},
                  {u"Alamat"_s, u"ALAMAT"_s, 6},
                  {u"Keterangan"_s, u"NOTES"_s, 4}};
-    k.source = source;
-    k.rows = [source] { return source->rows(); };
-    k.search = std::move(search);
-    k.identityKey = u"NO_BUKTI"_s;
-    k.preselectKey = u"NO_BUKTI"_s;
-    k.preselectValue = std::move(selectedNo);
     const QStringList copied{party.codeKey, party.nameKey, u"KOTA"_s, u"ALAMAT"_s, u"NOTES"_s};
     k.onSave = [form, referenceField, copied](const Row &row) {
         if (TextField *f = form->field(referenceField))
@@ -66,6 +75,22 @@ PickerKind document(QString title, const QString &numberCaption, const PartyKeys
         copyInto(form, row, copied);
     };
     k.returnsRow = true;
+    return k;
+}
+
+PickerKind referenced(QString title, const PartyKeys &party, DocumentController *source,
+                      std::function<void(const QString &)> search, QString selectedNo,
+                      TransactionController *form)
+{
+    PickerKind k = documentsOf(std::move(title), source, std::move(search), std::move(selectedNo));
+    k.columns = {{u"No Bukti"_s, u"NO_BUKTI"_s, 2},
+                 {u"Kode "_s + party.caption, party.codeKey, 2},
+                 {u"Nama "_s + party.caption, party.nameKey, 3}};
+    k.onSave = [form, party](const Row &row) {
+        form->referenceController.setText(rowText(row, u"NO_BUKTI"_s));
+        form->codeController.setText(rowText(row, party.codeKey));
+        form->nameController.setText(rowText(row, party.nameKey));
+    };
     return k;
 }
 } // namespace pickers

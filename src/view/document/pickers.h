@@ -4,6 +4,7 @@
 
 class DocumentController;
 class MasterDataController;
+class TransactionController;
 
 namespace pickers {
 // How one form's copy of a party picker lays out its columns: the name
@@ -30,4 +31,12 @@ PickerKind party(const PartyKeys &party, MasterDataController *source, QString s
 PickerKind document(QString title, const QString &numberCaption, const PartyKeys &party,
                     DocumentController *source, std::function<void(const QString &)> search,
                     QString selectedNo, DocumentController *form, QString referenceField);
+
+// "Pilih Beli Bahan", "Pilih Penjualan": the register rows of the documents a
+// transaction refers to (search starts their search), the one numbered
+// selectedNo shown chosen. "Simpan" writes its number and its party's code
+// and name into the transaction's form; the amount and the note are typed.
+PickerKind referenced(QString title, const PartyKeys &party, DocumentController *source,
+                      std::function<void(const QString &)> search, QString selectedNo,
+                      TransactionController *form);
 } // namespace pickers

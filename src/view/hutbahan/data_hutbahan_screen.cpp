@@ -5,12 +5,8 @@
 
 RegisterLook HutbahanCard::look()
 {
-    RegisterLook l;
-    l.title = QStringLiteral("Pembayaran Hutang Bahan");
-    l.middleCaption = QStringLiteral("Dari/Kepada");
-    l.middleKey = QStringLiteral("NAMAS");
-    l.amountPrefix = QStringLiteral("Jumlah : ");
-    l.amount = [](const Row &r) { return look::rowRupiah(r, QStringLiteral("TOTAL")); };
+    RegisterLook l = look::partyCard(QStringLiteral("Pembayaran Hutang Bahan"), QStringLiteral("NAMAS"),
+                                     QStringLiteral("TOTAL"));
     l.deleteIconOnly = true;
     l.form = [](bool isEdit, const Row &row) -> Screen * { return new AddHutbahanScreen(isEdit, row); };
     return l;

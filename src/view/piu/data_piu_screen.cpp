@@ -1,11 +1,15 @@
 #include "view/piu/data_piu_screen.h"
 #include "controller/piu_controller.h"
 #include "core/registry.h"
-#include "core/task_util.h"
+#include "view/piu/add_piu_screen.h"
 
-DataPiuScreen::DataPiuScreen() : Screen(QStringLiteral("Pembayaran Piutang")) {}
-
-void DataPiuScreen::onStart()
+RegisterLook PiuCard::look()
 {
-    startDetached(ctrl<PiuController>()->initData(), "DataPiuScreen");
+    RegisterLook l = look::partyCard(QStringLiteral("Pembayaran Piutang"), QStringLiteral("NAMAC"),
+                                     QStringLiteral("TOTAL"));
+    l.deleteIconOnly = true;
+    l.form = [](bool isEdit, const Row &row) -> Screen * { return new AddPiuScreen(isEdit, row); };
+    return l;
 }
+
+DataPiuScreen::DataPiuScreen() : DocumentRegisterScreen(ctrl<PiuController>(), PiuCard::look()) {}

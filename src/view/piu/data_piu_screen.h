@@ -1,13 +1,17 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/document/register_screen.h"
 
-// "Pembayaran Piutang" (the list itself arrives with its feature)
-class DataPiuScreen : public Screen
+// The look of a payment card: the customer, the total, and the delivered
+// mark in place of the delete icon once the payment is posted.
+struct PiuCard
+{
+    static RegisterLook look();
+};
+
+// "Pembayaran Piutang": the register of receivable payments.
+class DataPiuScreen : public DocumentRegisterScreen
 {
     Q_OBJECT
 public:
     DataPiuScreen();
-
-protected:
-    void onStart() override;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "view/master/master_form_screen.h"
+#include "view/master/transaction_look.h"
 
 // "Tambah Transaksi Hutang Bahan" / "Edit Transaksi Hutang Bahan": one
 // payable transaction; its purchase is picked with "Pilih Beli Bahan".
@@ -8,4 +8,6 @@ class TambahThutbahanScreen : public MasterFormScreen
     Q_OBJECT
 public:
     TambahThutbahanScreen(bool isEdit, Row data);
+    // the texts of the payable transactions' register and form
+    static TransactionLook look();
 };

@@ -1,11 +1,13 @@
 #include "view/tpiu/data_tpiu_screen.h"
 #include "controller/tpiu_controller.h"
 #include "core/registry.h"
-#include "core/task_util.h"
+#include "view/tpiu/tambah_tpiu_screen.h"
 
-DataTpiuScreen::DataTpiuScreen() : Screen(QStringLiteral("Data Transaksi Piutang")) {}
-
-void DataTpiuScreen::onStart()
+MasterListSpec TpiuCard::look()
 {
-    startDetached(ctrl<TpiuController>()->search(QString()), "DataTpiuScreen");
+    return transactions::list(
+        ctrl<TpiuController>(), TambahTpiuScreen::look(),
+        [](bool isEdit, const Row &row) -> Screen * { return new TambahTpiuScreen(isEdit, row); });
 }
+
+DataTpiuScreen::DataTpiuScreen() : MasterListScreen(ctrl<TpiuController>(), TpiuCard::look()) {}

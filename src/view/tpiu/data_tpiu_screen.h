@@ -1,13 +1,18 @@
 #pragma once
-#include "view/common/screen.h"
+#include "view/master/master_list_screen.h"
 
-// "Data Transaksi Piutang" (the list itself arrives with its feature)
-class DataTpiuScreen : public Screen
+// The columns of a receivable transaction's row: its number, date, sale,
+// customer and total as the server gives them, then the edit and delete icons.
+struct TpiuCard
+{
+    static MasterListSpec look();
+};
+
+// "Data Transaksi Piutang": every receivable transaction, then pages of 50;
+// open to every role.
+class DataTpiuScreen : public MasterListScreen
 {
     Q_OBJECT
 public:
     DataTpiuScreen();
-
-protected:
-    void onStart() override;
 };

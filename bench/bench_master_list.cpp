@@ -22,8 +22,9 @@
 namespace {
 RestReply reply(int n)
 {
-    const QStringList keys{"ALAMAT", "KOTA", "TELPON1", "HP", "FAX", "KONTAK", "EMAIL", "BANK", "BANK_NAMA",
-                           "BANK_REK", "BANK_CAB", "BANK_KOTA", "PKP", "NPWP", "BARANG", "DISKON", "HARGA", "AKT"};
+    const QStringList keys{"ALAMAT", "KOTA", "TELPON1",   "HP",       "FAX",      "KONTAK",
+                           "EMAIL",  "BANK", "BANK_NAMA", "BANK_REK", "BANK_CAB", "BANK_KOTA",
+                           "PKP",    "NPWP", "BARANG",    "DISKON",   "HARGA",    "AKT"};
     QJsonArray rows;
     for (int i = 0; i < n; ++i) {
         QJsonObject r{{"NO_ID", i + 1},
@@ -84,7 +85,7 @@ void BM_ParseReplaceAndPaint(benchmark::State &state)
     QCoreApplication::processEvents();
 }
 BENCHMARK(BM_ParseReplaceAndPaint)->Unit(benchmark::kMillisecond);
-}
+} // namespace
 
 int main(int argc, char **argv)
 {

@@ -2,11 +2,11 @@
 // screenful, against parsing the reply alone. And one keystroke in a line of
 // a 5-line form against the same keystroke in a 200-line form.
 #include "controller/login_controller.h"
-#include "form_keystrokes.h"
 #include "controller/pobahan_controller.h"
 #include "core/registry.h"
 #include "core/rest.h"
 #include "core/task_util.h"
+#include "form_keystrokes.h"
 #include "support/test_env.h"
 #include "view/common/navigator.h"
 #include "view/document/register_screen.h"
@@ -110,8 +110,13 @@ void BM_KeystrokeInLine(benchmark::State &state)
     auto *c = ctrl<PobahanController>();
     BenchWindow w;
     auto *form = openWithLines<AddPobahanScreen>(w, c, lines, [](int i) {
-        return Row{{"NO_ID", i},   {"KD_BHN", QString("BS-%1").arg(i)}, {"NA_BHN", "Besi Siku"}, {"SATUAN", "btg"},
-                   {"KET", ""},    {"HARGA", 12500.0},                   {"QTY", 1.0}};
+        return Row{{"NO_ID", i},
+                   {"KD_BHN", QString("BS-%1").arg(i)},
+                   {"NA_BHN", "Besi Siku"},
+                   {"SATUAN", "btg"},
+                   {"KET", ""},
+                   {"HARGA", 12500.0},
+                   {"QTY", 1.0}};
     });
     typeAndTakeBack(state, form->lines().at(0)->editor(6), state.range(1) != 0);
     state.counters["lines"] = c->data_bhn_keranjang()->size();

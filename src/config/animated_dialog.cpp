@@ -10,7 +10,10 @@
 #include <numbers>
 
 namespace dialog_transition {
-double flipAngle(double p) { return std::numbers::pi + p * std::numbers::pi; }
+double flipAngle(double p)
+{
+    return std::numbers::pi + p * std::numbers::pi;
+}
 
 double elasticOut(double t, double period)
 {
@@ -39,9 +42,10 @@ QTransform scaleAboutCentre(double p, const QSizeF &size)
 {
     const double cx = size.width() / 2.0;
     const double cy = size.height() / 2.0;
-    return QTransform::fromTranslate(-cx, -cy) * QTransform::fromScale(p, p) * QTransform::fromTranslate(cx, cy);
+    return QTransform::fromTranslate(-cx, -cy) * QTransform::fromScale(p, p) *
+           QTransform::fromTranslate(cx, cy);
 }
-}
+} // namespace dialog_transition
 
 namespace {
 const char *kBarrierProperty = "_dialogBarrier";
@@ -63,7 +67,8 @@ DialogBarrier::DialogBarrier(QWidget *window, DialogContent *dialog, bool rotate
     m_anim->setDuration(dialog_transition::kDurationMs);
     m_anim->setStartValue(0.0);
     m_anim->setEndValue(1.0);
-    connect(m_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { apply(v.toDouble()); });
+    connect(m_anim, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &v) { apply(v.toDouble()); });
     connect(m_anim, &QVariantAnimation::finished, this, [this] {
         if (m_closing) {
             hide();
@@ -185,7 +190,8 @@ bool DialogBarrier::focusNextPrevChild(bool next)
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();
         if (!w || w == start)
             break;
-        if (m_dialog->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+        if (m_dialog->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
@@ -202,9 +208,8 @@ void showAnimatedDialog_withCallBack(QWidget *context, DialogContent *dialog,
         return;
     }
     auto *barrier = new DialogBarrier(window, dialog, rotate);
-    QObject::connect(dialog, &DialogContent::finished, barrier, [barrier](const QVariant &result) {
-        barrier->closeWith(result);
-    });
+    QObject::connect(dialog, &DialogContent::finished, barrier,
+                     [barrier](const QVariant &result) { barrier->closeWith(result); });
     QObject::connect(barrier, &DialogBarrier::closedWith, barrier,
                      [callback = std::move(callback)](const QVariant &result) {
                          if (callback && result.isValid())

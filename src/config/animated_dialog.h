@@ -36,7 +36,7 @@ double elasticOut(double t, double period = 0.4);
 QTransform flipTransform(double angle);
 // the scale-fade: scaled by p about the centre of a box of the given size
 QTransform scaleAboutCentre(double p, const QSizeF &size);
-}
+} // namespace dialog_transition
 
 // The modal layer of one dialog: a black barrier at 50 % over the whole
 // window that swallows clicks and keys, with the dialog centred on it.

@@ -17,7 +17,8 @@ OnHoverButton::OnHoverButton(QWidget *child, QWidget *parent) : QWidget(parent),
     m_anim = new QVariantAnimation(this);
     m_anim->setDuration(kDurationMs);
     m_anim->setEasingCurve(QEasingCurve::Linear);
-    connect(m_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { applyScale(v.toDouble()); });
+    connect(m_anim, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &v) { applyScale(v.toDouble()); });
 }
 
 void OnHoverButton::enterEvent(QEnterEvent *e)

@@ -18,7 +18,8 @@ QString inputDecorationTheme()
         "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QDateEdit, QSpinBox, QDoubleSpinBox {"
         " border: 1px solid #BFBFBF; border-radius: 10px; padding: 8px 12px; background: white;"
         " color: rgba(0,0,0,222); }"
-        "QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QDateEdit:focus { border: 1px solid #BFBFBF; }"
+        "QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QDateEdit:focus { border: 1px solid "
+        "#BFBFBF; }"
         // the drop-down part sits inside the rounded border, with no frame of its own
         "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 24px;"
         " border: none; background: transparent; }"
@@ -31,8 +32,8 @@ Theme theme()
 {
     Theme t;
     t.fontFamily = familyOr(QStringLiteral("Roboto"), QApplication::font().family());
-    t.styleSheet = QStringLiteral(
-                       "QWidget#screen { background: white; }"
+    t.styleSheet =
+        QStringLiteral("QWidget#screen { background: white; }"
                        "QWidget#appBar { background: #1EA6FC; }"
                        "QLabel#appBarTitle { color: white; font-size: 18px; }"
                        "QToolButton#appBarIcon { border: none; background: transparent; }"
@@ -41,11 +42,14 @@ Theme theme()
                        "QPushButton:disabled { background: #BFBFBF; }"
                        "QPushButton[flat=\"true\"] { background: transparent; color: black; }"
                        "QLabel[role=\"secondary\"] { color: #BFBFBF; }") +
-                   inputDecorationTheme();
+        inputDecorationTheme();
     return t;
 }
 
-QString poppinsFamily() { return familyOr(QStringLiteral("Poppins"), theme().fontFamily); }
+QString poppinsFamily()
+{
+    return familyOr(QStringLiteral("Poppins"), theme().fontFamily);
+}
 
 void applyTheme(QApplication &app)
 {
@@ -86,7 +90,10 @@ QPixmap imagePixmap(const QString &baseName, int height)
     return pm;
 }
 
-QIcon imageIcon(const QString &baseName) { return QIcon(imagePath(baseName)); }
+QIcon imageIcon(const QString &baseName)
+{
+    return QIcon(imagePath(baseName));
+}
 
 QFont sizedFont(const QFont &base, int pixelSize, QFont::Weight weight, const QString &family)
 {

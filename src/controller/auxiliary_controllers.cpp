@@ -25,7 +25,7 @@ const AuxiliaryHolds &holds(const char *kind)
     const auto it = table.constFind(QByteArray(kind));
     return it == table.constEnd() ? empty : *it;
 }
-}
+} // namespace auxiliary
 
 AuxiliaryController::AuxiliaryController(const AuxiliaryHolds &holds)
     : dateFormats(holds.dateFormats), preferenceRequests(holds.preferenceRequests)

@@ -39,47 +39,47 @@ public:
 };
 
 // name, what it holds
-#define PEMBELIAN_AUXILIARY_CONTROLLERS(X) \
-    X(ThutsparepartController, thut)       \
-    X(ThutmesinController, thut)           \
-    X(ThutimportController, thut)          \
-    X(ThutnonbahanController, thut)        \
-    X(BelisparepartController, beli)       \
-    X(BelimesinController, beli)           \
-    X(BeliimportController, beli)          \
-    X(BelinonbahanController, beli)        \
-    X(PosparepartController, po_items)     \
-    X(PomesinController, po_items)         \
-    X(PoimportController, po_items)        \
-    X(PononbahanController, po_items)      \
-    X(TumioController, tumio)              \
-    X(SparepartController, sparepart)      \
-    X(BhnController, sparepart)            \
-    X(PegController, sparepart)            \
-    X(MesinController, mesin)              \
-    X(NonbahanController, mesin)           \
-    X(PenerimaanController, penerimaan)    \
-    X(StokController, stok)                \
-    X(PonController, stok)                 \
-    X(BeliController, stok)                \
-    X(GudangController, gudang)            \
-    X(EmklController, emkl)                \
-    X(PoController, po)                    \
-    X(LapBeliController, lap)              \
-    X(LapSoController, lap)                \
-    X(LapPonController, lap)               \
+#define PEMBELIAN_AUXILIARY_CONTROLLERS(X)                                                                   \
+    X(ThutsparepartController, thut)                                                                         \
+    X(ThutmesinController, thut)                                                                             \
+    X(ThutimportController, thut)                                                                            \
+    X(ThutnonbahanController, thut)                                                                          \
+    X(BelisparepartController, beli)                                                                         \
+    X(BelimesinController, beli)                                                                             \
+    X(BeliimportController, beli)                                                                            \
+    X(BelinonbahanController, beli)                                                                          \
+    X(PosparepartController, po_items)                                                                       \
+    X(PomesinController, po_items)                                                                           \
+    X(PoimportController, po_items)                                                                          \
+    X(PononbahanController, po_items)                                                                        \
+    X(TumioController, tumio)                                                                                \
+    X(SparepartController, sparepart)                                                                        \
+    X(BhnController, sparepart)                                                                              \
+    X(PegController, sparepart)                                                                              \
+    X(MesinController, mesin)                                                                                \
+    X(NonbahanController, mesin)                                                                             \
+    X(PenerimaanController, penerimaan)                                                                      \
+    X(StokController, stok)                                                                                  \
+    X(PonController, stok)                                                                                   \
+    X(BeliController, stok)                                                                                  \
+    X(GudangController, gudang)                                                                              \
+    X(EmklController, emkl)                                                                                  \
+    X(PoController, po)                                                                                      \
+    X(LapBeliController, lap)                                                                                \
+    X(LapSoController, lap)                                                                                  \
+    X(LapPonController, lap)                                                                                 \
     X(LapPoController, lap)
 
 namespace auxiliary {
 const AuxiliaryHolds &holds(const char *kind);
 }
 
-#define PEMBELIAN_DECLARE_AUXILIARY(Name, kind)                              \
-    class Name : public AuxiliaryController                                  \
-    {                                                                        \
-    public:                                                                  \
-        static constexpr const char *kName = #Name;                          \
-        Name() : AuxiliaryController(auxiliary::holds(#kind)) {}             \
+#define PEMBELIAN_DECLARE_AUXILIARY(Name, kind)                                                              \
+    class Name : public AuxiliaryController                                                                  \
+    {                                                                                                        \
+    public:                                                                                                  \
+        static constexpr const char *kName = #Name;                                                          \
+        Name() : AuxiliaryController(auxiliary::holds(#kind)) {}                                             \
     };
 PEMBELIAN_AUXILIARY_CONTROLLERS(PEMBELIAN_DECLARE_AUXILIARY)
 #undef PEMBELIAN_DECLARE_AUXILIARY

@@ -3,11 +3,10 @@
 using namespace Qt::StringLiterals;
 
 BahanController::BahanController()
-    : MasterDataController(model_bahan::kind(),
-                           {.emptyCode = u"Silahkan isi kode bahan !"_s,
-                            .emptyName = u"Silahkan isi nama bahan !"_s,
-                            .added = u"Berhasil menambah bahan !"_s,
-                            .edited = u"Berhasil Mengedit Bahan !"_s})
+    : MasterDataController(model_bahan::kind(), {.emptyCode = u"Silahkan isi kode bahan !"_s,
+                                                 .emptyName = u"Silahkan isi nama bahan !"_s,
+                                                 .added = u"Berhasil menambah bahan !"_s,
+                                                 .edited = u"Berhasil Mengedit Bahan !"_s})
 {
     setFormFields({
         {u"KD_BHN"_s, &kd_bhnController},

@@ -3,11 +3,10 @@
 using namespace Qt::StringLiterals;
 
 BrgController::BrgController()
-    : MasterDataController(model_brg::kind(),
-                           {.emptyCode = u"Silahkan isi kode barang !"_s,
-                            .emptyName = u"Silahkan isi nama barang !"_s,
-                            .added = u"Berhasil menambah barang !"_s,
-                            .edited = u"Berhasil update barang !"_s})
+    : MasterDataController(model_brg::kind(), {.emptyCode = u"Silahkan isi kode barang !"_s,
+                                               .emptyName = u"Silahkan isi nama barang !"_s,
+                                               .added = u"Berhasil menambah barang !"_s,
+                                               .edited = u"Berhasil update barang !"_s})
 {
     setFormFields({
         {u"KD_BRG"_s, &kd_brgController},

@@ -133,8 +133,9 @@ QCoro::Task<void> DocumentController::proses_export_detail()
         docCells << cell(*doc, c);
     QStringList footer;
     if (map.footer.isEmpty()) {
-        footer = {QString(), QString(), u"Jumlah"_s, cell(*doc, map.footerQty), u"Total"_s,
-                  cell(*doc, map.footerTotal)};
+        footer = {QString(),   QString(),
+                  u"Jumlah"_s, cell(*doc, map.footerQty),
+                  u"Total"_s,  cell(*doc, map.footerTotal)};
     } else {
         for (const OutputCell &c : map.footer)
             footer << cell(*doc, c);
@@ -178,14 +179,14 @@ QCoro::Task<void> DocumentController::proses_print()
         }
     }
     // the invoice's lines are made where its pages are painted, off the UI thread
-    InvoiceOrderPenjualan::LineFields fields = [cells = map.invoiceLine.isEmpty() ? map.line : map.invoiceLine,
-                                                texts = map.texts](const Row &l) {
-        static const QStringList lineKeys{u"kd_brg"_s, u"na_brg"_s,   u"satuan"_s,
-                                          u"qty"_s,    u"harga_so"_s, u"sub_total"_s};
-        QVariantMap m;
-        for (int i = 0; i < lineKeys.size(); ++i)
-            m.insert(lineKeys[i], outputCell(l, cells.value(i, OutputCell::empty()), texts));
-        return m;
-    };
+    InvoiceOrderPenjualan::LineFields fields =
+        [cells = map.invoiceLine.isEmpty() ? map.line : map.invoiceLine, texts = map.texts](const Row &l) {
+            static const QStringList lineKeys{u"kd_brg"_s, u"na_brg"_s,   u"satuan"_s,
+                                              u"qty"_s,    u"harga_so"_s, u"sub_total"_s};
+            QVariantMap m;
+            for (int i = 0; i < lineKeys.size(); ++i)
+                m.insert(lineKeys[i], outputCell(l, cells.value(i, OutputCell::empty()), texts));
+            return m;
+        };
     co_await InvoiceOrderPenjualan::proses_print(std::move(header), std::move(lines), std::move(fields));
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include "core/newest.h"
 #include "controller/laporan_kind.h"
 #include "core/controller.h"
 #include "core/date_range.h"
+#include "core/newest.h"
 #include "model/model_laporan.h"
 
 #include <QCoroTask>

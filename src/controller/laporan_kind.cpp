@@ -1,10 +1,10 @@
-#include <memory>
-#include "output/cell_text.h"
 #include "controller/laporan_kind.h"
 #include "config/export_pdf.h"
 #include "config/export_pdf_1.h"
 #include "config/export_pdf_2.h"
 #include "model/document_kind.h"
+#include "output/cell_text.h"
+#include <memory>
 
 #include <QHash>
 #include <QLocale>
@@ -235,9 +235,10 @@ std::function<QStringList(const Row &)> pdfCells(const Kind &kind)
 
 QCoro::Task<void> writePdf(const Kind &kind, QStringList headers, Rows rows)
 {
-    const QList<output::ReportColumn> &columns = kind.writer == Writer::StockMovements ? export_pdf_1::columns()
-                                                 : kind.writer == Writer::Memorial     ? export_pdf_2::columns()
-                                                                                       : export_pdf::columns();
+    const QList<output::ReportColumn> &columns = kind.writer == Writer::StockMovements
+                                                     ? export_pdf_1::columns()
+                                                 : kind.writer == Writer::Memorial ? export_pdf_2::columns()
+                                                                                   : export_pdf::columns();
     // the cells are made on the writer's thread, as its pages are painted
     return output::writeReport(columns, pdfTitle(kind), std::move(headers),
                                output::mappedSource<QStringList>(std::move(rows), pdfCells(kind)));

@@ -31,8 +31,8 @@ QCoro::Task<bool> LoginController::getLogin()
         model_staff model;
         const Rows rows = co_await model.select_data_login(username, password);
         if (rows.isEmpty()) {
-            notifier.toast(QStringLiteral("Login Gagal !"), QStringLiteral("Username atau password tidak sesuai"),
-                           false);
+            notifier.toast(QStringLiteral("Login Gagal !"),
+                           QStringLiteral("Username atau password tidak sesuai"), false);
             co_return false;
         }
         // the first row wins; further rows are ignored
@@ -69,7 +69,7 @@ void loadOrSeed(const QList<Setting> &settings)
             prefs::setValue(key, s.fallback);
     }
 }
-}
+} // namespace
 
 void LoginController::loadSettings()
 {

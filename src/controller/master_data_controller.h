@@ -59,14 +59,14 @@ public:
                          QObject *parent = nullptr);
 
     // --- list state
-    Rows list;                 // the rows shown
-    TextField c_page;          // the footer's page field, counted from 1
+    Rows list;        // the rows shown
+    TextField c_page; // the footer's page field, counted from 1
     TextField searchController;
     QList<PageSize> limitItems;
     int total = 0;
     int offset = 0;
     int limit = 50;
-    double page = 1;           // total / limit, not rounded
+    double page = 1; // total / limit, not rounded
     int page_index = 0;
     // true while list holds a search result or other unpaged rows
     bool unpaged = false;
@@ -94,8 +94,8 @@ public:
     // --- footer
     bool canPrevious() const { return page_index > 0; }
     bool canNext() const { return page - page_index > 1; }
-    QString footerText() const;          // "Showing a to b of n entries"
-    int rowNumber(int index) const;      // the number a row is shown with
+    QString footerText() const;     // "Showing a to b of n entries"
+    int rowNumber(int index) const; // the number a row is shown with
     QCoro::Task<void> previousPage();
     QCoro::Task<void> nextPage();
     // a typed page number; unreadable or below 1 means page 1 (the page

@@ -23,10 +23,13 @@ QSettings &store()
     }
     return *g_store;
 }
-}
+} // namespace
 
 namespace prefs {
-bool contains(const QString &key) { return store().contains(key); }
+bool contains(const QString &key)
+{
+    return store().contains(key);
+}
 QString getString(const QString &key, const QString &fallback)
 {
     return store().value(key, fallback).toString();
@@ -74,4 +77,4 @@ QString periode()
         return p;
     return services::today().toString(QStringLiteral("MM/yyyy"));
 }
-}
+} // namespace prefs

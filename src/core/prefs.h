@@ -19,4 +19,4 @@ void setFile(const QString &path);
 // else the current month as "MM/yyyy".
 QString periode();
 bool isValidPeriode(const QString &text);
-}
+} // namespace prefs

@@ -58,4 +58,7 @@ ControllerScope *ControllerScope::current()
     return g_current;
 }
 
-void ControllerScope::setCurrent(ControllerScope *scope) { g_current = scope; }
+void ControllerScope::setCurrent(ControllerScope *scope)
+{
+    g_current = scope;
+}

@@ -10,8 +10,7 @@
 
 // The registry key of a controller class: its meta-object name, or kName
 // for classes declared from a table (which moc cannot see).
-template <class T>
-QByteArray controllerName()
+template <class T> QByteArray controllerName()
 {
     if constexpr (requires { T::kName; })
         return QByteArray(T::kName);
@@ -26,13 +25,11 @@ class ServiceLocator
 public:
     using Factory = std::function<Controller *()>;
 
-    template <class T>
-    void registerFactory()
+    template <class T> void registerFactory()
     {
         add(controllerName<T>(), [] { return new T(); });
     }
-    template <class T>
-    std::unique_ptr<T> get() const
+    template <class T> std::unique_ptr<T> get() const
     {
         return std::unique_ptr<T>(static_cast<T *>(create(controllerName<T>())));
     }
@@ -58,16 +55,8 @@ public:
     explicit ControllerScope(QList<QByteArray> entries);
     ~ControllerScope();
 
-    template <class T>
-    T *get()
-    {
-        return static_cast<T *>(lookup(controllerName<T>()));
-    }
-    template <class T>
-    bool isConstructed() const
-    {
-        return m_instances.contains(controllerName<T>());
-    }
+    template <class T> T *get() { return static_cast<T *>(lookup(controllerName<T>())); }
+    template <class T> bool isConstructed() const { return m_instances.contains(controllerName<T>()); }
     Controller *lookup(const QByteArray &className);
     // class names in order of construction
     QList<QByteArray> constructed() const { return m_constructionOrder; }
@@ -84,8 +73,7 @@ private:
 };
 
 // Shorthand for screens: the controller of class T in the current scope.
-template <class T>
-T *ctrl()
+template <class T> T *ctrl()
 {
     return ControllerScope::current()->get<T>();
 }

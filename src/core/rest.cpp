@@ -201,8 +201,8 @@ Rows parseRows(const RestReply &reply)
     // the parser lets a stray byte after a backslash through as a Latin-1 letter
     const bool garbled = utf8 && !reply.body.isValidUtf8();
     if (perr.error != QJsonParseError::NoError || !doc.isObject() || garbled)
-        throw RestError(QStringLiteral("Balasan server bukan JSON yang dikenal (status %1)")
-                            .arg(reply.status));
+        throw RestError(
+            QStringLiteral("Balasan server bukan JSON yang dikenal (status %1)").arg(reply.status));
     const QJsonValue data = doc.object().value(QLatin1String("data"));
     if (!data.isArray())
         throw RestError(

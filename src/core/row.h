@@ -15,7 +15,10 @@ using Form = QList<std::pair<QString, QString>>;
 // The text form of a value: a number as plain decimal text (no exponent),
 // a missing or null value as the empty text.
 QString valueText(const QJsonValue &v);
-inline QString rowText(const Row &row, const QString &key) { return valueText(row.value(key)); }
+inline QString rowText(const Row &row, const QString &key)
+{
+    return valueText(row.value(key));
+}
 // A number as plain decimal text: 15000 -> "15000", 1500.5 -> "1500.5".
 QString numberText(double v);
 // true when POSTED (or any flag) reads as 1: the number 1, the text "1" or true.

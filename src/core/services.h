@@ -41,15 +41,21 @@ Notifier &notifier();
 DocumentsFolder &documentsFolder();
 FileOpener &fileOpener();
 Clock &clock();
-inline QDateTime now() { return clock().now(); }
-inline QDate today() { return clock().now().date(); }
+inline QDateTime now()
+{
+    return clock().now();
+}
+inline QDate today()
+{
+    return clock().now().date();
+}
 
 // Install a replacement (not owned); nullptr restores the default.
 void setNotifier(Notifier *n);
 void setDocumentsFolder(DocumentsFolder *d);
 void setFileOpener(FileOpener *f);
 void setClock(Clock *c);
-}
+} // namespace services
 
 // Shows the loading overlay and closes it on every path out of the scope.
 class LoadingGuard

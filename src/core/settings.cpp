@@ -48,7 +48,7 @@ bool readIni(const QByteArray &bytes, QHash<QString, QString> &out)
     }
     return true;
 }
-}
+} // namespace
 
 static bool envInt(const char *name, int &out)
 {

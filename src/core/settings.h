@@ -16,9 +16,9 @@ public:
     // application's organisation and name
     static QString configFolder();
 
-    QString host() const { return m_host; }          // PEMBELIAN_HOST, default "localhost"
-    int restPort() const { return m_restPort; }      // PEMBELIAN_REST_PORT, default 3000
-    int mysqlPort() const { return m_mysqlPort; }    // PEMBELIAN_MYSQL_PORT, default 3306
+    QString host() const { return m_host; }           // PEMBELIAN_HOST, default "localhost"
+    int restPort() const { return m_restPort; }       // PEMBELIAN_REST_PORT, default 3000
+    int mysqlPort() const { return m_mysqlPort; }     // PEMBELIAN_MYSQL_PORT, default 3306
     QString dbPassword() const { return m_password; } // PEMBELIAN_DB_PASSWORD, no default
     QString dbUser() const { return QStringLiteral("root"); }
     QString dbName() const { return m_dbName; }

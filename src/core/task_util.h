@@ -4,8 +4,7 @@
 #include <exception>
 
 namespace detail {
-template <typename T>
-QCoro::Task<void> runDetached(QCoro::Task<T> task, const char *what)
+template <typename T> QCoro::Task<void> runDetached(QCoro::Task<T> task, const char *what)
 {
     try {
         co_await task;
@@ -13,11 +12,10 @@ QCoro::Task<void> runDetached(QCoro::Task<T> task, const char *what)
         qWarning().noquote() << what << "failed:" << e.what();
     }
 }
-}
+} // namespace detail
 
 // Start a task without waiting for it; a failure is printed to the console.
-template <typename T>
-void startDetached(QCoro::Task<T> &&task, const char *what = "task")
+template <typename T> void startDetached(QCoro::Task<T> &&task, const char *what = "task")
 {
     detail::runDetached(std::move(task), what);
 }

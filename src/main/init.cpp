@@ -51,8 +51,7 @@ struct Registration
     int scopePosition;
 };
 
-template <class T>
-constexpr Registration entry(int scopePosition)
+template <class T> constexpr Registration entry(int scopePosition)
 {
     return {[] { sl.registerFactory<T>(); }, &controllerName<T>, scopePosition};
 }
@@ -140,7 +139,7 @@ constexpr bool scopePlacesAreAPermutation()
     return true;
 }
 static_assert(scopePlacesAreAPermutation());
-}
+} // namespace
 
 QCoro::Task<void> init()
 {

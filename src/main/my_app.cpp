@@ -13,12 +13,16 @@ namespace {
 class DesktopOpener : public FileOpener
 {
 public:
-    bool open(const QString &filePath) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(filePath)); }
+    bool open(const QString &filePath) override
+    {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+    }
 };
-}
+} // namespace
 
 MyApp::MyApp(ScreenFactory firstScreen, QWidget *parent)
-    : QMainWindow(parent), m_previousNotifier(&services::notifier()), m_previousOpener(&services::fileOpener())
+    : QMainWindow(parent), m_previousNotifier(&services::notifier()),
+      m_previousOpener(&services::fileOpener())
 {
     setWindowTitle(QStringLiteral("Program Pembelian"));
     resize(1280, 800);

@@ -11,8 +11,8 @@ std::optional<int> intField(const Row &row, const QString &key)
         return std::nullopt;
     // beyond the range of int a cast would give a wrong id
     const double d = v.toDouble();
-    if (!v.isDouble() || d != std::floor(d) || d < std::numeric_limits<int>::min()
-        || d > std::numeric_limits<int>::max())
+    if (!v.isDouble() || d != std::floor(d) || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max())
         throw RowFormatError(QStringLiteral("Kolom %1 bukan bilangan bulat").arg(key));
     return static_cast<int>(v.toDouble());
 }
@@ -40,4 +40,4 @@ std::optional<QString> textField(const Row &row, const QString &key)
         throw RowFormatError(QStringLiteral("Kolom %1 bukan teks").arg(key));
     return v.toString();
 }
-}
+} // namespace rowread

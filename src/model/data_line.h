@@ -19,4 +19,4 @@ std::optional<QString> textField(const Row &row, const QString &key);
 // an amount: a number or a text holding a decimal number ("15000.50"), none
 // when absent; anything else (an unreadable or endless one) throws RowFormatError
 std::optional<double> numberField(const Row &row, const QString &key);
-}
+} // namespace rowread

@@ -17,22 +17,40 @@ const master::Endpoints &model_account::kind()
     return k;
 }
 
-QCoro::Task<Rows> model_account::cari_account(QString cari) { return master::search(kind(), cari); }
+QCoro::Task<Rows> model_account::cari_account(QString cari)
+{
+    return master::search(kind(), cari);
+}
 
-QCoro::Task<Rows> model_account::data_accountcari(QString cari) { return master::all(kind(), cari); }
+QCoro::Task<Rows> model_account::data_accountcari(QString cari)
+{
+    return master::all(kind(), cari);
+}
 
 QCoro::Task<Rows> model_account::data_accpaginate(QString cari, int offset, int limit)
 {
     return master::page(kind(), cari, offset, limit);
 }
 
-QCoro::Task<Rows> model_account::countAccPaginate(QString cari) { return master::count(kind(), cari); }
+QCoro::Task<Rows> model_account::countAccPaginate(QString cari)
+{
+    return master::count(kind(), cari);
+}
 
-QCoro::Task<bool> model_account::insert_data_account(master::RecordMap map) { return master::insert(kind(), map); }
+QCoro::Task<bool> model_account::insert_data_account(master::RecordMap map)
+{
+    return master::insert(kind(), map);
+}
 
-QCoro::Task<bool> model_account::update_data_account_by_id(master::RecordMap map) { return master::update(kind(), map); }
+QCoro::Task<bool> model_account::update_data_account_by_id(master::RecordMap map)
+{
+    return master::update(kind(), map);
+}
 
-QCoro::Task<void> model_account::delete_account_byID(QString id) { return master::remove(kind(), id); }
+QCoro::Task<void> model_account::delete_account_byID(QString id)
+{
+    return master::remove(kind(), id);
+}
 
 QCoro::Task<Rows> model_account::data_modal_kas(QString cari)
 {

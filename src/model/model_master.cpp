@@ -75,4 +75,4 @@ int countValue(const Rows &countRows)
     // a negative count would give a footer ending before it starts
     return ok && n >= 0 ? n : 0;
 }
-}
+} // namespace master

@@ -13,7 +13,7 @@ namespace master {
 // this month's rows of a table, a date, a flag, the period and the user.
 struct Numbering
 {
-    QString prefix;     // prefix + today as "yyMM" + infix + (count + 1)
+    QString prefix; // prefix + today as "yyMM" + infix + (count + 1)
     QString infix;
     QString countTable; // the table whose rows of this month are counted
     QString flag;       // sent under FLAG
@@ -60,4 +60,4 @@ QCoro::Task<int> countMonth(const Endpoints &kind, QString month);
 
 // the number in the first row's COUNT(*) (a number or its text); 0 when unreadable or negative
 int countValue(const Rows &countRows);
-}
+} // namespace master

@@ -9,7 +9,6 @@ public:
     QCoro::Task<Rows> select_data_login(QString username, QString password)
     {
         return rest::rows(QStringLiteral("login"),
-                                      {{QStringLiteral("username"), username},
-                                       {QStringLiteral("password"), password}});
+                          {{QStringLiteral("username"), username}, {QStringLiteral("password"), password}});
     }
 };

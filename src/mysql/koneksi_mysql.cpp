@@ -23,8 +23,8 @@ static QString sqlErrorText(const QSqlError &e)
     return t.isEmpty() ? QStringLiteral("Kesalahan database tidak dikenal") : t;
 }
 
-void koneksi_mysql::runInWorker(const DbParams &params,
-                                const std::function<void(QSqlDatabase &)> &body, QString &error)
+void koneksi_mysql::runInWorker(const DbParams &params, const std::function<void(QSqlDatabase &)> &body,
+                                QString &error)
 {
     static QAtomicInteger<quint64> counter;
     const QString name = QStringLiteral("job-%1").arg(counter.fetchAndAddRelaxed(1));

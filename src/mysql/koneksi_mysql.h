@@ -39,19 +39,21 @@ public:
     // A DbError thrown by the job (or a failed connection) is rethrown to the awaiter.
     // Name the job before awaiting it: GCC 12 destroys the captures of a lambda
     // written inside a co_await expression twice (tests/lint_coroutines.sh checks).
-    template <class F>
-    auto koneksi(F job) -> QCoro::Task<std::invoke_result_t<F, QSqlDatabase &>>
+    template <class F> auto koneksi(F job) -> QCoro::Task<std::invoke_result_t<F, QSqlDatabase &>>
     {
         using T = std::invoke_result_t<F, QSqlDatabase &>;
         const DbParams params = DbParams::fromSettings();
         auto future = QtConcurrent::run([params, job = std::move(job)]() mutable {
             Outcome<T> out;
-            runInWorker(params, [&](QSqlDatabase &db) {
-                if constexpr (std::is_void_v<T>)
-                    job(db);
-                else
-                    out.value.emplace(job(db));
-            }, out.error);
+            runInWorker(
+                params,
+                [&](QSqlDatabase &db) {
+                    if constexpr (std::is_void_v<T>)
+                        job(db);
+                    else
+                        out.value.emplace(job(db));
+                },
+                out.error);
             return out;
         });
         Outcome<T> out = co_await future;
@@ -67,8 +69,7 @@ public:
     static qlonglong scalar(QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
 
 private:
-    template <class T>
-    struct Outcome
+    template <class T> struct Outcome
     {
         std::optional<T> value;
         QString error;
@@ -77,8 +78,7 @@ private:
                             QString &error);
 };
 
-template <>
-struct koneksi_mysql::Outcome<void>
+template <> struct koneksi_mysql::Outcome<void>
 {
     QString error;
 };

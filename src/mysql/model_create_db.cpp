@@ -7,7 +7,7 @@ QString plain(const char *table, const char *columns)
     return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (id int NOT NULL AUTO_INCREMENT PRIMARY KEY, %2)")
         .arg(QLatin1String(table), QLatin1String(columns));
 }
-}
+} // namespace
 
 const QStringList &model_create_db::statements()
 {

@@ -83,7 +83,8 @@ void DialogFrame::restyleButtons()
         if (!m_looks.contains(b))
             continue;
         const ButtonLook look = m_looks.value(b);
-        const QString fill = look.fill.isValid() ? look.fill.name(QColor::HexArgb) : QStringLiteral("transparent");
+        const QString fill =
+            look.fill.isValid() ? look.fill.name(QColor::HexArgb) : QStringLiteral("transparent");
         const int left = i == 0 ? 10 : 0;
         const int right = i == m_buttonList.size() - 1 ? 10 : 0;
         b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; padding: 0;"

@@ -20,7 +20,7 @@ public:
 
     struct ButtonLook
     {
-        QColor fill;                    // invalid: no fill
+        QColor fill; // invalid: no fill
         QColor text = QColor(Qt::black);
     };
     // a bottom button that closes the dialog with result

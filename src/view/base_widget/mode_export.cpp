@@ -35,7 +35,7 @@ public:
         setProperty("label", label);
     }
 };
-}
+} // namespace
 
 ModeExport::ModeExport(int mode, QWidget *parent) : DialogFrame(QStringLiteral("EXPORT DATA"), parent)
 {

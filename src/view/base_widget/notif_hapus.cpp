@@ -23,7 +23,8 @@ void fillMessageDialog(DialogFrame *frame, const QString &image, const QString &
 
 NotifHapus::NotifHapus(QWidget *parent) : DialogFrame(QStringLiteral("KONFIRMASI"), parent)
 {
-    fillMessageDialog(this, QStringLiteral("ic_hapus"), QStringLiteral("Apakah anda yakin ingin menghapus data ?"));
+    fillMessageDialog(this, QStringLiteral("ic_hapus"),
+                      QStringLiteral("Apakah anda yakin ingin menghapus data ?"));
     addButton(QStringLiteral("Tidak"), false, ButtonLook{});
     addButton(QStringLiteral("Iya"), true, ButtonLook{palette::green, Qt::white});
 }

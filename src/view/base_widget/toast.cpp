@@ -67,11 +67,23 @@ ToastBanner::ToastBanner(const QString &title, const QString &message, bool succ
     row->setGeometry(rect());
 }
 
-ToastBanner::~ToastBanner() { delete m_close; }
+ToastBanner::~ToastBanner()
+{
+    delete m_close;
+}
 
-QColor ToastBanner::background() const { return m_success ? palette::green : palette::red; }
-QString ToastBanner::title() const { return m_title->text(); }
-QString ToastBanner::message() const { return m_message->text(); }
+QColor ToastBanner::background() const
+{
+    return m_success ? palette::green : palette::red;
+}
+QString ToastBanner::title() const
+{
+    return m_title->text();
+}
+QString ToastBanner::message() const
+{
+    return m_message->text();
+}
 
 void ToastBanner::dismiss()
 {
@@ -179,8 +191,14 @@ LoadingOverlay::LoadingOverlay(QWidget *parent) : QWidget(parent)
     hide();
 }
 
-void LoadingOverlay::showEvent(QShowEvent *) { m_spin->start(); }
-void LoadingOverlay::hideEvent(QHideEvent *) { m_spin->stop(); }
+void LoadingOverlay::showEvent(QShowEvent *)
+{
+    m_spin->start();
+}
+void LoadingOverlay::hideEvent(QHideEvent *)
+{
+    m_spin->stop();
+}
 
 void LoadingOverlay::paintEvent(QPaintEvent *)
 {

@@ -10,8 +10,7 @@ PickerKind orderPicker(QString nobukti, BelibahanController *purchase)
 {
     auto *orders = ctrl<PobahanController>();
     return pickers::document(
-        QStringLiteral("Pilih PO Bahan"), QStringLiteral("PO"),
-        PartyKeys::supplier(), orders,
+        QStringLiteral("Pilih PO Bahan"), QStringLiteral("PO"), PartyKeys::supplier(), orders,
         [orders](const QString &text) { startDetached(orders->selectData(text), "order search"); },
         std::move(nobukti), purchase, QStringLiteral("NO_PO"));
 }

@@ -7,14 +7,14 @@
 using namespace Qt::StringLiterals;
 
 TambahBrgScreen::TambahBrgScreen(bool isEdit, Row dataEdit)
-    : MasterFormScreen(ctrl<BrgController>(),
-                       {u"Tambah Barang"_s, u"Edit Barang"_s,
-                        {MasterFormTab(u"Keterangan Umum"_s, [c = ctrl<BrgController>()](MasterDataController *) {
-                             return KeteranganUmum(c);
-                         }),
-                         MasterFormTab(u"Keterangan Lain"_s, [c = ctrl<BrgController>()](MasterDataController *) {
-                             return KeteranganLain(c);
-                         })}},
-                       isEdit, std::move(dataEdit))
+    : MasterFormScreen(
+          ctrl<BrgController>(),
+          {u"Tambah Barang"_s,
+           u"Edit Barang"_s,
+           {MasterFormTab(u"Keterangan Umum"_s,
+                          [c = ctrl<BrgController>()](MasterDataController *) { return KeteranganUmum(c); }),
+            MasterFormTab(u"Keterangan Lain"_s, [c = ctrl<BrgController>()](
+                                                    MasterDataController *) { return KeteranganLain(c); })}},
+          isEdit, std::move(dataEdit))
 {
 }

@@ -76,5 +76,11 @@ Navigator *Navigator::of(const QWidget *w)
     return nullptr;
 }
 
-Navigator *Navigator::root() { return g_root; }
-void Navigator::setRoot(Navigator *n) { g_root = n; }
+Navigator *Navigator::root()
+{
+    return g_root;
+}
+void Navigator::setRoot(Navigator *n)
+{
+    g_root = n;
+}

@@ -3,10 +3,10 @@
 
 #include "config/theme.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
-#include <QApplication>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -62,7 +62,10 @@ void Screen::setTitleCentered(bool centered)
         m_balance->setVisible(centered);
 }
 
-void Screen::addLeading(QWidget *w) { m_bar->insertWidget(m_bar->indexOf(m_title), w); }
+void Screen::addLeading(QWidget *w)
+{
+    m_bar->insertWidget(m_bar->indexOf(m_title), w);
+}
 
 static QString separatorStyle(bool light)
 {
@@ -104,15 +107,19 @@ static QIcon darkIcon(const QIcon &icon, QSize size)
 void Screen::setAppBarLight()
 {
     m_light = true;
-    m_appBar->setStyleSheet(QStringLiteral("QWidget#appBar { background: white; border-bottom: 1px solid #E0E0E0; }"
-                                           "QLabel#appBarTitle { color: rgba(0,0,0,222); }"));
+    m_appBar->setStyleSheet(
+        QStringLiteral("QWidget#appBar { background: white; border-bottom: 1px solid #E0E0E0; }"
+                       "QLabel#appBarTitle { color: rgba(0,0,0,222); }"));
     if (m_back)
         m_back->setIcon(darkIcon(m_back->icon(), m_back->iconSize()));
     if (m_rule)
         m_rule->setStyleSheet(separatorStyle(true));
 }
 
-Navigator *Screen::navigator() const { return Navigator::of(this); }
+Navigator *Screen::navigator() const
+{
+    return Navigator::of(this);
+}
 
 void Screen::pop(const QVariant &result)
 {

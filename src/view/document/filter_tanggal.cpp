@@ -12,7 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-FilterTanggal::FilterTanggal(Binding binding, QWidget *parent) : DialogContent(parent), m_binding(std::move(binding))
+FilterTanggal::FilterTanggal(Binding binding, QWidget *parent)
+    : DialogContent(parent), m_binding(std::move(binding))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 16);
@@ -71,4 +72,7 @@ QSize FilterTanggal::sizeHint() const
     return {w->width() / 2, int(w->height() / 1.5)};
 }
 
-void FilterTanggal::paintEvent(QPaintEvent *) { paintPanel(this, 16); }
+void FilterTanggal::paintEvent(QPaintEvent *)
+{
+    paintPanel(this, 16);
+}

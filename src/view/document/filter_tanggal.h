@@ -18,10 +18,10 @@ class FilterTanggal : public DialogContent
 public:
     struct Binding
     {
-        Controller *controller = nullptr;         // notifies when the range changes
-        DateRangeController *state = nullptr;     // the controller's picker state
+        Controller *controller = nullptr;     // notifies when the range changes
+        DateRangeController *state = nullptr; // the controller's picker state
         std::function<void(const DateSelection &)> onSelectionChanged;
-        std::function<bool()> rangeComplete;      // enables "OK"
+        std::function<bool()> rangeComplete; // enables "OK"
     };
     explicit FilterTanggal(Binding binding, QWidget *parent = nullptr);
 

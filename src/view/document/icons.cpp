@@ -21,7 +21,8 @@ QToolButton *appBarAction(const QString &text, const QString &iconName, QWidget 
     b->setIconSize(QSize(20, 20));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QToolButton { border: none; color: %1; font-size: 14px; padding: 4px 8px; }")
-                         .arg(light ? QStringLiteral("rgba(0,0,0,222)") : QStringLiteral("white")));
+    b->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; color: %1; font-size: 14px; padding: 4px 8px; }")
+            .arg(light ? QStringLiteral("rgba(0,0,0,222)") : QStringLiteral("white")));
     return b;
 }

@@ -21,7 +21,10 @@ const QColor kChosen(0x1E, 0xA6, 0xFC);
 class PickerDelegate : public QStyledItemDelegate
 {
 public:
-    PickerDelegate(QList<int> stretch, QObject *parent) : QStyledItemDelegate(parent), m_stretch(std::move(stretch)) {}
+    PickerDelegate(QList<int> stretch, QObject *parent)
+        : QStyledItemDelegate(parent), m_stretch(std::move(stretch))
+    {
+    }
     void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &idx) const override
     {
         const auto *model = static_cast<const PickerModel *>(idx.model());
@@ -43,7 +46,7 @@ public:
 private:
     QList<int> m_stretch;
 };
-}
+} // namespace
 
 PickerModel::PickerModel(PickerKind *kind, QObject *parent) : QAbstractListModel(parent), m_kind(kind) {}
 
@@ -198,7 +201,8 @@ void RowPicker::save()
 {
     const std::optional<Row> row = chosen();
     if (!row) {
-        services::notifier().toast(QStringLiteral("Peringatan"), QStringLiteral("Belum ada data terpilih"), false);
+        services::notifier().toast(QStringLiteral("Peringatan"), QStringLiteral("Belum ada data terpilih"),
+                                   false);
         return;
     }
     if (m_kind.onSave)
@@ -217,4 +221,7 @@ QSize RowPicker::sizeHint() const
     return {qMax(400, w->width() - 80), qMax(300, w->height() - 100)};
 }
 
-void RowPicker::paintEvent(QPaintEvent *) { paintPanel(this); }
+void RowPicker::paintEvent(QPaintEvent *)
+{
+    paintPanel(this);
+}

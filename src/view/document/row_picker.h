@@ -23,7 +23,7 @@ struct PickerKind
 {
     QString title;
     QList<PickerColumn> columns;
-    Controller *source = nullptr;               // notifies when its rows change
+    Controller *source = nullptr; // notifies when its rows change
     std::function<Rows()> rows;
     std::function<void(const QString &)> search; // starts a search, not awaited
     QString identityKey;                         // what a row is known by
@@ -43,7 +43,10 @@ public:
     void setRows(const Rows &rows);
     const Rows &rows() const { return m_rows; }
     bool isChosen(int row) const;
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
     QVariant data(const QModelIndex &index, int role) const override;
 
     std::optional<Row> tapped;

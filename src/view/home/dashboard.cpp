@@ -44,9 +44,18 @@ DashboardCard::DashboardCard(const QString &title, const QString &image, QWidget
     col->addWidget(inc);
 }
 
-QString DashboardCard::title() const { return m_title->text(); }
-QString DashboardCard::countText() const { return m_count->text(); }
-void DashboardCard::setCount(int n) { m_count->setText(QString::number(n)); }
+QString DashboardCard::title() const
+{
+    return m_title->text();
+}
+QString DashboardCard::countText() const
+{
+    return m_count->text();
+}
+void DashboardCard::setCount(int n)
+{
+    m_count->setText(QString::number(n));
+}
 
 void DashboardCard::paintEvent(QPaintEvent *)
 {

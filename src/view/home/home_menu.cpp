@@ -41,10 +41,10 @@ Screen *HomeMenuGroup::screenFor(int value) const
 }
 
 namespace {
-template <class S>
-HomeMenuItem item(const char *label, const char *image, int value)
+template <class S> HomeMenuItem item(const char *label, const char *image, int value)
 {
-    return {QString::fromUtf8(label), QString::fromUtf8(image), value, [] { return static_cast<Screen *>(new S()); }};
+    return {QString::fromUtf8(label), QString::fromUtf8(image), value,
+            [] { return static_cast<Screen *>(new S()); }};
 }
 
 QList<HomeMenu> build()
@@ -53,55 +53,77 @@ QList<HomeMenu> build()
     const char *bahan = "ic_add";
     const char *po = "ic_po";
     return {
-        {QStringLiteral("Master"), QStringLiteral("ic_list"), QStringLiteral("Menu Master"),
+        {QStringLiteral("Master"),
+         QStringLiteral("ic_list"),
+         QStringLiteral("Menu Master"),
          {
-             {QStringLiteral("Pemasaran"), QStringLiteral("ic_ongkir"),
+             {QStringLiteral("Pemasaran"),
+              QStringLiteral("ic_ongkir"),
               {item<DataBrgScreen>("Barang", "ic_pembelian", 101),
                item<DataCustomerScreen>("Customer", "ic_user_warna", 102)}},
-             {QStringLiteral("Pembelian"), QStringLiteral("ic_tax"),
+             {QStringLiteral("Pembelian"),
+              QStringLiteral("ic_tax"),
               {item<DataBahanScreen>("Bahan", "ic_pembelian", 201),
                item<DataSupplierScreen>("Supplier", "ic_staff", 202)}},
-             {QStringLiteral("Akuntansi"), QStringLiteral("ic_edit"),
+             {QStringLiteral("Akuntansi"),
+              QStringLiteral("ic_edit"),
               {item<DataAccountScreen>("Account", "ic_po", 301)}},
          }},
-        {QStringLiteral("Transaksi"), QStringLiteral("ic_pembelian"), QStringLiteral("Menu Transaksi"),
+        {QStringLiteral("Transaksi"),
+         QStringLiteral("ic_pembelian"),
+         QStringLiteral("Menu Transaksi"),
          {
-             {QStringLiteral("Pemasaran"), QStringLiteral("ic_ongkir"),
+             {QStringLiteral("Pemasaran"),
+              QStringLiteral("ic_ongkir"),
               {item<DataSoScreen>("Sales Order", list, 101), item<DataSuratScreen>("Surat Jalan", list, 102),
                item<DataJualScreen>("Penjualan", list, 103),
                item<DataTpiuScreen>("Transaksi Piutang", list, 104),
                item<DataPiuScreen>("Pembayaran Piutang", list, 105)}},
-             {QStringLiteral("Pembelian"), QStringLiteral("ic_tax"),
+             {QStringLiteral("Pembelian"),
+              QStringLiteral("ic_tax"),
               {item<DataPobahanScreen>("Purchase Order", list, 201),
                item<DataBelibahanScreen>("Pembelian bahan", list, 202),
                item<DataThutbahanScreen>("Transaksi Hutang", list, 203),
                item<DataHutbahanScreen>("Pembayaran Hutang", list, 204)}},
-             {QStringLiteral("Akuntansi"), QStringLiteral("ic_edit"),
+             {QStringLiteral("Akuntansi"),
+              QStringLiteral("ic_edit"),
               {item<KasMasukScreen>("Kas Masuk", list, 306), item<KasKeluarScreen>("Kas Keluar", list, 307),
-               item<BankMasukScreen>("Bank Masuk", list, 308), item<BankKeluarScreen>("Bank Keluar", list, 309),
-               item<MemoScreen>("Memorial", list, 310)}},
-             {QStringLiteral("Lainnya"), QStringLiteral("ic_more"),
+               item<BankMasukScreen>("Bank Masuk", list, 308),
+               item<BankKeluarScreen>("Bank Keluar", list, 309), item<MemoScreen>("Memorial", list, 310)}},
+             {QStringLiteral("Lainnya"),
+              QStringLiteral("ic_more"),
               {item<MutasibhnScreen>("Koreksi Stok Bahan", "ic_ongkir", 401),
                item<MutasibrgScreen>("Koreksi Stok Barang", "ic_ongkir", 402),
                item<PakaibhnScreen>("Pemakaian Bahan", "ic_download", 403),
                item<TerimabhnScreen>("Penerimaan Bahan", "ic_diskon", 404)}},
          }},
-        {QStringLiteral("Laporan"), QStringLiteral("ic_po"), QStringLiteral("Laporan"),
+        {QStringLiteral("Laporan"),
+         QStringLiteral("ic_po"),
+         QStringLiteral("Laporan"),
          {
-             {QStringLiteral("Purchase Order"), QStringLiteral("ic_pdf"), {item<LapPobahanScreen>("Bahan", bahan, 501)}},
-             {QStringLiteral("Pembelian"), QStringLiteral("ic_pdf"), {item<LapBelibahanScreen>("Bahan", bahan, 501)}},
-             {QStringLiteral("Transaksi Hutang"), QStringLiteral("ic_pdf"),
+             {QStringLiteral("Purchase Order"),
+              QStringLiteral("ic_pdf"),
+              {item<LapPobahanScreen>("Bahan", bahan, 501)}},
+             {QStringLiteral("Pembelian"),
+              QStringLiteral("ic_pdf"),
+              {item<LapBelibahanScreen>("Bahan", bahan, 501)}},
+             {QStringLiteral("Transaksi Hutang"),
+              QStringLiteral("ic_pdf"),
               {item<LapThutbahanScreen>("Bahan", bahan, 501)}},
-             {QStringLiteral("Pembayaran Hutang"), QStringLiteral("ic_pdf"),
+             {QStringLiteral("Pembayaran Hutang"),
+              QStringLiteral("ic_pdf"),
               {item<LapHutbahanScreen>("Bahan", bahan, 501)}},
-             {QStringLiteral("Mutasi"), QStringLiteral("ic_pdf"), {item<LapStockabahanScreen>("Bahan", bahan, 501)}},
-             {QStringLiteral("Lainnya"), QStringLiteral("ic_more"),
+             {QStringLiteral("Mutasi"),
+              QStringLiteral("ic_pdf"),
+              {item<LapStockabahanScreen>("Bahan", bahan, 501)}},
+             {QStringLiteral("Lainnya"),
+              QStringLiteral("ic_more"),
               {item<LapKasScreen>("Laporan Kas", po, 501), item<LapBankScreen>("Laporan Bank", po, 502),
                item<LapMemoScreen>("Laporan Memorial", po, 503)}},
          }},
     };
 }
-}
+} // namespace
 
 const QList<HomeMenu> &homeMenus()
 {

@@ -11,12 +11,12 @@
 #include "view/home/periode.h"
 #include "view/login/login_screen.h"
 
-#include <QGraphicsDropShadowEffect>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QApplication>
 #include <QCursor>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
 #include <QHoverEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QProxyStyle>
 #include <QTimer>
@@ -77,9 +77,8 @@ public:
     {
         setObjectName(QStringLiteral("profilDialog"));
         auto *login = ctrl<LoginController>();
-        const std::pair<QString, QString> rows[] = {
-            {QStringLiteral("Nama"), LoginController::nama_staff},
-            {QStringLiteral("Role"), roleLabel(login->role_staff)}};
+        const std::pair<QString, QString> rows[] = {{QStringLiteral("Nama"), LoginController::nama_staff},
+                                                    {QStringLiteral("Role"), roleLabel(login->role_staff)}};
         for (const auto &[name, value] : rows) {
             auto *row = new QHBoxLayout();
             auto *n = new QLabel(name, this);
@@ -87,7 +86,7 @@ public:
             n->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
             auto *v = new QLabel(value.isEmpty() ? QStringLiteral("-") : value, this);
             v->setObjectName(name == QStringLiteral("Nama") ? QStringLiteral("profilNama")
-                                                              : QStringLiteral("profilRole"));
+                                                            : QStringLiteral("profilRole"));
             v->setFont(dialogFont(font(), 16, QFont::DemiBold));
             v->setStyleSheet(QStringLiteral("color: black;"));
             row->addWidget(n);
@@ -100,18 +99,19 @@ public:
     }
     QSize sizeHint() const override { return {360, DialogFrame::sizeHint().height()}; }
 };
-}
+} // namespace
 
 HomeScreen::HomeScreen() : Screen(QStringLiteral("Program Pembelian"), false)
 {
     // a white title bar with a thin shadow
-    appBar()->setStyleSheet(QStringLiteral("QWidget#appBar { background: white; }"
-                                           "QLabel#appBarTitle { color: rgba(0,0,0,222); font-size: 20px;"
-                                           " font-weight: 500; }"
-                                           "QToolButton { border: none; background: transparent; border-radius: 6px;"
-                                           " color: rgba(0,0,0,222); font-size: 15px; }"
-                                           "QToolButton:hover { background: #EEF7FF; }"
-                                           "QToolButton::menu-indicator { image: none; width: 0; }"));
+    appBar()->setStyleSheet(
+        QStringLiteral("QWidget#appBar { background: white; }"
+                       "QLabel#appBarTitle { color: rgba(0,0,0,222); font-size: 20px;"
+                       " font-weight: 500; }"
+                       "QToolButton { border: none; background: transparent; border-radius: 6px;"
+                       " color: rgba(0,0,0,222); font-size: 15px; }"
+                       "QToolButton:hover { background: #EEF7FF; }"
+                       "QToolButton::menu-indicator { image: none; width: 0; }"));
     appBar()->setFixedHeight(64);
     auto *shadow = new QGraphicsDropShadowEffect(appBar());
     shadow->setBlurRadius(6);
@@ -185,7 +185,8 @@ QWidget *HomeScreen::menu_utama()
     const CardSpec specs[] = {
         {QStringLiteral("Transaksi Stok"), QStringLiteral("ic_po"), &HomeController::transaksiStok},
         {QStringLiteral("Purchase Order"), QStringLiteral("ic_tax"), &HomeController::purchaseOrder},
-        {QStringLiteral("Transaksi Penerimaan"), QStringLiteral("ic_ongkir"), &HomeController::transaksiPenerimaan},
+        {QStringLiteral("Transaksi Penerimaan"), QStringLiteral("ic_ongkir"),
+         &HomeController::transaksiPenerimaan},
         {QStringLiteral("Kas Masuk"), QStringLiteral("ic_penjualan"), &HomeController::kasMasuk},
     };
     for (const CardSpec &s : specs) {
@@ -213,9 +214,8 @@ QMenu *HomeScreen::buildMenu(int menuIndex, QToolButton *button)
         for (const HomeMenuItem &item : group.items) {
             QAction *a = second->addAction(imageIcon(item.image), item.label);
             const int value = item.value;
-            connect(a, &QAction::triggered, this, [this, menuIndex, g, value] {
-                onGroup(homeMenus()[menuIndex].groups[g], value);
-            });
+            connect(a, &QAction::triggered, this,
+                    [this, menuIndex, g, value] { onGroup(homeMenus()[menuIndex].groups[g], value); });
         }
     }
     // A page opened from this menu does not open it again when it closes: a
@@ -313,4 +313,7 @@ void HomeScreen::onOption(int value)
         nav->replace(new LoginScreen());
 }
 
-void HomeScreen::showProfil() { showAnimatedDialog(this, new ProfilDialog()); }
+void HomeScreen::showProfil()
+{
+    showAnimatedDialog(this, new ProfilDialog());
+}

@@ -17,9 +17,10 @@ SettingPeriode::SettingPeriode() : Screen(QStringLiteral("Setting Periode"))
     m_field->setObjectName(QStringLiteral("periodeField"));
     m_field->setFixedHeight(30);
     m_field->setPlaceholderText(QStringLiteral("01/2022"));
-    m_field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #1CAF82; border-radius: 8px; padding: 0 8px;"
-                                          " background: white; }"
-                                          "QLineEdit:focus { border: 1px solid #1CAF82; }"));
+    m_field->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid #1CAF82; border-radius: 8px; padding: 0 8px;"
+                       " background: white; }"
+                       "QLineEdit:focus { border: 1px solid #1CAF82; }"));
     QPalette pal = m_field->palette();
     pal.setColor(QPalette::PlaceholderText, QColor(0x9E, 0x9E, 0x9E));
     m_field->setPalette(pal);
@@ -29,9 +30,10 @@ SettingPeriode::SettingPeriode() : Screen(QStringLiteral("Setting Periode"))
     m_simpan->setFixedHeight(30);
     m_simpan->setFlat(true);
     m_simpan->setCursor(Qt::PointingHandCursor);
-    m_simpan->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: #1EA6FC; border: none;"
-                                           " padding: 0 8px; font-weight: 500; }"
-                                           "QPushButton:hover { background: #E3F2FD; border-radius: 4px; }"));
+    m_simpan->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; color: #1EA6FC; border: none;"
+                       " padding: 0 8px; font-weight: 500; }"
+                       "QPushButton:hover { background: #E3F2FD; border-radius: 4px; }"));
     row->addWidget(m_simpan, 0, Qt::AlignTop);
     row->addStretch(1);
     bodyLayout()->addLayout(row);
@@ -49,7 +51,8 @@ bool SettingPeriode::simpan()
     }
     if (!prefs::setValue(QStringLiteral("periode"), text)) {
         // the page stays, with what was typed, so that it can be tried again
-        Toast(QStringLiteral("Error"), QStringLiteral("Periode tidak dapat disimpan di ") + prefs::filePath(), false);
+        Toast(QStringLiteral("Error"), QStringLiteral("Periode tidak dapat disimpan di ") + prefs::filePath(),
+              false);
         return false;
     }
     pop();

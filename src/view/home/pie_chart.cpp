@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 
 namespace {
-QHBoxLayout *legendRow(QWidget *parent, const QString &a, const QColor &ca, const QString &b, const QColor &cb)
+QHBoxLayout *legendRow(QWidget *parent, const QString &a, const QColor &ca, const QString &b,
+                       const QColor &cb)
 {
     const QColor grey(0x9E, 0x9E, 0x9E);
     auto *row = new QHBoxLayout();
@@ -20,7 +21,7 @@ QHBoxLayout *legendRow(QWidget *parent, const QString &a, const QColor &ca, cons
     row->addWidget(new Indicator(cb, b, 14, grey, parent), 1);
     return row;
 }
-}
+} // namespace
 
 PieChartWidget::PieChartWidget(QWidget *parent) : QWidget(parent)
 {

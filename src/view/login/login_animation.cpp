@@ -18,7 +18,10 @@ LoginAnimation::LoginAnimation(QWidget *parent) : QWidget(parent)
     connect(m_anim, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
-bool LoginAnimation::isRunning() const { return m_anim->state() == QAbstractAnimation::Running; }
+bool LoginAnimation::isRunning() const
+{
+    return m_anim->state() == QAbstractAnimation::Running;
+}
 
 // A minimised window hides its widgets (a spontaneous hide event); a window
 // that the system takes off the screen otherwise is only no longer exposed.
@@ -59,8 +62,11 @@ void LoginAnimation::follow()
 }
 
 namespace {
-double ease(double t) { return 0.5 - 0.5 * std::cos(std::clamp(t, 0.0, 1.0) * std::numbers::pi); }
+double ease(double t)
+{
+    return 0.5 - 0.5 * std::cos(std::clamp(t, 0.0, 1.0) * std::numbers::pi);
 }
+} // namespace
 
 void LoginAnimation::paintEvent(QPaintEvent *)
 {

@@ -64,15 +64,16 @@ QLineEdit *loginField(const QString &hint, QWidget *parent)
     e->setFixedHeight(48);
     e->setPlaceholderText(hint);
     e->setAlignment(Qt::AlignCenter);
-    e->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: transparent; border: 1px solid white;"
-                                    " border-radius: 10px; padding: 0 12px; font-size: 16px; }"
-                                    "QLineEdit:focus { border: 1px solid white; }"));
+    e->setStyleSheet(
+        QStringLiteral("QLineEdit { color: white; background: transparent; border: 1px solid white;"
+                       " border-radius: 10px; padding: 0 12px; font-size: 16px; }"
+                       "QLineEdit:focus { border: 1px solid white; }"));
     QPalette pal = e->palette();
     pal.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 180));
     e->setPalette(pal);
     return e;
 }
-}
+} // namespace
 
 LoginScreen::LoginScreen() : Screen(QStringLiteral("Login"), false)
 {
@@ -84,8 +85,9 @@ LoginScreen::LoginScreen() : Screen(QStringLiteral("Login"), false)
     auto *panel = new QWidget(body());
     panel->setObjectName(QStringLiteral("loginPanel"));
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("QWidget#loginPanel { background: transparent; border: 1px solid white;"
-                                        " border-radius: 20px; }"));
+    panel->setStyleSheet(
+        QStringLiteral("QWidget#loginPanel { background: transparent; border: 1px solid white;"
+                       " border-radius: 20px; }"));
     auto *col = new QVBoxLayout(panel);
     col->setContentsMargins(48, 24, 48, 40);
     col->setSpacing(16);
@@ -108,9 +110,10 @@ LoginScreen::LoginScreen() : Screen(QStringLiteral("Login"), false)
     m_login->setFixedWidth(120);
     m_login->setFixedHeight(40);
     m_login->setCursor(Qt::PointingHandCursor);
-    m_login->setStyleSheet(QStringLiteral("QPushButton { background: white; color: #1EA6FC; font-weight: bold;"
-                                          " font-size: 15px; border-radius: 6px; }"
-                                          "QPushButton:hover { background: #E3F2FD; }"));
+    m_login->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: #1EA6FC; font-weight: bold;"
+                       " font-size: 15px; border-radius: 6px; }"
+                       "QPushButton:hover { background: #E3F2FD; }"));
     connect(m_login, &QPushButton::clicked, this, &LoginScreen::login);
     col->addWidget(m_login, 0, Qt::AlignHCenter);
 
@@ -140,9 +143,12 @@ QCoro::Task<void> loginAndEnter(QPointer<LoginScreen> screen)
     if (Navigator *nav = screen->navigator(); nav && nav->top() == screen)
         nav->replace(new HomeScreen());
 }
-}
+} // namespace
 
-void LoginScreen::login() { startDetached(loginAndEnter(QPointer<LoginScreen>(this)), "login"); }
+void LoginScreen::login()
+{
+    startDetached(loginAndEnter(QPointer<LoginScreen>(this)), "login");
+}
 
 void LoginScreen::resizeEvent(QResizeEvent *e)
 {

@@ -47,8 +47,8 @@ QRect MasterCardDelegate::iconRect(const QRect &itemRect, Icon icon) const
     const QRect actions = cols.last();
     const int half = actions.width() / 2;
     const QRect part = icon == Icon::Edit ? QRect(actions.left(), actions.top(), half, actions.height())
-                                          : QRect(actions.left() + half, actions.top(), actions.width() - half,
-                                                  actions.height());
+                                          : QRect(actions.left() + half, actions.top(),
+                                                  actions.width() - half, actions.height());
     QRect r(0, 0, kIconSize, kIconSize);
     r.moveCenter(part.center());
     return r;
@@ -81,7 +81,8 @@ QSize MasterCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelInd
     return {400, kCardHeight};
 }
 
-void MasterCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void MasterCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
 {
     auto *model = qobject_cast<const MasterRowsModel *>(index.model());
     if (!model)
@@ -100,7 +101,8 @@ void MasterCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
     const int row = index.row();
     auto drawCell = [&](const QRect &r, const QString &text) {
         const QRect inner = r.adjusted(0, 0, -6, 0);
-        p->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, fm.elidedText(text, Qt::ElideRight, inner.width()));
+        p->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft,
+                    fm.elidedText(text, Qt::ElideRight, inner.width()));
     };
     drawCell(cols.at(0), model->numberText(row));
     for (int c = 0; c < model->columnCount() && c + 1 < cols.size() - 1; ++c)

@@ -51,10 +51,11 @@ QCoro::Task<void> fillOnOpening(MasterDataController *c, bool isEdit, Row row)
     else
         co_await c->init_new();
 }
-}
+} // namespace
 
 MasterFormScreen::MasterFormScreen(MasterDataController *controller, MasterFormSpec spec, bool edit, Row row)
-    : Screen(edit ? spec.titleEdit : spec.titleAdd), isEdit(edit), dataEdit(std::move(row)), m_controller(controller)
+    : Screen(edit ? spec.titleEdit : spec.titleAdd), isEdit(edit), dataEdit(std::move(row)),
+      m_controller(controller)
 {
     setTitleSeparator(true);
     QVBoxLayout *body = bodyLayout();
@@ -126,7 +127,8 @@ QWidget *masterTabPage(MasterDataController *controller, const MasterTab &tab)
     ol->setContentsMargins(4, 12, 4, 12);
     auto *card = new QFrame(outer);
     card->setObjectName(u"formCard"_s);
-    card->setStyleSheet(u"QFrame#formCard { background: white; border: 1px solid #E0E0E0; border-radius: 8px; }"_s);
+    card->setStyleSheet(
+        u"QFrame#formCard { background: white; border: 1px solid #E0E0E0; border-radius: 8px; }"_s);
     // a raised card
     auto *shadow = new QGraphicsDropShadowEffect(card);
     shadow->setBlurRadius(8);
@@ -157,8 +159,9 @@ QWidget *masterTabPage(MasterDataController *controller, const MasterTab &tab)
             cl->addWidget(label);
             auto *edit = new QLineEdit(cell);
             edit->setFixedHeight(40);
-            edit->setStyleSheet(u"QLineEdit { border: 1px solid #BFBFBF; border-radius: 10px; padding: 0 12px;"
-                                " background: white; }"_s);
+            edit->setStyleSheet(
+                u"QLineEdit { border: 1px solid #BFBFBF; border-radius: 10px; padding: 0 12px;"
+                " background: white; }"_s);
             if (TextField *field = controller->field(in.key))
                 bindText(edit, field);
             edit->setPlaceholderText(in.hint);

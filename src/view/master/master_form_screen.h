@@ -77,7 +77,6 @@ public:
     QCoro::Task<bool> simpan();
 
 private:
-
     MasterDataController *m_controller;
     QHash<QString, QLineEdit *> m_inputs;
     QStringList m_labels;

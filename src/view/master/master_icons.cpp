@@ -20,7 +20,7 @@ QIcon bundledOr(const char *name, const std::function<void(QPainter &)> &draw)
     draw(p);
     return QIcon(pm);
 }
-}
+} // namespace
 
 namespace master_icons {
 QIcon add()
@@ -71,4 +71,4 @@ QIcon search()
         p.drawLine(QPointF(38, 38), QPointF(56, 56));
     });
 }
-}
+} // namespace master_icons

@@ -8,4 +8,4 @@ QIcon add();
 QIcon edit();
 QIcon remove();
 QIcon search();
-}
+} // namespace master_icons

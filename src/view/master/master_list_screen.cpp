@@ -5,11 +5,11 @@
 #include "controller/master_data_controller.h"
 #include "core/task_util.h"
 #include "view/base_widget/notif_hapus.h"
+#include "view/common/bind_text.h"
 #include "view/common/navigator.h"
 #include "view/master/master_card_delegate.h"
 #include "view/master/master_icons.h"
 #include "view/master/master_list_model.h"
-#include "view/common/bind_text.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -43,7 +43,8 @@ protected:
         f.setBold(true);
         p.setFont(f);
         p.setPen(palette::text);
-        const QRect area = MasterCardDelegate::cardRect(rect().adjusted(0, 0, -rightReserve, 0)).adjusted(12, 0, -12, 0);
+        const QRect area =
+            MasterCardDelegate::cardRect(rect().adjusted(0, 0, -rightReserve, 0)).adjusted(12, 0, -12, 0);
         const QList<QRect> cols = masterColumns(area, m_weights);
         for (int i = 0; i < m_titles.size() && i < cols.size(); ++i)
             p.drawText(cols.at(i).adjusted(0, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, m_titles.at(i));
@@ -61,7 +62,7 @@ QPushButton *footerButton(const QString &text, QWidget *parent)
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
-}
+} // namespace
 
 MasterListScreen::MasterListScreen(MasterDataController *controller, MasterListSpec spec)
     : Screen(spec.title), m_controller(controller), m_spec(std::move(spec))
@@ -86,8 +87,9 @@ MasterListScreen::MasterListScreen(MasterDataController *controller, MasterListS
     // search box: image, thin rule, field
     auto *searchBox = new QFrame(this);
     searchBox->setObjectName(u"searchBox"_s);
-    searchBox->setStyleSheet(u"QFrame#searchBox { background: white; border: 1px solid #BFBFBF; border-radius: 20px; }"
-                             "QLineEdit { border: none; background: transparent; }"_s);
+    searchBox->setStyleSheet(
+        u"QFrame#searchBox { background: white; border: 1px solid #BFBFBF; border-radius: 20px; }"
+        "QLineEdit { border: none; background: transparent; }"_s);
     searchBox->setFixedHeight(42);
     auto *sl = new QHBoxLayout(searchBox);
     sl->setContentsMargins(14, 2, 14, 2);
@@ -170,7 +172,8 @@ MasterListScreen::MasterListScreen(MasterDataController *controller, MasterListS
 
     connect(m_previous, &QPushButton::clicked, this,
             [c = m_controller] { startDetached(c->previousPage(), "previous page"); });
-    connect(m_next, &QPushButton::clicked, this, [c = m_controller] { startDetached(c->nextPage(), "next page"); });
+    connect(m_next, &QPushButton::clicked, this,
+            [c = m_controller] { startDetached(c->nextPage(), "next page"); });
     connect(m_page, &QLineEdit::returnPressed, this,
             [this] { startDetached(m_controller->submitPage(m_page->text()), "page number"); });
     connect(m_pageSize, &QComboBox::activated, this, [this](int i) {

@@ -19,10 +19,10 @@ class QStackedWidget;
 struct MasterListSpec
 {
     QString title;
-    QStringList headers;   // the cell columns' headers, after the number's
+    QStringList headers; // the cell columns' headers, after the number's
     QString numberHeader = QStringLiteral("No.");
-    QStringList keys;      // the row keys shown under them
-    QList<int> weights;    // number, each cell, actions
+    QStringList keys;   // the row keys shown under them
+    QList<int> weights; // number, each cell, actions
     // the add (false, empty row) or edit (true, the row) form
     std::function<Screen *(bool isEdit, const Row &row)> makeForm;
 };

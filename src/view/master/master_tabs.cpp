@@ -35,4 +35,4 @@ MasterTab itemOther(const QString &word, const QString &oldCodeKey, const QStrin
              {{u"Nama"_s, u"NAMA"_s}}},
             3};
 }
-}
+} // namespace master_tabs

@@ -9,4 +9,4 @@ MasterTab partyGeneral(const QString &word, const QString &codeKey, const QStrin
 // tab, which their KeteranganUmum and KeteranganLain build
 MasterTab itemGeneral(const QString &word, const QString &codeKey, const QString &nameKey);
 MasterTab itemOther(const QString &word, const QString &oldCodeKey, const QString &oldNameKey);
-}
+} // namespace master_tabs

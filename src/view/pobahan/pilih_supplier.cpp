@@ -5,8 +5,8 @@
 
 PilihSupplier::PilihSupplier(QString namas, DocumentController *controller, pickers::PartyColumns columns,
                              QWidget *parent)
-    : RowPicker(pickers::party(PartyKeys::supplier(), ctrl<SupplierController>(), std::move(namas), controller,
-                               columns),
+    : RowPicker(pickers::party(PartyKeys::supplier(), ctrl<SupplierController>(), std::move(namas),
+                               controller, columns),
                 parent)
 {
 }

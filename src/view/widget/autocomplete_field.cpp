@@ -11,7 +11,10 @@ namespace {
 class CellsDelegate : public QStyledItemDelegate
 {
 public:
-    CellsDelegate(QList<int> stretch, QObject *parent) : QStyledItemDelegate(parent), m_stretch(std::move(stretch)) {}
+    CellsDelegate(QList<int> stretch, QObject *parent)
+        : QStyledItemDelegate(parent), m_stretch(std::move(stretch))
+    {
+    }
     void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &idx) const override
     {
         p->save();
@@ -43,7 +46,7 @@ public:
 private:
     QList<int> m_stretch;
 };
-}
+} // namespace
 
 AutocompleteField::AutocompleteField(QWidget *parent) : QLineEdit(parent)
 {
@@ -51,9 +54,15 @@ AutocompleteField::AutocompleteField(QWidget *parent) : QLineEdit(parent)
 }
 
 // the popup lives on the window (to float over the form), so it goes with the field
-AutocompleteField::~AutocompleteField() { delete m_popup; }
+AutocompleteField::~AutocompleteField()
+{
+    delete m_popup;
+}
 
-bool AutocompleteField::popupVisible() const { return m_popup && m_popup->isVisible(); }
+bool AutocompleteField::popupVisible() const
+{
+    return m_popup && m_popup->isVisible();
+}
 
 void AutocompleteField::refreshSuggestions()
 {
@@ -74,7 +83,8 @@ void AutocompleteField::showPopup()
         m_popup->setObjectName(QStringLiteral("autocompletePopup"));
         m_popup->setFocusPolicy(Qt::NoFocus);
         m_popup->setItemDelegate(new CellsDelegate(m_stretch, m_popup));
-        m_popup->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid #BFBFBF; background: white; }"));
+        m_popup->setStyleSheet(
+            QStringLiteral("QListWidget { border: 1px solid #BFBFBF; background: white; }"));
         connect(m_popup, &QListWidget::itemClicked, this,
                 [this](QListWidgetItem *item) { pick(m_popup->row(item)); });
     }

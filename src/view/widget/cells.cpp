@@ -66,14 +66,18 @@ void CellLabel::setText(const QString &text)
     update();
 }
 
-QSize CellLabel::sizeHint() const { return {40, fontMetrics().height() + 18}; }
+QSize CellLabel::sizeHint() const
+{
+    return {40, fontMetrics().height() + 18};
+}
 
 void CellLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setPen(palette::text);
     const QRect r = rect().adjusted(2, 0, -2, 0);
-    p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, fontMetrics().elidedText(m_text, Qt::ElideRight, r.width()));
+    p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft,
+               fontMetrics().elidedText(m_text, Qt::ElideRight, r.width()));
 }
 
 void paintPanel(QWidget *w, int radius)

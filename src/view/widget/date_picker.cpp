@@ -47,7 +47,10 @@ DatePickerDialog::DatePickerDialog(QDate initial, QWidget *parent) : DialogConte
     connect(m_calendar, &QCalendarWidget::activated, this, [this](QDate d) { done(d); });
 }
 
-void DatePickerDialog::paintEvent(QPaintEvent *) { paintPanel(this); }
+void DatePickerDialog::paintEvent(QPaintEvent *)
+{
+    paintPanel(this);
+}
 
 void pickDate(QWidget *context, QDate initial, std::function<void(QDate)> chosen)
 {

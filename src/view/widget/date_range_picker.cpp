@@ -29,7 +29,10 @@ void DateRangePicker::bind(DateRangeController *state)
         setRange(today, today);
 }
 
-DateSelection DateRangePicker::selection() const { return DateSelection::range(m_start, m_end); }
+DateSelection DateRangePicker::selection() const
+{
+    return DateSelection::range(m_start, m_end);
+}
 
 void DateRangePicker::setRange(QDate start, QDate end)
 {

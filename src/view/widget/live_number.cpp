@@ -5,8 +5,11 @@
 #include <QLocale>
 
 namespace {
-bool significant(QChar c) { return c.isDigit() || c == u','; }
+bool significant(QChar c)
+{
+    return c.isDigit() || c == u',';
 }
+} // namespace
 
 LiveText liveRupiah(const QString &typed, int cursor)
 {

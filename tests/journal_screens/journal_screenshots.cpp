@@ -2,7 +2,7 @@
 #include "controller/mutasibhn_controller.h"
 #include "controller/mutasibrg_controller.h"
 #include "controller/pakaibhn_controller.h"
-#include "purchasing_screens/screen_harness.h"
+#include "support/screenshots.h"
 #include "view/base_widget/toast.h"
 #include "view/memo/add_memo_screen.h"
 #include "view/memo/memo_screen.h"
@@ -17,12 +17,7 @@
 #include <QLineEdit>
 
 namespace {
-QString g_dir;
-
-void shot(ScreenHarness &h, const QString &name)
-{
-    grabScreen(h.window.get(), g_dir + "/" + name + ".png");
-}
+using screenshots::shot;
 
 // banners and the overlay drawn over the harness window, as the client shows them
 struct ShownNotifications
@@ -95,13 +90,6 @@ Rows stockDocuments(const QString &prefix, const QStringList &notes)
                        {"TOTAL_QTY", i == 1 ? QJsonValue("12.50") : QJsonValue(4 * (i + 1))},
                        {"POSTED", i == 2 ? 1 : 0}});
     return out;
-}
-
-void addLine(DocumentFormScreen *form, const QString &typed, int pick = 0)
-{
-    form->search()->setFocus();
-    QTest::keyClicks(form->search(), typed);
-    form->search()->pick(pick);
 }
 
 void run()
@@ -216,8 +204,5 @@ void run()
 
 int main(int argc, char *argv[])
 {
-    return screenshotMain(argc, argv, [](const QString &dir) {
-        g_dir = dir;
-        run();
-    });
+    return screenshots::main(argc, argv, run);
 }

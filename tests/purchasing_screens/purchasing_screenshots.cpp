@@ -1,7 +1,7 @@
 #include "controller/belibahan_controller.h"
 #include "controller/pobahan_controller.h"
 #include "controller/terimabhn_controller.h"
-#include "screenshots.h"
+#include "support/screenshots.h"
 #include "view/belibahan/add_belibahan_screen.h"
 #include "view/belibahan/data_belibahan_screen.h"
 #include "view/belibahan/pilih_pobahan.h"
@@ -126,11 +126,8 @@ void run()
         shot(h, "04_pilih_supplier");
         p->save();
         QTest::qWait(450);
-        for (int i : {1, 0}) {
-            form->search()->setFocus();
-            QTest::keyClicks(form->search(), "bs");
-            form->search()->pick(i);
-        }
+        addLine(form, "bs", 1);
+        addLine(form, "bs", 0);
         typeInto(form->lines()[0]->editor(5), "95000");
         typeInto(form->lines()[0]->editor(6), "12");
         typeInto(form->lines()[1]->editor(5), "125000");
@@ -179,11 +176,8 @@ void run()
         QTRY_COMPARE(ctrl<TerimabhnController>()->bhnList().size(), 4);
         ctrl<TerimabhnController>()->nobuktiController->setText("TR2612BH-5");
         ctrl<TerimabhnController>()->keteranganController->setText("Penerimaan dari PO2612BH-2");
-        for (const char *code : {"ct", "bs"}) {
-            form->search()->setFocus();
-            QTest::keyClicks(form->search(), code);
-            form->search()->pick(0);
-        }
+        addLine(form, "ct");
+        addLine(form, "bs");
         typeInto(form->lines()[0]->editor(5), "6");
         typeInto(form->lines()[1]->editor(5), "2,5");
         form->field("Keterangan")->setFocus();

@@ -1,6 +1,6 @@
 #include "controller/pobahan_controller.h"
-#include "screen_harness.h"
 #include "support/mariadb.h"
+#include "support/screen_harness.h"
 #include "view/base_widget/save_success.h"
 #include "view/home/home_screen.h"
 #include "view/pobahan/add_pobahan_screen.h"
@@ -105,11 +105,8 @@ private slots:
         QCOMPARE(form->field("Kota")->text(), QString("Bekasi"));
 
         // two material lines by the search, then price and quantity
-        for (const char *typed : {"bs", "ct"}) {
-            form->search()->setFocus();
-            QTest::keyClicks(form->search(), typed);
-            form->search()->pick(0);
-        }
+        addLine(form, "bs");
+        addLine(form, "ct");
         QCOMPARE(form->lines().size(), 2);
         typeInto(form->lines()[0]->editor(kPrice), "12500");
         typeInto(form->lines()[0]->editor(kQty), "4");
@@ -162,9 +159,7 @@ private slots:
         QTRY_COMPARE(picker->model()->rowCount(), 2);
         picker->tap(0);
         picker->save();
-        form->search()->setFocus();
-        QTest::keyClicks(form->search(), "ct");
-        form->search()->pick(0);
+        addLine(form, "ct");
         typeInto(form->lines()[0]->editor(kQty), "1");
         h.server.clearRequests();
         form->saveButton()->click();

@@ -1,7 +1,7 @@
 #include "controller/belibahan_controller.h"
 #include "controller/pobahan_controller.h"
 #include "controller/terimabhn_controller.h"
-#include "screen_harness.h"
+#include "support/screen_harness.h"
 #include "view/belibahan/add_belibahan_screen.h"
 #include "view/pobahan/add_pobahan_screen.h"
 #include "view/pobahan/pilih_supplier.h"
@@ -35,13 +35,6 @@ AddPobahanScreen *openOrderForm(ScreenHarness &h)
     if (!QTest::qWaitFor([] { return ctrl<PobahanController>()->bhnList().size() == 3; }, 15000))
         qWarning("materials did not arrive");
     return form;
-}
-
-void addLine(DocumentFormScreen *form, const QString &typed, int pick = 0)
-{
-    form->search()->setFocus();
-    QTest::keyClicks(form->search(), typed);
-    form->search()->pick(pick);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "controller/belibahan_controller.h"
 #include "controller/terimabhn_controller.h"
-#include "screen_harness.h"
+#include "support/screen_harness.h"
 #include "view/base_widget/save_success.h"
 #include "view/belibahan/add_belibahan_screen.h"
 #include "view/belibahan/data_belibahan_screen.h"
@@ -42,9 +42,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(c->bhnList().size(), 1, 15000);
         typeInto(form->field("No. Bukti"), "TR2612BH-9");
         typeInto(form->field("Keterangan"), "dari gudang");
-        form->search()->setFocus();
-        QTest::keyClicks(form->search(), "bs");
-        form->search()->pick(0);
+        addLine(form, "bs");
         typeInto(form->lines()[0]->editor(5), "7");
         h.server.clearRequests();
         form->saveButton()->click();

@@ -1,5 +1,5 @@
-#include "purchasing_screens/screenshots.h"
 #include "sales_screens_fixture.h"
+#include "support/screenshots.h"
 #include "view/document/filter_tanggal.h"
 #include "view/jual/add_jual_screen.h"
 #include "view/jual/pilih_surat.h"
@@ -86,11 +86,8 @@ void walk()
     shot(h, "04_pilih_customer");
     customer->save();
     QTest::qWait(450);
-    for (int pick : {1, 0}) {
-        order->search()->setFocus();
-        QTest::keyClicks(order->search(), "kp");
-        order->search()->pick(pick);
-    }
+    addLine(order, "kp", 1);
+    addLine(order, "kp", 0);
     typeInto(order->lines()[0]->editor(5), "45000");
     typeInto(order->lines()[0]->editor(6), "10");
     typeInto(order->lines()[1]->editor(5), "52500");

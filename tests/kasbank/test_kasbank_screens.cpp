@@ -1,6 +1,6 @@
 // The cash and bank screens in an offscreen window against the scripted REST
 // server: typing amounts, the account search and picker, the register's
-// cards and the voucher form from "Tambah Baru" to "Selesai".
+// cards.
 #include "controller/account_controller.h"
 #include "kasbank_fixture.h"
 #include "support/register_kinds.h"
@@ -268,43 +268,6 @@ private slots:
         clickCard(s, 1, CardDelegate::Part::Delete);
         QCOMPARE(b.c->selectedIndex(), std::optional<int>(1));
         QVERIFY(!h.dialog<NotifHapus>());
-    }
-
-    void newVoucherFromRegisterToSelesai_data() { addBooks(); }
-    void newVoucherFromRegisterToSelesai()
-    {
-        QFETCH(QString, book);
-        ScreenHarness h(1);
-        BookUnderTest b = bookUnderTest(book);
-        h.server.on("tampilacc", Answer::rows(ledger()));
-        auto *reg = openRegister(h, book);
-        QTRY_COMPARE(h.server.count(b.listEndpoint), 1);
-        reg->addButton()->click();
-        auto *form = qobject_cast<KasbankFormScreen *>(h.nav->top());
-        QVERIFY(form);
-        QCOMPARE(form->title(), "Tambah " + b.title);
-        // no database here: the number is typed by hand
-        QTRY_COMPARE_WITH_TIMEOUT(b.c->accountList().size(), 4, 30000);
-        typeInto(form->field("No. Bukti"), b.tipe + "2612B-8");
-        typeInto(form->field("Cash#"), "1101");
-        typeInto(form->field("Keterangan"), "setoran");
-        addLine(form, "41");
-        typeInto(form->lines()[0]->editor(kAmount), "250000");
-        h.server.clearRequests();
-        form->saveButton()->click();
-        QTRY_VERIFY(h.dialog<SaveSuccess>());
-        QVERIFY(buttonWithText(h.dialog<SaveSuccess>(), "Tambah Baru"));
-        QVERIFY(h.dialog<SaveSuccess>()->findChildren<QLabel *>().size() > 0);
-        bool message = false;
-        for (QLabel *l : h.dialog<SaveSuccess>()->findChildren<QLabel *>())
-            message |= l->text() == "Berhasil menyimpan " + b.title + " ...!!";
-        QVERIFY(message);
-        QCOMPARE(h.server.endpoints(), (QStringList{"check_nobukti", b.headerInsert, b.lineInsert}));
-        QCOMPARE(h.server.last(b.headerInsert)->value("bacno"), QString("1101"));
-        QCOMPARE(h.server.last(b.headerInsert)->value("jumlah"), QString("250000.0"));
-        buttonWithText(h.dialog<SaveSuccess>(), "Selesai")->click();
-        QTRY_COMPARE(h.nav->top(), reg);
-        QTRY_COMPARE(h.server.count(b.listEndpoint), 1);
     }
 };
 

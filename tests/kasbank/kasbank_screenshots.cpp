@@ -27,7 +27,7 @@
 using Answer = FakeServer::Answer;
 
 namespace {
-using screenshots::shot;
+using namespace screenshots;
 QSqlDatabase g_db;
 
 void sql(const QString &statement, const QVariantList &values = {})
@@ -287,9 +287,7 @@ void run()
         typeInto(form->field("Keterangan"), "Bayar hutang PT Baja Prima");
         addLine(form, "21", 0);
         addLine(form, "61", 1);
-        typeInto(form->lines()[0]->editor(3), "Pelunasan BL2612BH-2");
-        typeInto(form->lines()[0]->editor(4), "15000000");
-        typeInto(form->lines()[1]->editor(4), "6500");
+        typeCells(form, {{0, 3, "Pelunasan BL2612BH-2"}, {0, 4, "15000000"}, {1, 4, "6500"}});
         form->field("Keterangan")->setFocus();
         shot(h, "14_bankkeluar_form");
         form->saveButton()->click();

@@ -13,7 +13,7 @@
 using Answer = FakeServer::Answer;
 
 namespace {
-using screenshots::shot;
+using namespace screenshots;
 
 // one side's names: its transactions, payments, documents and parties
 struct Side
@@ -158,8 +158,7 @@ void walk(const QString &sideName)
     shot(h, at + "09_document_search");
     pay->search()->pick(0);
     addLine(pay, docs.at(0).value("NO_BUKTI").toString());
-    typeInto(pay->lines()[0]->editor(4), "1000000");
-    typeInto(pay->lines()[1]->editor(4), "2750000");
+    typeCells(pay, {{0, 4, "1000000"}, {1, 4, "2750000"}});
     // no database here to count this month's payments: the number is typed
     typeInto(pay->field("No. Bukti"), p.number("2612", 3));
     pay->lines()[1]->editor(2)->setFocus();

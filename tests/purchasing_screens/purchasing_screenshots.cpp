@@ -18,7 +18,7 @@
 #include <QListView>
 
 namespace {
-using screenshots::shot;
+using namespace screenshots;
 
 Row order(int i, const QString &namas, double total, const QString &tgl)
 {
@@ -37,42 +37,16 @@ Rows orders()
 
 Rows materials()
 {
-    return {
-        Row{{"NO_ID", 1},
-            {"KD_BHN", "BS-01"},
-            {"NA_BHN", "Besi Siku 40x40"},
-            {"SATUAN", "btg"},
-            {"NOTES", ""}},
-        Row{{"NO_ID", 2},
-            {"KD_BHN", "BS-02"},
-            {"NA_BHN", "Besi Beton 10mm"},
-            {"SATUAN", "btg"},
-            {"NOTES", ""}},
-        Row{{"NO_ID", 3}, {"KD_BHN", "BS-03"}, {"NA_BHN", "Besi Plat 3mm"}, {"SATUAN", "lbr"}, {"NOTES", ""}},
-        Row{{"NO_ID", 4},
-            {"KD_BHN", "CT-01"},
-            {"NA_BHN", "Cat Kayu Putih"},
-            {"SATUAN", "klg"},
-            {"NOTES", "5 kg"}}};
+    return {material(1, "BS-01", "Besi Siku 40x40", "btg"), material(2, "BS-02", "Besi Beton 10mm", "btg"),
+            material(3, "BS-03", "Besi Plat 3mm", "lbr"),
+            material(4, "CT-01", "Cat Kayu Putih", "klg", "5 kg")};
 }
 
 Rows suppliers()
 {
-    return {Row{{"NO_ID", 4},
-                {"KODES", "S004"},
-                {"NAMAS", "CV Sumber Makmur"},
-                {"KOTA", "Bandung"},
-                {"ALAMAT", "Jl. Mawar 5"}},
-            Row{{"NO_ID", 5},
-                {"KODES", "S005"},
-                {"NAMAS", "PT Baja Prima"},
-                {"KOTA", "Bekasi"},
-                {"ALAMAT", "Jl. Industri Raya 2"}},
-            Row{{"NO_ID", 6},
-                {"KODES", "S006"},
-                {"NAMAS", "UD Jaya Abadi"},
-                {"KOTA", "Bogor"},
-                {"ALAMAT", "Jl. Pajajaran 17"}}};
+    return {supplier(4, "S004", "CV Sumber Makmur", "Bandung", "Jl. Mawar 5"),
+            supplier(5, "S005", "PT Baja Prima", "Bekasi", "Jl. Industri Raya 2"),
+            supplier(6, "S006", "UD Jaya Abadi", "Bogor", "Jl. Pajajaran 17")};
 }
 
 Rows orderLines()
@@ -104,14 +78,7 @@ void run()
         QTRY_COMPARE(reg->model()->rowCount(), 5);
         ctrl<PobahanController>()->setSelectedIndex(1);
         shot(h, "01_po_register_manager");
-        reg->dateButton()->click();
-        auto *f = h.dialog<FilterTanggal>();
-        f->picker()->choose(QDate(2026, 12, 3));
-        f->picker()->choose(QDate(2026, 12, 12));
-        shot(h, "02_filter_range");
-        f->picker()->choose(QDate(2026, 12, 5));
-        shot(h, "03_filter_start_only");
-        f->done();
+        filterShots(h, reg);
 
         h.server.on("caribahan", FakeServer::Answer::rows(materials()));
         h.server.on("carisup", FakeServer::Answer::rows(suppliers()));
@@ -119,26 +86,11 @@ void run()
         auto *form = qobject_cast<AddPobahanScreen *>(h.nav->top());
         QTRY_COMPARE(ctrl<PobahanController>()->bhnList().size(), 4);
         ctrl<PobahanController>()->nobuktiController->setText("PO2612BH-6");
-        QTest::mouseClick(form->field("Kode Supplier"), Qt::LeftButton);
-        auto *p = h.dialog<PilihSupplier>();
-        QTRY_COMPARE(p->model()->rowCount(), 3);
-        p->tap(1);
-        shot(h, "04_pilih_supplier");
-        p->save();
-        QTest::qWait(450);
+        pickerShot<PilihSupplier>(h, form, "Kode Supplier", 3, 1, "04_pilih_supplier");
         addLine(form, "bs", 1);
         addLine(form, "bs", 0);
-        typeInto(form->lines()[0]->editor(5), "95000");
-        typeInto(form->lines()[0]->editor(6), "12");
-        typeInto(form->lines()[1]->editor(5), "125000");
-        typeInto(form->lines()[1]->editor(6), "4");
-        form->field("Notes")->setFocus();
-        QTest::keyClicks(form->field("Notes"), "kirim ke gudang 2");
-        form->search()->setFocus();
-        QTest::keyClicks(form->search(), "b");
-        shot(h, "05_po_form_autocomplete");
-        form->field("Notes")->setFocus();
-        shot(h, "06_po_form");
+        typeCells(form, {{0, 5, "95000"}, {0, 6, "12"}, {1, 5, "125000"}, {1, 6, "4"}});
+        formShots(h, form, "kirim ke gudang 2", "b", "05_po_form_autocomplete", "06_po_form");
     }
     {
         ScreenHarness h(2);
@@ -178,8 +130,7 @@ void run()
         ctrl<TerimabhnController>()->keteranganController->setText("Penerimaan dari PO2612BH-2");
         addLine(form, "ct");
         addLine(form, "bs");
-        typeInto(form->lines()[0]->editor(5), "6");
-        typeInto(form->lines()[1]->editor(5), "2,5");
+        typeCells(form, {{0, 5, "6"}, {1, 5, "2,5"}});
         form->field("Keterangan")->setFocus();
         shot(h, "10_receipt_form");
     }

@@ -28,11 +28,6 @@ struct FormCase
     Form header, line; // what they carry (among the rest)
 };
 
-Row material(int id, const QString &code, const QString &name)
-{
-    return Row{{"NO_ID", id}, {"KD_BHN", code}, {"NA_BHN", name}, {"SATUAN", "btg"}, {"NOTES", ""}};
-}
-
 Row goodsRow(int id, const QString &code, const QString &name)
 {
     return Row{{"NO_ID", id}, {"KD_BRG", code}, {"NA_BRG", name}, {"SATUAN", "pak"}, {"NOTES", ""}};
@@ -62,7 +57,7 @@ FormCase voucher(const QString &kind, const QString &title, const QString &tipe,
 
 QList<FormCase> formCases()
 {
-    const Rows materials{material(1, "BS-01", "Besi Siku")};
+    const Rows materials{material(1, "BS-01", "Besi Siku", "btg")};
     return {
         {"po",
          "Tambah Purchase Order Bahan",

@@ -51,22 +51,8 @@ Rows suppliers()
 
 Rows orderLines()
 {
-    return {Row{{"NO_ID", 11},
-                {"KD_BHN", "BS-01"},
-                {"NA_BHN", "Besi Siku 40x40"},
-                {"SATUAN", "btg"},
-                {"KET", ""},
-                {"HARGA", 125000},
-                {"QTY", 10},
-                {"TOTAL", 1250000}},
-            Row{{"NO_ID", 12},
-                {"KD_BHN", "CT-01"},
-                {"NA_BHN", "Cat Kayu Putih"},
-                {"SATUAN", "klg"},
-                {"KET", "putih"},
-                {"HARGA", 85000},
-                {"QTY", 2.5},
-                {"TOTAL", 212500}}};
+    return {materialLine(11, "BS-01", "Besi Siku 40x40", "btg", "", 125000, 10),
+            materialLine(12, "CT-01", "Cat Kayu Putih", "klg", "putih", 85000, 2.5)};
 }
 
 void run()

@@ -207,22 +207,8 @@ private slots:
         h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{orderRow("PO2612BH-9")}));
         h.server.on("select_detail", [](const FakeServer::Request &r) {
             const double qty = r.value("cari") == "PO2612BH-2" ? 4 : 1;
-            return FakeServer::Answer::rows(Rows{Row{{"NO_ID", 11},
-                                                     {"KD_BHN", "AB-01"},
-                                                     {"NA_BHN", "Pipa"},
-                                                     {"SATUAN", "btg"},
-                                                     {"KET", ""},
-                                                     {"HARGA", 2500},
-                                                     {"QTY", qty},
-                                                     {"TOTAL", 2500 * qty}},
-                                                 Row{{"NO_ID", 12},
-                                                     {"KD_BHN", "C-1"},
-                                                     {"NA_BHN", "Cat"},
-                                                     {"SATUAN", "klg"},
-                                                     {"KET", "biru"},
-                                                     {"HARGA", 40000},
-                                                     {"QTY", 1},
-                                                     {"TOTAL", 40000}}});
+            return FakeServer::Answer::rows(Rows{materialLine(11, "AB-01", "Pipa", "btg", "", 2500, qty),
+                                                 materialLine(12, "C-1", "Cat", "klg", "biru", 40000, 1)});
         });
         auto *form = h.push(new AddBelibahanScreen(false));
         auto *c = ctrl<BelibahanController>();

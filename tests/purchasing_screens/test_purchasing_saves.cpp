@@ -28,14 +28,8 @@ private slots:
     {
         ScreenHarness h(1);
         h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{orderRow("PO2612BH-2")}));
-        h.server.on("select_detail", FakeServer::Answer::rows(Rows{Row{{"NO_ID", 11},
-                                                                       {"KD_BHN", "BS-01"},
-                                                                       {"NA_BHN", "Besi Siku"},
-                                                                       {"SATUAN", "btg"},
-                                                                       {"KET", ""},
-                                                                       {"HARGA", 125000},
-                                                                       {"QTY", 10},
-                                                                       {"TOTAL", 1250000}}}));
+        h.server.on("select_detail", FakeServer::Answer::rows(Rows{
+                                         materialLine(11, "BS-01", "Besi Siku", "btg", "", 125000, 10)}));
         auto *reg = h.push(new DataBelibahanScreen());
         QTRY_COMPARE(h.server.count("tampil_beli_bahan"), 1);
         auto *form = openAdd<AddBelibahanScreen>(h, reg);

@@ -133,6 +133,27 @@ inline bool hasToast(const QString &title, const QString &message)
     return TestEnv::get().notifier.has(title, message);
 }
 
+// the rows the item searches and the party pickers offer
+inline Row material(int id, const QString &code, const QString &name, const QString &unit,
+                    const QString &notes = {})
+{
+    return Row{{"NO_ID", id}, {"KD_BHN", code}, {"NA_BHN", name}, {"SATUAN", unit}, {"NOTES", notes}};
+}
+
+// a stored line of a material document
+inline Row materialLine(int id, const QString &code, const QString &name, const QString &unit,
+                        const QString &note, double price, double qty)
+{
+    return Row{{"NO_ID", id}, {"KD_BHN", code}, {"NA_BHN", name}, {"SATUAN", unit},
+               {"KET", note}, {"HARGA", price}, {"QTY", qty},     {"TOTAL", price * qty}};
+}
+
+inline Row supplier(int id, const QString &code, const QString &name, const QString &city,
+                    const QString &address)
+{
+    return Row{{"NO_ID", id}, {"KODES", code}, {"NAMAS", name}, {"KOTA", city}, {"ALAMAT", address}};
+}
+
 inline Row orderRow(const QString &number, const QString &date = QStringLiteral("2026-12-15"),
                     const QString &namas = QStringLiteral("CV Sumber Makmur"), double total = 150000)
 {

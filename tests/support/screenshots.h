@@ -23,19 +23,6 @@ inline void shot(ScreenHarness &h, const QString &name)
     grabScreen(h.window.get(), folder() + "/" + name + ".png");
 }
 
-// the rows the item searches and the party pickers offer
-inline Row material(int id, const QString &code, const QString &name, const QString &unit,
-                    const QString &notes = {})
-{
-    return Row{{"NO_ID", id}, {"KD_BHN", code}, {"NA_BHN", name}, {"SATUAN", unit}, {"NOTES", notes}};
-}
-
-inline Row supplier(int id, const QString &code, const QString &name, const QString &city,
-                    const QString &address)
-{
-    return Row{{"NO_ID", id}, {"KODES", code}, {"NAMAS", name}, {"KOTA", city}, {"ALAMAT", address}};
-}
-
 // the register's date filter: a range picked, then a new start alone
 inline void filterShots(ScreenHarness &h, DocumentRegisterScreen *reg)
 {

@@ -2,6 +2,9 @@
 // paint, a failed load is no empty answer, search and the date filter reload,
 // the role and posted gates, and a delete asks, posts and reloads.
 #include "controller/document_controller.h"
+#include "output/print_service.h"
+#include "support/print_recorder.h"
+#include "support/readers.h"
 #include "support/register_kinds.h"
 #include "support/screen_harness.h"
 #include "support/screen_pixels.h"
@@ -10,7 +13,9 @@
 #include "view/document/filter_tanggal.h"
 #include "view/widget/date_range_picker.h"
 
+#include <QFileInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <memory>
 
@@ -326,6 +331,34 @@ private slots:
             const auto t = TestEnv::get().notifier.lastToast();
             QCOMPARE(t.title + t.message, toast);
         }
+    }
+
+    // with a card selected, "Cetak Invoice" prints that document and
+    // "Export Semua Transaksi" writes the listed ones and opens the file
+    void printAndExportReachTheWriters_data() { registerKindRows(); }
+    void printAndExportReachTheWriters()
+    {
+        QFETCH(QString, kind);
+        const RegisterKind &k = registerKind(kind);
+        ScreenHarness h(1);
+        PrintRecorder printer;
+        services::setPrintService(&printer);
+        const auto restore = qScopeGuard([] { services::setPrintService(nullptr); });
+        h.server.on(k.list, Answer::rows(Rows{registerRow("DOC-1"), registerRow("DOC-2")}));
+        auto *s = open(h, k);
+        QTRY_COMPARE(s->model()->rowCount(), 2);
+        clickCard(s, 1, CardDelegate::Part::Card);
+        buttonWithText(s->appBar(), "Cetak Invoice")->click();
+        QTRY_COMPARE(printer.jobs, 1);
+        QTRY_VERIFY(!printer.pdfPath.isEmpty());
+        QVERIFY(readers::pdfText(printer.pdfPath).contains("DOC-2"));
+
+        TestEnv::get().opener.opened.clear();
+        buttonWithText(s->appBar(), "Export")->click();
+        h.dialog<ModeExport>()->tile("Export Semua Transaksi")->click();
+        QTRY_COMPARE(TestEnv::get().opener.opened.size(), 1);
+        const QString file = TestEnv::get().opener.opened.first();
+        QVERIFY2(file.endsWith(".xlsx") && QFileInfo::exists(file), qPrintable(file));
     }
 
     void cardDate_data()

@@ -36,86 +36,45 @@ struct RegisterKind
     std::function<DocumentRegisterScreen *()> make;
 };
 
-template <class S> std::function<DocumentRegisterScreen *()> makes()
+// who deletes: anyone, a posted document too; or role 1 only, a posted document never
+enum class Deletes { ByAnyone, ByManagerUnlessPosted };
+
+template <class S>
+RegisterKind kindOf(const QString &name, const QString &title, const QString &list, const QString &remove,
+                    Deletes deletes, const Form &removeExtra = {})
 {
-    return [] { return new S(); };
+    const bool manager = deletes == Deletes::ByManagerUnlessPosted;
+    return {name, title, list, remove, removeExtra, manager, manager, [] { return new S(); }};
 }
 
 inline const QList<RegisterKind> &registerKinds()
 {
+    using enum Deletes;
     static const QList<RegisterKind> all{
-        {"po",
-         "Purchase Order Bahan",
-         "tampil_po_bahan",
-         "hapus_po_bahan",
-         {},
-         false,
-         false,
-         makes<DataPobahanScreen>()},
-        {"tr",
-         "Penerimaan Bahan",
-         "tampil_terimabahan",
-         "hapus_terimabhn",
-         {},
-         true,
-         true,
-         makes<TerimabhnScreen>()},
-        {"bl",
-         "Pembelian Bahan",
-         "tampil_beli_bahan",
-         "hapus_beli_bahan",
-         {{"posted", ""}},
-         false,
-         false,
-         makes<DataBelibahanScreen>()},
-        {"so", "Sales Order", "tampil_so", "hapus_so", {}, false, false, makes<DataSoScreen>()},
-        {"sj",
-         "Surat Jalan",
-         "tampil_surat_jalan",
-         "hapus_surat_jalan",
-         {},
-         false,
-         false,
-         makes<DataSuratScreen>()},
-        {"jl", "Transaksi Penjualan", "tampil_jual", "hapus_jual", {}, false, false, makes<DataJualScreen>()},
-        {"memo", "Memorial", "tampil_memo", "hapus_memo", {}, true, true, makes<MemoScreen>()},
-        {"ka",
-         "Koreksi Stok Bahan",
-         "tampil_mutasibhn",
-         "hapus_mutasibhn",
-         {},
-         true,
-         true,
-         makes<MutasibhnScreen>()},
-        {"kb",
-         "Koreksi Stok Barang",
-         "tampil_mutasibrg",
-         "hapus_mutasibrg",
-         {},
-         true,
-         true,
-         makes<MutasibrgScreen>()},
-        {"pk",
-         "Pemakaian Bahan",
-         "tampil_pakaibahan",
-         "hapus_pakaibhn",
-         {},
-         true,
-         true,
-         makes<PakaibhnScreen>()},
-        {"bkm", "Kas Masuk", "tampil_kas_masuk", "", {}, true, true, makes<KasMasukScreen>()},
-        {"bkk", "Kas Keluar", "tampil_kas_keluar", "", {}, true, true, makes<KasKeluarScreen>()},
-        {"bbm", "Bank Masuk", "tampil_bank_masuk", "", {}, true, true, makes<BankMasukScreen>()},
-        {"bbk", "Bank Keluar", "tampil_bank_keluar", "", {}, true, true, makes<BankKeluarScreen>()},
-        {"hut",
-         "Pembayaran Hutang Bahan",
-         "tampil_hut_bahan",
-         "hapus_hut_bahan",
-         {},
-         true,
-         true,
-         makes<DataHutbahanScreen>()},
-        {"piu", "Pembayaran Piutang", "tampil_piu", "hapus_piu", {}, true, true, makes<DataPiuScreen>()},
+        kindOf<DataPobahanScreen>("po", "Purchase Order Bahan", "tampil_po_bahan", "hapus_po_bahan",
+                                  ByAnyone),
+        kindOf<TerimabhnScreen>("tr", "Penerimaan Bahan", "tampil_terimabahan", "hapus_terimabhn",
+                                ByManagerUnlessPosted),
+        kindOf<DataBelibahanScreen>("bl", "Pembelian Bahan", "tampil_beli_bahan", "hapus_beli_bahan",
+                                    ByAnyone, {{"posted", ""}}),
+        kindOf<DataSoScreen>("so", "Sales Order", "tampil_so", "hapus_so", ByAnyone),
+        kindOf<DataSuratScreen>("sj", "Surat Jalan", "tampil_surat_jalan", "hapus_surat_jalan", ByAnyone),
+        kindOf<DataJualScreen>("jl", "Transaksi Penjualan", "tampil_jual", "hapus_jual", ByAnyone),
+        kindOf<MemoScreen>("memo", "Memorial", "tampil_memo", "hapus_memo", ByManagerUnlessPosted),
+        kindOf<MutasibhnScreen>("ka", "Koreksi Stok Bahan", "tampil_mutasibhn", "hapus_mutasibhn",
+                                ByManagerUnlessPosted),
+        kindOf<MutasibrgScreen>("kb", "Koreksi Stok Barang", "tampil_mutasibrg", "hapus_mutasibrg",
+                                ByManagerUnlessPosted),
+        kindOf<PakaibhnScreen>("pk", "Pemakaian Bahan", "tampil_pakaibahan", "hapus_pakaibhn",
+                               ByManagerUnlessPosted),
+        // vouchers are deleted on the database itself
+        kindOf<KasMasukScreen>("bkm", "Kas Masuk", "tampil_kas_masuk", "", ByManagerUnlessPosted),
+        kindOf<KasKeluarScreen>("bkk", "Kas Keluar", "tampil_kas_keluar", "", ByManagerUnlessPosted),
+        kindOf<BankMasukScreen>("bbm", "Bank Masuk", "tampil_bank_masuk", "", ByManagerUnlessPosted),
+        kindOf<BankKeluarScreen>("bbk", "Bank Keluar", "tampil_bank_keluar", "", ByManagerUnlessPosted),
+        kindOf<DataHutbahanScreen>("hut", "Pembayaran Hutang Bahan", "tampil_hut_bahan", "hapus_hut_bahan",
+                                   ByManagerUnlessPosted),
+        kindOf<DataPiuScreen>("piu", "Pembayaran Piutang", "tampil_piu", "hapus_piu", ByManagerUnlessPosted),
     };
     return all;
 }

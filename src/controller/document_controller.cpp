@@ -16,10 +16,6 @@ QString listDate(QDate d)
 {
     return d.toString(u"yyyy-MM-dd"_s);
 }
-QString labelDate(QDate d)
-{
-    return d.toString(u"dd/MM/yyyy"_s);
-}
 QString fieldDate(QDate d)
 {
     return d.toString(u"d-M-yyyy"_s);

@@ -395,7 +395,7 @@ private slots:
     {
         MasterDataController *c = open("customer", 12);
         server->on("caricus", FakeServer::Answer::raw(502, "text/html", "Bad Gateway"));
-        for (const QString &typed : {"a", "ab", "abc", "ab", "a"})
+        for (const char *typed : {"a", "ab", "abc", "ab", "a"})
             await(c->search(typed));
         QCOMPARE(notes.toasts.size(), 1);
         QCOMPARE(notes.lastToast().title, "Error");

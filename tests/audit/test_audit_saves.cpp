@@ -1,6 +1,6 @@
 // Saving purchasing documents when the repair of an incomplete one fails again.
 #include "core/prefs.h"
-#include "purchasing/purchasing_fixture.h"
+#include "support/document_kinds.h"
 
 using Answer = FakeServer::Answer;
 

@@ -1,5 +1,5 @@
 // Print and export of journals and stock documents, read back from the files written.
-#include "journal_fixture.h"
+#include "support/document_kinds.h"
 #include "support/print_recorder.h"
 #include "support/readers.h"
 
@@ -18,7 +18,7 @@ class TestJournalOutput : public QObject
 
     // register rows as the server sends them: journals carry a description
     // and two totals, stock documents a note and a total quantity
-    static QJsonArray documents(const JournalKind &k)
+    static QJsonArray documents(const KindUnderTest &k)
     {
         if (k.isMemo())
             return {QJsonObject{{"NO_BUKTI", "DOC-1"},
@@ -46,7 +46,7 @@ class TestJournalOutput : public QObject
                             {"TOTAL_QTY", "2.5"},
                             {"POSTED", 0}}};
     }
-    static QJsonArray lines(const JournalKind &k)
+    static QJsonArray lines(const KindUnderTest &k)
     {
         if (k.isMemo())
             return {QJsonObject{{"NO_ID", 1},
@@ -92,9 +92,9 @@ class TestJournalOutput : public QObject
     {
         return QDir(TestEnv::get().documents.path()).filePath(title + ".xlsx");
     }
-    JournalKind loadRegister(const QString &kind)
+    KindUnderTest loadRegister(const QString &kind)
     {
-        JournalKind k = journalKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         server->on(k.listEndpoint, Answer::rows(documents(k)));
         server->on("select_detail", Answer::rows(lines(k)));
         await(k.c->initData());
@@ -117,11 +117,11 @@ private slots:
         server = nullptr;
     }
 
-    void exportOfTheList_data() { addJournalKinds(); }
+    void exportOfTheList_data() { kindRows(journalKinds()); }
     void exportOfTheList()
     {
         QFETCH(QString, kind);
-        JournalKind k = loadRegister(kind);
+        KindUnderTest k = loadRegister(kind);
         await(k.c->proses_export());
 
         const QString title = "Laporan Order Penjualan (15122026 - 15122026)";
@@ -164,7 +164,7 @@ private slots:
         QFETCH(QStringList, line1);
         QFETCH(QStringList, line2);
         QFETCH(QStringList, footer);
-        JournalKind k = loadRegister(kind);
+        KindUnderTest k = loadRegister(kind);
         k.c->setSelectedIndex(0);
         await(k.c->proses_export_detail());
 
@@ -185,11 +185,11 @@ private slots:
         QCOMPARE(notifier().open, 0);
     }
 
-    void invoiceCarriesTheDocumentsValues_data() { addJournalKinds(); }
+    void invoiceCarriesTheDocumentsValues_data() { kindRows(journalKinds()); }
     void invoiceCarriesTheDocumentsValues()
     {
         QFETCH(QString, kind);
-        JournalKind k = loadRegister(kind);
+        KindUnderTest k = loadRegister(kind);
         k.c->setSelectedIndex(1);
         await(k.c->proses_print());
         QCOMPARE(printer.jobs, 1);
@@ -214,11 +214,11 @@ private slots:
         QVERIFY(!text.contains("null"));
     }
 
-    void noSelectionMeansNoOutput_data() { addJournalKinds(); }
+    void noSelectionMeansNoOutput_data() { kindRows(journalKinds()); }
     void noSelectionMeansNoOutput()
     {
         QFETCH(QString, kind);
-        JournalKind k = loadRegister(kind);
+        KindUnderTest k = loadRegister(kind);
         server->clearRequests();
         await(k.c->proses_export_detail());
         QCOMPARE(notifier().lastToast().title, QString("Silahkan pilih 1 invoice untuk di download !"));

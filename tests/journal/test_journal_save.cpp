@@ -1,7 +1,7 @@
 // Saving, editing, opening and deleting journals and stock documents against
 // the scripted REST server: what is posted, in which order, and what the user is told.
 #include "core/prefs.h"
-#include "journal_fixture.h"
+#include "support/document_kinds.h"
 
 using Answer = FakeServer::Answer;
 
@@ -13,7 +13,7 @@ class TestJournalSave : public QObject
 
     // a document ready to save: number, date, note and three lines (a
     // balanced journal: 1500 debit against 1000 + 500 credit)
-    void fillForm(JournalKind &k, const QString &number)
+    void fillForm(KindUnderTest &k, const QString &number)
     {
         k.c->nobuktiController->setText(number);
         k.c->setTgl(QDate(2026, 12, 10));
@@ -29,7 +29,7 @@ class TestJournalSave : public QObject
             addLine(k, "B3", 1, 0, 1);
         }
     }
-    QStringList lineEndpoints(const JournalKind &k, int n) const
+    QStringList lineEndpoints(const KindUnderTest &k, int n) const
     {
         QStringList out;
         for (int i = 0; i < n; ++i)
@@ -89,7 +89,7 @@ private slots:
         QFETCH(QString, checked);
         QFETCH(QStringList, header);
         QFETCH(QStringList, firstLine);
-        JournalKind k = journalKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "DOC-7");
 
         QVERIFY(await(k.save()));
@@ -140,7 +140,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, lineTable);
         QFETCH(QStringList, firstLine);
-        JournalKind k = journalKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "X-1");
 
         QVERIFY(await(k.edit()));
@@ -213,7 +213,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, message);
         freshRun(role);
-        JournalKind k = journalKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, number);
         if (spoil == "no lines") {
             k.c->lines()->clear();
@@ -252,7 +252,7 @@ private slots:
         QFETCH(QList<double>, debet);
         QFETCH(QList<double>, kredit);
         QFETCH(double, sentDebet);
-        JournalKind k = journalKind("memo");
+        KindUnderTest k = kindUnderTest("memo");
         fillForm(k, "MEMO2612B-1");
         k.c->lines()->clear();
         for (int i = 0; i < debet.size(); ++i)
@@ -263,11 +263,11 @@ private slots:
         QCOMPARE(server->count("tambah_detail_memo"), debet.size());
     }
 
-    void takenNumberStopsTheSave_data() { addJournalKinds(); }
+    void takenNumberStopsTheSave_data() { kindRows(journalKinds()); }
     void takenNumberStopsTheSave()
     {
         QFETCH(QString, kind);
-        JournalKind k = journalKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "DOC-3");
         server->on("check_nobukti", Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "DOC-3"}}}));
         QVERIFY(!await(k.save()));
@@ -298,7 +298,7 @@ private slots:
         QFETCH(bool, edit);
         QFETCH(int, failAt);
         QFETCH(bool, partial);
-        JournalKind k = journalKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "DOC-9");
         int seen = 0;
         const auto failOnce = [&](const FakeServer::Request &) {
@@ -361,7 +361,7 @@ private slots:
         QFETCH(int, lines);
         QFETCH(double, sumA);
         QFETCH(double, sumB);
-        JournalKind k = journalKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "OLD-1");
         server->on("select_detail", Answer::raw(200, "application/json", reply).after(300));
         const QString noteKey = k.isMemo() ? "KET" : "NOTES";
@@ -413,11 +413,11 @@ private slots:
     }
 
     // what a picked account or item puts into a new line
-    void pickedItemStartsTheLine_data() { addJournalKinds(); }
+    void pickedItemStartsTheLine_data() { kindRows(journalKinds()); }
     void pickedItemStartsTheLine()
     {
         QFETCH(QString, kind);
-        JournalKind k = journalKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         k.c->addKeranjang(offeredItem(k, "A1", QString("catat")));
         k.c->addKeranjang(offeredItem(k, "A1"));
         DocumentLines *l = k.c->lines();
@@ -447,11 +447,11 @@ private slots:
         QCOMPARE(k.c->sumQty(), 4.0);
     }
 
-    void registerSendsSearchAndRange_data() { addJournalKinds(); }
+    void registerSendsSearchAndRange_data() { kindRows(journalKinds()); }
     void registerSendsSearchAndRange()
     {
         QFETCH(QString, kind);
-        JournalKind k = journalKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         k.c->searchController->setText("kas & bank");
         await(k.c->initData());
         QCOMPARE(k.c->label, QString("15/12/2026 - 15/12/2026"));
@@ -486,7 +486,7 @@ private slots:
         QFETCH(bool, result);
         QFETCH(QString, toast);
         freshRun(role);
-        JournalKind k = journalKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         QJsonObject row{{"NO_BUKTI", "D-1"}};
         if (!posted.isNull())
             row.insert("POSTED", posted);

@@ -11,7 +11,7 @@
 #include "controller/thutbahan_controller.h"
 #include "controller/tpiu_controller.h"
 #include "master/master_fixture.h"         // the transactions' endpoints, pagedKinds()
-#include "purchasing/purchasing_fixture.h" // freshRun, formKeys, formValues
+#include "support/document_kinds.h"
 #include "view/document/document_form.h"
 #include "view/document/register_screen.h"
 #include "view/hutbahan/add_hutbahan_screen.h"
@@ -284,14 +284,6 @@ inline const QStringList &transactionKinds()
 {
     static const QStringList k{"thutbahan", "tpiu"};
     return k;
-}
-
-// one row per kind, for a test that runs over every kind of one family
-inline void kindRows(const QStringList &kinds)
-{
-    QTest::addColumn<QString>("kind");
-    for (const QString &k : kinds)
-        QTest::newRow(qPrintable(k)) << k;
 }
 
 inline bool toasted(const QString &title, const QString &message)

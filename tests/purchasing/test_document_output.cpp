@@ -1,5 +1,5 @@
 // Print and export of purchasing documents, read back from the files written.
-#include "purchasing_fixture.h"
+#include "support/document_kinds.h"
 #include "support/print_recorder.h"
 #include "support/readers.h"
 

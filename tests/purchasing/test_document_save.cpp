@@ -2,7 +2,7 @@
 // scripted REST server: what is posted, in which order, and what the user is told.
 #include "core/prefs.h"
 #include "core/settings.h"
-#include "purchasing_fixture.h"
+#include "support/document_kinds.h"
 
 #include <cmath>
 

@@ -107,7 +107,7 @@ private slots:
         QFETCH(QString, lineEndpoint);
         QFETCH(QString, table);
         QFETCH(QStringList, header);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "DOC-7");
 
         QVERIFY(await(k.save()));
@@ -164,7 +164,7 @@ private slots:
         QFETCH(QString, lineTable);
         QFETCH(QString, headerEndpoint);
         QFETCH(QString, lineEndpoint);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "X-1");
 
         QVERIFY(await(k.edit()));
@@ -201,7 +201,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QStringList, repair);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "DOC-9");
         server->once(k.kind->lineInsert, Answer());
         server->once(k.kind->lineInsert, Answer::withStatus(500));
@@ -250,7 +250,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, message);
         freshRun(role);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, number);
         if (!cart)
             k.c->lines()->clear();
@@ -270,7 +270,7 @@ private slots:
 
     void takenNumberStopsTheSave()
     {
-        KindUnderTest k = salesKind("jl");
+        KindUnderTest k = kindUnderTest("jl");
         fillForm(k, "JL2612BR-3");
         server->on("check_nobukti", Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "JL2612BR-3"}}}));
         QVERIFY(!await(k.save()));
@@ -302,7 +302,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, lineTable);
         QFETCH(QString, reference);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "OLD");
         server->on("select_detail",
                    Answer::rows(Rows{goodsLine(4, "G4", "15000", "2"), goodsLine(5, "G5", 500.5, 4)}));
@@ -355,7 +355,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, source);
         QFETCH(QString, reference);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "DOC-1");
         server->on("select_detail",
                    Answer::rows(Rows{goodsLine(11, "A1", "1500", "2", "biru"), goodsLine(12, "A2", 100, 3)})
@@ -412,7 +412,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QByteArray, reply);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "DOC-2");
         server->on("select_detail", Answer::raw(200, "application/json", reply));
         const Row picked = salesRow("PICK-5");
@@ -439,7 +439,7 @@ private slots:
     void laterImportWins()
     {
         QFETCH(QString, kind);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "DOC-3");
         server->on("select_detail", [](const FakeServer::Request &r) {
             const bool slow = r.value("cari") == "FIRST";
@@ -464,7 +464,7 @@ private slots:
 
     void importOfNoLinesLeavesNothingToSave()
     {
-        KindUnderTest k = salesKind("sj");
+        KindUnderTest k = kindUnderTest("sj");
         fillForm(k, "DOC-4");
         await(ctrl<SuratController>()->importDataFromSO(salesRow("SO-EMPTY")));
         QVERIFY(k.c->lines()->isEmpty());
@@ -494,7 +494,7 @@ private slots:
         QFETCH(bool, result);
         QFETCH(QStringList, sent);
         freshRun(role);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         server->on(k.listEndpoint, Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "D-1"}, {"POSTED", 1}}}));
         await(k.c->select_data());
         server->clearRequests();
@@ -519,7 +519,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, endpoint);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         k.c->searchController->setText("maju & co");
         await(k.c->initData());
         QCOMPARE(server->requests(endpoint).first().form,
@@ -543,7 +543,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, endpoint);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         server->on(k.listEndpoint, Answer::rows(Rows{salesRow("A"), salesRow("B")}));
         await(k.c->select_data());
         server->on(endpoint, Answer::rows(Rows{salesRow("C")}));

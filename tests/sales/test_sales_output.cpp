@@ -68,11 +68,11 @@ private slots:
         server = nullptr;
     }
 
-    void exportOfTheList_data() { addSalesKinds(); }
+    void exportOfTheList_data() { kindRows(salesKinds()); }
     void exportOfTheList()
     {
         QFETCH(QString, kind);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         loadRegister(k);
         await(k.c->proses_export());
 
@@ -107,7 +107,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, lineTable);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         loadRegister(k);
         k.c->setSelectedIndex(1);
         await(k.c->proses_export_detail());
@@ -130,7 +130,7 @@ private slots:
     // the invoice of the selected sale through the print seam
     void invoiceOfTheSelectedSale()
     {
-        KindUnderTest k = salesKind("jl");
+        KindUnderTest k = kindUnderTest("jl");
         loadRegister(k);
         k.c->setSelectedIndex(0);
         server->on("select_detail", Answer::rows(Rows{Row{{"NO_ID", 1},
@@ -162,7 +162,7 @@ private slots:
 
     void noSelectionNoOutput()
     {
-        KindUnderTest k = salesKind("sj");
+        KindUnderTest k = kindUnderTest("sj");
         loadRegister(k);
         server->clearRequests();
         await(k.c->proses_export_detail());

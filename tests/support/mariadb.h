@@ -14,10 +14,13 @@ QSqlDatabase open(const QString &connectionName = QStringLiteral("testdb"));
 void exec(QSqlDatabase &db, const QString &sql);
 QStringList tables(QSqlDatabase &db);
 void dropAllTables(QSqlDatabase &db);
-// each table made anew with the two columns a month count reads: NO_BUKTI and TGL
+// each table made anew with the columns a month count reads: NO_BUKTI, TGL
+// and FLAG (the kind of a row where kinds share a table)
 void recreateDatedTables(QSqlDatabase &db, const QStringList &tables);
-// n rows of the table dated in the month ("yyyy-MM"); the error text, or empty
-QString addDatedRows(QSqlDatabase &db, const QString &table, const QString &month, int n);
+// n rows of the table dated in the month ("yyyy-MM"), of one flag (empty:
+// none); the error text, or empty
+QString addDatedRows(QSqlDatabase &db, const QString &table, const QString &month, int n,
+                     const QString &flag = QString());
 }
 
 #define REQUIRE_MARIADB()                                 \

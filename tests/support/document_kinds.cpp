@@ -39,6 +39,7 @@ KindUnderTest kindUnderTest(const QString &name)
         k.deleteEndpoint = "hapus_po_bahan";
         k.itemEndpoint = "caribahan";
         k.headerTable = k.countTable = "po";
+        k.detailTable = "pod";
         k.partyName = "NAMAS";
         k.headerKeys = partyHeaderKeys("KODES", "NAMAS");
         k.lineKeys = k.updateLineKeys = itemLineKeys;
@@ -51,6 +52,7 @@ KindUnderTest kindUnderTest(const QString &name)
         k.deleteEndpoint = "hapus_terimabhn";
         k.itemEndpoint = "caribahan";
         k.headerTable = k.countTable = "stocka";
+        k.detailTable = "terimad";
         k.notes = k.c->field("NOTES");
         k.priced = false;
         k.headerKeys = stockHeaderKeys;
@@ -65,6 +67,7 @@ KindUnderTest kindUnderTest(const QString &name)
         k.listEndpoint = "tampil_beli_bahan";
         k.deleteEndpoint = "hapus_beli_bahan";
         k.headerTable = k.countTable = "beli";
+        k.detailTable = "belid";
         k.partyName = "NAMAS";
         k.headerKeys = partyHeaderKeys("KODES", "NAMAS", "NO_PO");
         k.lineKeys = k.updateLineKeys = itemLineKeys;
@@ -77,6 +80,7 @@ KindUnderTest kindUnderTest(const QString &name)
         k.deleteEndpoint = "hapus_so";
         k.itemEndpoint = "caribrg";
         k.headerTable = k.countTable = "so";
+        k.detailTable = "sod";
         k.partyName = "NAMAC";
         k.headerKeys = partyHeaderKeys("KODEC", "NAMAC");
         k.lineKeys = k.updateLineKeys = goodsLineKeys;
@@ -88,6 +92,7 @@ KindUnderTest kindUnderTest(const QString &name)
         k.listEndpoint = "tampil_surat_jalan";
         k.deleteEndpoint = "hapus_surat_jalan";
         k.headerTable = k.countTable = "surat";
+        k.detailTable = "suratd";
         k.partyName = "NAMAC";
         k.headerKeys = partyHeaderKeys("KODEC", "NAMAC", "NO_SO");
         k.lineKeys = k.updateLineKeys = goodsLineKeys;
@@ -99,6 +104,7 @@ KindUnderTest kindUnderTest(const QString &name)
         k.listEndpoint = "tampil_jual";
         k.deleteEndpoint = "hapus_jual";
         k.headerTable = k.countTable = "jual";
+        k.detailTable = "juald";
         k.partyName = "NAMAC";
         k.headerKeys = partyHeaderKeys("KODEC", "NAMAC", "NO_SJ");
         k.lineKeys = k.updateLineKeys = goodsLineKeys;
@@ -112,6 +118,7 @@ KindUnderTest kindUnderTest(const QString &name)
         k.deleteEndpoint = "hapus_memo";
         k.itemEndpoint = "tampilacc";
         k.headerTable = k.countTable = "memo";
+        k.detailTable = "memod";
         k.headerKeys = {"NO_BUKTI", "TGL", "KET", "DEBET", "KREDIT", "PER", "USRNM", "FLAG"};
         k.lineKeys = k.updateLineKeys = {"REC",    "NO_BUKTI", "PER",    "ACNO", "NACNO",
                                          "URAIAN", "DEBET",    "KREDIT", "FLAG"};
@@ -125,6 +132,7 @@ KindUnderTest kindUnderTest(const QString &name)
         k.deleteEndpoint = "hapus_mutasibhn";
         k.itemEndpoint = "caribahan";
         k.headerTable = k.countTable = "stocka";
+        k.detailTable = "stockad";
         k.headerKeys = stockHeaderKeys;
         k.lineKeys = k.updateLineKeys = {"REC",    "NO_BUKTI", "KD_BHN", "NA_BHN", "QTY",
                                          "SATUAN", "STOCKR",   "FISIK",  "PER",    "FLAG"};
@@ -138,6 +146,7 @@ KindUnderTest kindUnderTest(const QString &name)
         k.deleteEndpoint = "hapus_mutasibrg";
         k.itemEndpoint = "caribrg";
         k.headerTable = k.countTable = "stockb";
+        k.detailTable = "stockbd";
         k.headerKeys = stockHeaderKeys;
         k.lineKeys = k.updateLineKeys = {"REC",    "NO_BUKTI", "KD_BRG", "NA_BRG", "QTY",
                                          "SATUAN", "STOCKR",   "FISIK",  "PER",    "FLAG"};
@@ -151,6 +160,7 @@ KindUnderTest kindUnderTest(const QString &name)
         k.deleteEndpoint = "hapus_pakaibhn";
         k.itemEndpoint = "caribahan";
         k.headerTable = k.countTable = "stocka";
+        k.detailTable = "pakaid";
         k.headerKeys = stockHeaderKeys;
         k.lineKeys = {"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "KET", "QTY", "SATUAN", "PER", "FLAG"};
         // the server's edit takes the quantity before the note
@@ -162,6 +172,7 @@ KindUnderTest kindUnderTest(const QString &name)
         k.listEndpoint = "tampil_hut_bahan";
         k.deleteEndpoint = "hapus_hut_bahan";
         k.headerTable = k.countTable = "hut";
+        k.detailTable = "hutd";
         k.notes = k.c->field("NOTES");
         k.partyName = "NAMAS";
         k.headerKeys = {"NO_BUKTI", "TGL",   "PER",   "KODES", "NAMAS", "ALAMAT",
@@ -174,6 +185,7 @@ KindUnderTest kindUnderTest(const QString &name)
         k.listEndpoint = "tampil_piu";
         k.deleteEndpoint = "hapus_piu";
         k.headerTable = k.countTable = "piu";
+        k.detailTable = "piud";
         k.notes = k.c->field("NOTES");
         k.partyName = "NAMAC";
         k.headerKeys = {"NO_BUKTI", "TGL",   "PER",   "KODEC", "NAMAC", "ALAMAT",

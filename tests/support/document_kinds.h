@@ -33,6 +33,7 @@ struct KindUnderTest
     QString deleteEndpoint;
     QString itemEndpoint; // what the line search reads (empty: the form searches nothing)
     QString headerTable;  // where the header rows are kept
+    QString detailTable;  // where the lines are kept
     QString countTable;   // whose rows of the month number a new document
     TextField *notes = nullptr; // "Keterangan": KET of a journal, NOTES of the others
     QString partyName;    // NAMAS, NAMAC (empty: no party)

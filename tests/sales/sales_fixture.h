@@ -2,21 +2,6 @@
 // Rows of the sales documents as the server stores and offers them.
 #include "support/document_kinds.h"
 
-// a goods line as the server stores it (the order's or the note's lines)
-inline Row goodsLine(int id, const QString &code, const QJsonValue &harga, const QJsonValue &qty,
-                     const QString &ket = QString())
-{
-    return Row{{"NO_ID", id},     {"KD_BRG", code}, {"NA_BRG", "Barang " + code},
-               {"SATUAN", "pcs"}, {"KET", ket},     {"HARGA", harga},
-               {"QTY", qty},      {"TOTAL", 0}};
-}
-
-// a line in the cart as an import or an opened document puts it there
-inline void putLine(DocumentController *c, const Row &stored)
-{
-    c->lines()->append(c->lines()->fromStored(stored));
-}
-
 // a goods row as the goods search offers it
 inline Row goodsItem(int id, const QString &code, const QString &name, const QString &unit = "pcs")
 {

@@ -40,6 +40,10 @@ KindUnderTest kindUnderTest(const QString &name)
         k.itemEndpoint = "caribahan";
         k.headerTable = k.countTable = "po";
         k.detailTable = "pod";
+        k.headerInsert = "tambah_header_po_bahan";
+        k.lineInsert = "tambah_detail_po_bahan";
+        k.headerUpdate = "edit_header_po_bahan";
+        k.lineInsertOnUpdate = k.lineInsert;
         k.partyName = "NAMAS";
         k.headerKeys = partyHeaderKeys("KODES", "NAMAS");
         k.lineKeys = k.updateLineKeys = itemLineKeys;
@@ -53,6 +57,10 @@ KindUnderTest kindUnderTest(const QString &name)
         k.itemEndpoint = "caribahan";
         k.headerTable = k.countTable = "stocka";
         k.detailTable = "terimad";
+        k.headerInsert = "tambah_header_terimabahan";
+        k.lineInsert = "tambah_detail_terimabahan";
+        k.headerUpdate = "edit_header_terimabahan";
+        k.lineInsertOnUpdate = k.lineInsert;
         k.notes = k.c->field("NOTES");
         k.priced = false;
         k.headerKeys = stockHeaderKeys;
@@ -68,6 +76,10 @@ KindUnderTest kindUnderTest(const QString &name)
         k.deleteEndpoint = "hapus_beli_bahan";
         k.headerTable = k.countTable = "beli";
         k.detailTable = "belid";
+        k.headerInsert = "tambah_header_beli_bahan";
+        k.lineInsert = "tambah_detail_beli_bahan";
+        k.headerUpdate = "edit_header_beli_bahan";
+        k.lineInsertOnUpdate = k.lineInsert;
         k.partyName = "NAMAS";
         k.headerKeys = partyHeaderKeys("KODES", "NAMAS", "NO_PO");
         k.lineKeys = k.updateLineKeys = itemLineKeys;
@@ -81,6 +93,10 @@ KindUnderTest kindUnderTest(const QString &name)
         k.itemEndpoint = "caribrg";
         k.headerTable = k.countTable = "so";
         k.detailTable = "sod";
+        k.headerInsert = "tambah_header_so";
+        k.lineInsert = "tambah_detail_so";
+        k.headerUpdate = "edit_header_so";
+        k.lineInsertOnUpdate = k.lineInsert;
         k.partyName = "NAMAC";
         k.headerKeys = partyHeaderKeys("KODEC", "NAMAC");
         k.lineKeys = k.updateLineKeys = goodsLineKeys;
@@ -93,6 +109,11 @@ KindUnderTest kindUnderTest(const QString &name)
         k.deleteEndpoint = "hapus_surat_jalan";
         k.headerTable = k.countTable = "surat";
         k.detailTable = "suratd";
+        k.headerInsert = "tambah_header_surat_jalan";
+        k.lineInsert = "tambah_detail_surat_jalan";
+        k.headerUpdate = "edit_header_surat";
+        // the delivery note's edit endpoints have no "_jalan"
+        k.lineInsertOnUpdate = "tambah_detail_surat";
         k.partyName = "NAMAC";
         k.headerKeys = partyHeaderKeys("KODEC", "NAMAC", "NO_SO");
         k.lineKeys = k.updateLineKeys = goodsLineKeys;
@@ -105,6 +126,10 @@ KindUnderTest kindUnderTest(const QString &name)
         k.deleteEndpoint = "hapus_jual";
         k.headerTable = k.countTable = "jual";
         k.detailTable = "juald";
+        k.headerInsert = "tambah_header_jual";
+        k.lineInsert = "tambah_detail_jual";
+        k.headerUpdate = "edit_header_jual";
+        k.lineInsertOnUpdate = k.lineInsert;
         k.partyName = "NAMAC";
         k.headerKeys = partyHeaderKeys("KODEC", "NAMAC", "NO_SJ");
         k.lineKeys = k.updateLineKeys = goodsLineKeys;
@@ -119,6 +144,10 @@ KindUnderTest kindUnderTest(const QString &name)
         k.itemEndpoint = "tampilacc";
         k.headerTable = k.countTable = "memo";
         k.detailTable = "memod";
+        k.headerInsert = "tambah_header_memo";
+        k.lineInsert = "tambah_detail_memo";
+        k.headerUpdate = "edit_header_memo";
+        k.lineInsertOnUpdate = k.lineInsert;
         k.headerKeys = {"NO_BUKTI", "TGL", "KET", "DEBET", "KREDIT", "PER", "USRNM", "FLAG"};
         k.lineKeys = k.updateLineKeys = {"REC",    "NO_BUKTI", "PER",    "ACNO", "NACNO",
                                          "URAIAN", "DEBET",    "KREDIT", "FLAG"};
@@ -133,6 +162,10 @@ KindUnderTest kindUnderTest(const QString &name)
         k.itemEndpoint = "caribahan";
         k.headerTable = k.countTable = "stocka";
         k.detailTable = "stockad";
+        k.headerInsert = "tambah_header_mutasibhn";
+        k.lineInsert = "tambah_detail_mutasibhn";
+        k.headerUpdate = "edit_header_mutasibhn";
+        k.lineInsertOnUpdate = k.lineInsert;
         k.headerKeys = stockHeaderKeys;
         k.lineKeys = k.updateLineKeys = {"REC",    "NO_BUKTI", "KD_BHN", "NA_BHN", "QTY",
                                          "SATUAN", "STOCKR",   "FISIK",  "PER",    "FLAG"};
@@ -147,6 +180,10 @@ KindUnderTest kindUnderTest(const QString &name)
         k.itemEndpoint = "caribrg";
         k.headerTable = k.countTable = "stockb";
         k.detailTable = "stockbd";
+        k.headerInsert = "tambah_header_mutasibrg";
+        k.lineInsert = "tambah_detail_mutasibrg";
+        k.headerUpdate = "edit_header_mutasibrg";
+        k.lineInsertOnUpdate = k.lineInsert;
         k.headerKeys = stockHeaderKeys;
         k.lineKeys = k.updateLineKeys = {"REC",    "NO_BUKTI", "KD_BRG", "NA_BRG", "QTY",
                                          "SATUAN", "STOCKR",   "FISIK",  "PER",    "FLAG"};
@@ -161,6 +198,10 @@ KindUnderTest kindUnderTest(const QString &name)
         k.itemEndpoint = "caribahan";
         k.headerTable = k.countTable = "stocka";
         k.detailTable = "pakaid";
+        k.headerInsert = "tambah_header_pakaibahan";
+        k.lineInsert = "tambah_detail_pakaibahan";
+        k.headerUpdate = "edit_header_pakaibahan";
+        k.lineInsertOnUpdate = k.lineInsert;
         k.headerKeys = stockHeaderKeys;
         k.lineKeys = {"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "KET", "QTY", "SATUAN", "PER", "FLAG"};
         // the server's edit takes the quantity before the note
@@ -197,6 +238,52 @@ KindUnderTest kindUnderTest(const QString &name)
     return k;
 }
 
+void fillForm(const KindUnderTest &k, const QString &number)
+{
+    k.c->nobuktiController->setText(number);
+    k.c->setTgl(QDate(2026, 12, 10));
+    k.c->lines()->clear();
+    if (journalKinds().contains(k.name)) {
+        k.notes->setText("catatan");
+        if (k.isMemo()) {
+            addLine(k, "1101", 1500, 0, 0, QString("kas kecil"));
+            addLine(k, "2101", 0, 1000);
+            addLine(k, "4101", 0, 500);
+        } else {
+            addLine(k, "B1", 3, 10, 13, QString("ket 1"));
+            addLine(k, "B2", 2.5, 1, 2);
+            addLine(k, "B3", 1, 0, 1);
+        }
+        return;
+    }
+    const bool sales = salesKinds().contains(k.name);
+    if (TextField *code = k.c->field(sales ? "KODEC" : "KODES")) {
+        k.c->setJtempo(QDate(2027, 1, 9));
+        code->setText(sales ? "C01" : "S01");
+        k.c->field(k.partyName)->setText(sales ? "Toko & Sons + Co" : "Toko & Sons");
+        k.c->field("ALAMAT")->setText("Jl. Merdeka 1");
+        k.c->field("KOTA")->setText("Bandung");
+    }
+    if (sales)
+        k.c->field("NOTES")->clear();
+    else
+        k.c->field("NOTES")->setText("catatan");
+    // the document each one is filled from
+    for (const auto &[key, from] : {std::pair{"NO_PO", "PO2612BH-1"}, std::pair{"NO_SO", "SO2612BRG-1"},
+                                    std::pair{"NO_SJ", "SJ2612BR-1"}})
+        if (TextField *field = k.c->field(key))
+            field->setText(from);
+    if (sales) {
+        putLine(k.c, goodsLine(1, "G1", 1500, 3, "ket 1"));
+        putLine(k.c, goodsLine(2, "G2", 2.5, 2.5));
+        putLine(k.c, goodsLine(3, "G3", 10, 1));
+        return;
+    }
+    addLine(k.c, "B1", 1500, 3, QString("ket 1"));
+    addLine(k.c, "B2", 2.5, 2.5);
+    addLine(k.c, "B3", 10, 1);
+}
+
 void freshRun(int role)
 {
     TestEnv::get().freshScope();
@@ -227,6 +314,18 @@ QString formValue(const Form &form, const QString &key)
         if (p.first == key)
             return p.second;
     return QStringLiteral("<missing>");
+}
+
+Row goodsLine(int id, const QString &code, const QJsonValue &harga, const QJsonValue &qty, const QString &ket)
+{
+    return Row{{"NO_ID", id},     {"KD_BRG", code}, {"NA_BRG", "Barang " + code},
+               {"SATUAN", "pcs"}, {"KET", ket},     {"HARGA", harga},
+               {"QTY", qty},      {"TOTAL", 0}};
+}
+
+void putLine(DocumentController *c, const Row &stored)
+{
+    c->lines()->append(c->lines()->fromStored(stored));
 }
 
 Row material(const QString &code, std::optional<QString> ket)

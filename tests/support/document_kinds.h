@@ -34,6 +34,8 @@ struct KindUnderTest
     QString itemEndpoint; // what the line search reads (empty: the form searches nothing)
     QString headerTable;  // where the header rows are kept
     QString detailTable;  // where the lines are kept
+    QString headerInsert, lineInsert, headerUpdate;
+    QString lineInsertOnUpdate; // the lines of an edit
     QString countTable;   // whose rows of the month number a new document
     TextField *notes = nullptr; // "Keterangan": KET of a journal, NOTES of the others
     QString partyName;    // NAMAS, NAMAC (empty: no party)
@@ -74,6 +76,11 @@ inline void kindRows(const QStringList &kinds)
         QTest::newRow(qPrintable(k)) << k;
 }
 
+// a document ready to save: number, date, party (where the kind has one),
+// note and three lines (a balanced journal: 1500 debit against 1000 + 500
+// credit)
+void fillForm(const KindUnderTest &k, const QString &number);
+
 // binds the five operations of a kind under their own names
 template <class K, class C>
 void bindOperations(K &k, C *c, QCoro::Task<void> (C::*add)(), QCoro::Task<void> (C::*open)(Row),
@@ -94,6 +101,12 @@ void freshRun(int role = 1);
 QStringList formKeys(const Form &form);
 QStringList formValues(const Form &form);
 QString formValue(const Form &form, const QString &key);
+
+// a goods line as the server stores it (the order's or the note's lines)
+Row goodsLine(int id, const QString &code, const QJsonValue &harga, const QJsonValue &qty,
+              const QString &ket = QString());
+// a line in the cart as an import or an opened document puts it there
+void putLine(DocumentController *c, const Row &stored);
 
 // a material row as the line search offers it
 Row material(const QString &code, std::optional<QString> ket = std::nullopt);

@@ -232,40 +232,38 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("selected");
-        QTest::addColumn<QString>("lineTable");
         QTest::addColumn<QStringList>("header");
         QTest::addColumn<Cells>("lines");
         const QStringList doc1{"15/12/2026", "DOC-1", "budi", "Toko Maju", "pertama", "Diterima"};
         const Cells priced{{"B1", "Besi", "KG", "3", "5000", "15000"},
                            {"B2", "Baut", "PCS", "2", "125.25", "250.5"},
                            {"", "", "Jumlah", "5", "Total", "15250.5"}};
-        QTest::newRow("po") << "po" << 0 << "pod" << doc1 << priced;
-        QTest::newRow("bl") << "bl" << 0 << "belid" << doc1 << priced;
+        QTest::newRow("po") << "po" << 0 << doc1 << priced;
+        QTest::newRow("bl") << "bl" << 0 << doc1 << priced;
         const QStringList unnamed{"15/12/2026", "DOC-1", "budi", "", "pertama", "Diterima"};
         const Cells stock{{"B1", "Besi", "KG", "3", "", ""},
                           {"B2", "Baut", "PCS", "2", "", ""},
                           {"", "", "Jumlah", "5", "Total", ""}};
-        QTest::newRow("tr") << "tr" << 0 << "terimad" << unnamed << stock;
+        QTest::newRow("tr") << "tr" << 0 << unnamed << stock;
         const QStringList doc2{"15/12/2026", "DOC-2", "", "CV Ñusa + Jaya", "", "Belum Diterima"};
         const Cells goods{{"KP-01", "Kopi Bubuk & Gula", "pak", "3", "5000", "15000"},
                           {"TH-02", "Teh Celup + Madu", "box", "2", "125.25", "250.5"},
                           {"", "", "Jumlah", "2", "Total", "300"}};
-        QTest::newRow("so") << "so" << 1 << "sod" << doc2 << goods;
-        QTest::newRow("sj") << "sj" << 1 << "suratd" << doc2 << goods;
-        QTest::newRow("jl") << "jl" << 1 << "juald" << doc2 << goods;
-        QTest::newRow("memo") << "memo" << 0 << "memod" << unnamed
+        QTest::newRow("so") << "so" << 1 << doc2 << goods;
+        QTest::newRow("sj") << "sj" << 1 << doc2 << goods;
+        QTest::newRow("jl") << "jl" << 1 << doc2 << goods;
+        QTest::newRow("memo") << "memo" << 0 << unnamed
                               << Cells{{"1101", "Kas", "kas kecil", "", "15250.5", "0"},
                                        {"4101", "Penjualan", "", "", "0", "15250.5"},
                                        {"", "", "Jumlah", "15250.5", "Total", "15250.5"}};
-        QTest::newRow("ka") << "ka" << 0 << "stockad" << unnamed << stock;
-        QTest::newRow("kb") << "kb" << 0 << "stockbd" << unnamed << stock;
-        QTest::newRow("pk") << "pk" << 0 << "pakaid" << unnamed << stock;
+        QTest::newRow("ka") << "ka" << 0 << unnamed << stock;
+        QTest::newRow("kb") << "kb" << 0 << unnamed << stock;
+        QTest::newRow("pk") << "pk" << 0 << unnamed << stock;
     }
     void exportOfOneDocument()
     {
         QFETCH(QString, kind);
         QFETCH(int, selected);
-        QFETCH(QString, lineTable);
         QFETCH(QStringList, header);
         QFETCH(Cells, lines);
         KindUnderTest k = loadRegister(kind);
@@ -274,7 +272,7 @@ private slots:
 
         // the lines come from the document's own line table
         QCOMPARE(server->last("select_detail")->form,
-                 (Form{{"cari", header.at(1)}, {"kolom", "NO_BUKTI"}, {"tabel", lineTable}}));
+                 (Form{{"cari", header.at(1)}, {"kolom", "NO_BUKTI"}, {"tabel", k.detailTable}}));
         const QJsonObject book = readers::xlsx(documentsFile("Invoice Order Penjualan (" + header.at(1) + ")"));
         QVERIFY(!book.isEmpty());
         QCOMPARE(rowCells(book, 2),
@@ -304,43 +302,41 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("selected");
-        QTest::addColumn<QString>("lineTable");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("hidden");
         const QStringList purchase{"INVOICE ORDER PENJUALAN", "DOC-1", "15/12/2026", "pertama", "B1", "Besi",
                                    "Baut", "PCS"};
-        QTest::newRow("po") << "po" << 0 << "pod" << purchase + QStringList{"Toko Maju", "15.000"}
+        QTest::newRow("po") << "po" << 0 << purchase + QStringList{"Toko Maju", "15.000"}
                             << QStringList{"null"};
-        QTest::newRow("bl") << "bl" << 0 << "belid" << purchase + QStringList{"Toko Maju", "15.000"}
+        QTest::newRow("bl") << "bl" << 0 << purchase + QStringList{"Toko Maju", "15.000"}
                             << QStringList{"null"};
-        QTest::newRow("tr") << "tr" << 0 << "terimad" << purchase << QStringList{"null", "Toko Maju", "15.000"};
-        QTest::newRow("jl") << "jl" << 0 << "juald"
+        QTest::newRow("tr") << "tr" << 0 << purchase << QStringList{"null", "Toko Maju", "15.000"};
+        QTest::newRow("jl") << "jl" << 0
                             << QStringList{"INVOICE ORDER PENJUALAN", "DOC-1", "15/12/2026", "Toko Maju & Sons",
                                            "pertama", "KP-01", "Kopi Bubuk & Gula", "Teh Celup + Madu", "15.000",
                                            "15.250"}
                             << QStringList{"null"};
         // a line's description stands in the narrow unit column and may wrap
-        QTest::newRow("memo") << "memo" << 1 << "memod"
+        QTest::newRow("memo") << "memo" << 1
                               << QStringList{"INVOICE ORDER PENJUALAN", "DOC-2", "15/12/2026", "1101", "Kas",
                                              "kecil", "Penjualan", "Rp 15.250,50", "Rp 300"}
                               << QStringList{"null"};
         const QStringList stock{"INVOICE ORDER PENJUALAN", "DOC-2", "15/12/2026", "B1", "Besi", "Baut", "PCS"};
-        QTest::newRow("ka") << "ka" << 1 << "stockad" << stock << QStringList{"null"};
-        QTest::newRow("kb") << "kb" << 1 << "stockbd" << stock << QStringList{"null"};
-        QTest::newRow("pk") << "pk" << 1 << "pakaid" << stock << QStringList{"null"};
+        QTest::newRow("ka") << "ka" << 1 << stock << QStringList{"null"};
+        QTest::newRow("kb") << "kb" << 1 << stock << QStringList{"null"};
+        QTest::newRow("pk") << "pk" << 1 << stock << QStringList{"null"};
     }
     void invoiceCarriesTheDocumentsValues()
     {
         QFETCH(QString, kind);
         QFETCH(int, selected);
-        QFETCH(QString, lineTable);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, hidden);
         KindUnderTest k = loadRegister(kind);
         k.c->setSelectedIndex(selected);
         await(k.c->proses_print());
         QCOMPARE(printer.jobs, 1);
-        QCOMPARE(server->last("select_detail")->value("tabel"), lineTable);
+        QCOMPARE(server->last("select_detail")->value("tabel"), k.detailTable);
         const QString text = readers::pdfText(printer.pdfPath);
         for (const QString &e : shown)
             QVERIFY2(text.contains(e), qPrintable(e + " missing in:\n" + text));

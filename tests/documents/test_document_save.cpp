@@ -53,7 +53,6 @@ private slots:
     void newDocumentPostsHeaderThenLines_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("checked");
         QTest::addColumn<QStringList>("header");
         QTest::addColumn<QStringList>("firstLine");
         QTest::addColumn<QStringList>("more");
@@ -65,19 +64,16 @@ private slots:
         const QStringList recs{"1:REC=2", "2:REC=3"};
         const QStringList purchase = recs + QStringList{"1:KET=", "1:QTY=2.5"};
         QTest::newRow("po") << "po"
-                            << "po"
                             << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026"} + supplier + totals
                                 << "PO")
                             << (QStringList(material) << "PO"
                                                       << "11/2026")
                             << purchase;
         QTest::newRow("tr") << "tr"
-                            << "stocka"
                             << QStringList{"DOC-7", "2026-12-10", "catatan", "6.5", "11/2026", "budi", "TR"}
                             << QStringList{"1", "DOC-7", "B1", "Nama B1", "ket 1", "3.0", "KG", "11/2026", "TR"}
                             << purchase;
         QTest::newRow("bl") << "bl"
-                            << "beli"
                             << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "PO2612BH-1"} +
                                     supplier + totals
                                 << "BL")
@@ -88,14 +84,12 @@ private slots:
         const QStringList sale = recs + QStringList{"1:HARGA=2.5", "1:TOTAL=6.25", "2:KET="};
         const QStringList goods{"1", "DOC-7", "G1", "Barang G1", "pcs", "ket 1", "1500.0", "3.0", "4500.0"};
         QTest::newRow("so") << "so"
-                            << "so"
                             << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026"} + customer + totals
                                 << "SO")
                             << (QStringList(goods) << "SO"
                                                    << "11/2026")
                             << sale;
         QTest::newRow("sj") << "sj"
-                            << "surat"
                             << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "SO2612BRG-1"} +
                                     customer + totals
                                 << "SJ")
@@ -104,7 +98,6 @@ private slots:
                             << sale;
         // the sale's net amount is its total
         QTest::newRow("jl") << "jl"
-                            << "jual"
                             << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "SJ2612BR-1"} +
                                     customer + totals
                                 << "JL")
@@ -113,7 +106,6 @@ private slots:
                             << sale;
         // the account had no description
         QTest::newRow("memo") << "memo"
-                              << "memo"
                               << QStringList{"DOC-7",  "2026-12-10", "catatan", "1500.0",
                                              "1500.0", "11/2026",    "budi",    "M"}
                               << QStringList{"1",         "DOC-7",  "11/2026", "1101", "Akun 1101",
@@ -122,20 +114,19 @@ private slots:
         const QStringList stockHeader{"DOC-7", "2026-12-10", "catatan", "6.5", "11/2026", "budi"};
         const QStringList counted{"1", "DOC-7", "B1", "Nama B1", "3.0", "KG", "10.0", "13.0", "11/2026", "KA"};
         QTest::newRow("ka") << "ka"
-                            << "stocka" << (QStringList(stockHeader) << "KA") << counted
+                            << (QStringList(stockHeader) << "KA") << counted
                             << recs + QStringList{"1:QTY=2.5"};
         QTest::newRow("kb") << "kb"
-                            << "stockb" << (QStringList(stockHeader) << "KA") << counted
+                            << (QStringList(stockHeader) << "KA") << counted
                             << recs + QStringList{"1:QTY=2.5"};
         QTest::newRow("pk") << "pk"
-                            << "stocka" << (QStringList(stockHeader) << "PK")
+                            << (QStringList(stockHeader) << "PK")
                             << QStringList{"1", "DOC-7", "B1", "Nama B1", "ket 1", "3.0", "KG", "11/2026", "PK"}
                             << recs + QStringList{"1:QTY=2.5"};
     }
     void newDocumentPostsHeaderThenLines()
     {
         QFETCH(QString, kind);
-        QFETCH(QString, checked);
         QFETCH(QStringList, header);
         QFETCH(QStringList, firstLine);
         QFETCH(QStringList, more);
@@ -147,7 +138,7 @@ private slots:
         // a three-line document: the number test, then four posts
         QCOMPARE(server->endpoints(), QStringList{"check_nobukti"} << k.headerInsert << times(3, k.lineInsert));
         QCOMPARE(server->requests("check_nobukti").first().form,
-                 (Form{{"cari", "DOC-7"}, {"kolom", "NO_BUKTI"}, {"tabel", checked}}));
+                 (Form{{"cari", "DOC-7"}, {"kolom", "NO_BUKTI"}, {"tabel", k.headerTable}}));
         const auto head = server->requests(k.headerInsert).first();
         QCOMPARE(formKeys(head.form), k.headerKeys);
         QCOMPARE(formValues(head.form), header);
@@ -173,62 +164,33 @@ private slots:
     void editDeletesLinesThenRewrites_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("lineTable");
-        QTest::addColumn<QString>("lineEndpoint");
         QTest::addColumn<QStringList>("firstLine");
-        QTest::newRow("po") << "po"
-                            << "pod"
-                            << "tambah_detail_po_bahan" << QStringList();
-        QTest::newRow("tr") << "tr"
-                            << "terimad"
-                            << "tambah_detail_terimabahan" << QStringList();
-        QTest::newRow("bl") << "bl"
-                            << "belid"
-                            << "tambah_detail_beli_bahan" << QStringList();
-        QTest::newRow("so") << "so"
-                            << "sod"
-                            << "tambah_detail_so" << QStringList();
-        QTest::newRow("sj") << "sj"
-                            << "suratd"
-                            << "tambah_detail_surat" << QStringList();
-        QTest::newRow("jl") << "jl"
-                            << "juald"
-                            << "tambah_detail_jual" << QStringList();
+        for (const QString &kind : purchasingKinds() + salesKinds())
+            QTest::newRow(qPrintable(kind)) << kind << QStringList();
         QTest::newRow("memo") << "memo"
-                              << "memod"
-                              << "tambah_detail_memo"
                               << QStringList{"1",         "X-1",    "11/2026", "1101", "Akun 1101",
                                              "kas kecil", "1500.0", "0.0",     "M"};
-        QTest::newRow("ka") << "ka"
-                            << "stockad"
-                            << "tambah_detail_mutasibhn"
-                            << QStringList{"1", "X-1", "B1", "Nama B1", "3.0", "KG", "10.0", "13.0", "11/2026", "KA"};
-        QTest::newRow("kb") << "kb"
-                            << "stockbd"
-                            << "tambah_detail_mutasibrg"
-                            << QStringList{"1", "X-1", "B1", "Nama B1", "3.0", "KG", "10.0", "13.0", "11/2026", "KA"};
+        const QStringList counted{"1", "X-1", "B1", "Nama B1", "3.0", "KG", "10.0", "13.0", "11/2026", "KA"};
+        QTest::newRow("ka") << "ka" << counted;
+        QTest::newRow("kb") << "kb" << counted;
         QTest::newRow("pk quantity before note")
-            << "pk"
-            << "pakaid"
-            << "tambah_detail_pakaibahan"
-            << QStringList{"1", "X-1", "B1", "Nama B1", "3.0", "ket 1", "KG", "11/2026", "PK"};
+            << "pk" << QStringList{"1", "X-1", "B1", "Nama B1", "3.0", "ket 1", "KG", "11/2026", "PK"};
     }
     void editDeletesLinesThenRewrites()
     {
         QFETCH(QString, kind);
-        QFETCH(QString, lineTable);
-        QFETCH(QString, lineEndpoint);
         QFETCH(QStringList, firstLine);
         const KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "X-1");
 
         QVERIFY(await(k.edit()));
 
-        QCOMPARE(server->endpoints(), QStringList{"hapus_detail"} << k.headerUpdate << times(3, lineEndpoint));
+        QCOMPARE(server->endpoints(),
+                 QStringList{"hapus_detail"} << k.headerUpdate << times(3, k.lineInsertOnUpdate));
         QCOMPARE(server->requests("hapus_detail").first().form,
-                 (Form{{"no_bukti", "X-1"}, {"kolom", "NO_BUKTI"}, {"tabel", lineTable}}));
+                 (Form{{"no_bukti", "X-1"}, {"kolom", "NO_BUKTI"}, {"tabel", k.detailTable}}));
         QCOMPARE(formKeys(server->requests(k.headerUpdate).first().form), k.headerKeys);
-        const Form line = server->requests(lineEndpoint).first().form;
+        const Form line = server->requests(k.lineInsertOnUpdate).first().form;
         QCOMPARE(formKeys(line), k.updateLineKeys);
         if (!firstLine.isEmpty())
             QCOMPARE(formValues(line), firstLine);
@@ -306,26 +268,16 @@ private slots:
         QCOMPARE(k.c->lines()->size(), spoil == "no lines" ? 0 : 3);
     }
 
-    void takenNumberStopsTheSave_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("checked");
-        for (const auto &[kind, table] :
-             {std::pair{"po", "po"}, std::pair{"tr", "stocka"}, std::pair{"bl", "beli"}, std::pair{"so", "so"},
-              std::pair{"sj", "surat"}, std::pair{"jl", "jual"}, std::pair{"memo", "memo"},
-              std::pair{"ka", "stocka"}, std::pair{"kb", "stockb"}, std::pair{"pk", "stocka"}})
-            QTest::newRow(kind) << QString(kind) << QString(table);
-    }
+    void takenNumberStopsTheSave_data() { kindRows(allKinds()); }
     void takenNumberStopsTheSave()
     {
         QFETCH(QString, kind);
-        QFETCH(QString, checked);
         const KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "DOC-3");
         server->on("check_nobukti", Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "DOC-3"}}}));
         QVERIFY(!await(k.save()));
         QCOMPARE(server->endpoints(), QStringList{"check_nobukti"});
-        QCOMPARE(server->last("check_nobukti")->value("tabel"), checked);
+        QCOMPARE(server->last("check_nobukti")->value("tabel"), k.headerTable);
         QCOMPARE(notifier().lastToast().title, QString("Peringatan !"));
         QCOMPARE(notifier().lastToast().message, QString("No bukti 'DOC-3' sudah ada"));
         QCOMPARE(notifier().open, 0);

@@ -1,5 +1,7 @@
 #include "support/document_kinds.h"
 
+#include <algorithm>
+
 
 namespace {
 
@@ -24,217 +26,179 @@ QStringList partyHeaderKeys(const QString &code, const QString &name, const QStr
                 << "FLAG";
 }
 
+// What the server expects of each kind, written out.
+struct Literals
+{
+    const char *name, *list, *deletion, *items, *headerTable, *detailTable;
+    const char *headerInsert, *lineInsert, *headerUpdate, *lineInsertOnUpdate;
+    const char *party, *notes;
+};
+
+// clang-format off
+const Literals literals[] = {
+    // name   list                   delete               items        header    detail
+    //        header insert                 line insert                   header update            edit's lines             party    notes
+    {"po",   "tampil_po_bahan",     "hapus_po_bahan",    "caribahan", "po",     "pod",
+             "tambah_header_po_bahan",    "tambah_detail_po_bahan",    "edit_header_po_bahan",    nullptr,                 "NAMAS", nullptr},
+    {"tr",   "tampil_terimabahan",  "hapus_terimabhn",   "caribahan", "stocka", "terimad",
+             "tambah_header_terimabahan", "tambah_detail_terimabahan", "edit_header_terimabahan", nullptr,                 nullptr, "NOTES"},
+    {"bl",   "tampil_beli_bahan",   "hapus_beli_bahan",  "",          "beli",   "belid",
+             "tambah_header_beli_bahan",  "tambah_detail_beli_bahan",  "edit_header_beli_bahan",  nullptr,                 "NAMAS", nullptr},
+    {"so",   "tampil_so",           "hapus_so",          "caribrg",   "so",     "sod",
+             "tambah_header_so",          "tambah_detail_so",          "edit_header_so",          nullptr,                 "NAMAC", nullptr},
+    // the delivery note's edit endpoints have no "_jalan"
+    {"sj",   "tampil_surat_jalan",  "hapus_surat_jalan", "",          "surat",  "suratd",
+             "tambah_header_surat_jalan", "tambah_detail_surat_jalan", "edit_header_surat",       "tambah_detail_surat",   "NAMAC", nullptr},
+    {"jl",   "tampil_jual",         "hapus_jual",        "",          "jual",   "juald",
+             "tambah_header_jual",        "tambah_detail_jual",        "edit_header_jual",        nullptr,                 "NAMAC", nullptr},
+    {"memo", "tampil_memo",         "hapus_memo",        "tampilacc", "memo",   "memod",
+             "tambah_header_memo",        "tambah_detail_memo",        "edit_header_memo",        nullptr,                 nullptr, "KET"},
+    {"ka",   "tampil_mutasibhn",    "hapus_mutasibhn",   "caribahan", "stocka", "stockad",
+             "tambah_header_mutasibhn",   "tambah_detail_mutasibhn",   "edit_header_mutasibhn",   nullptr,                 nullptr, "NOTES"},
+    {"kb",   "tampil_mutasibrg",    "hapus_mutasibrg",   "caribrg",   "stockb", "stockbd",
+             "tambah_header_mutasibrg",   "tambah_detail_mutasibrg",   "edit_header_mutasibrg",   nullptr,                 nullptr, "NOTES"},
+    {"pk",   "tampil_pakaibahan",   "hapus_pakaibhn",    "caribahan", "stocka", "pakaid",
+             "tambah_header_pakaibahan",  "tambah_detail_pakaibahan",  "edit_header_pakaibahan",  nullptr,                 nullptr, "NOTES"},
+    {"hutbahan", "tampil_hut_bahan", "hapus_hut_bahan",  "",          "hut",    "hutd",
+             "tambah_header_hut_bahan",   "tambah_detail_hut_bahan",   "edit_header_hut_bahan",   nullptr,                 "NAMAS", "NOTES"},
+    {"piu",  "tampil_piu",          "hapus_piu",         "",          "piu",    "piud",
+             "tambah_header_piu",         "tambah_detail_piu",         "edit_header_piu",         nullptr,                 "NAMAC", "NOTES"},
+};
+// clang-format on
+
+const QStringList materialLineKeys{"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "KET", "QTY", "SATUAN", "PER", "FLAG"};
+// the server's edit takes the quantity before the note
+const QStringList materialLineKeysOnUpdate{"REC",    "NO_BUKTI", "KD_BHN", "NA_BHN", "QTY",
+                                           "KET",    "SATUAN",   "PER",    "FLAG"};
+const QStringList countedLineKeys{"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "QTY", "SATUAN", "STOCKR", "FISIK", "PER", "FLAG"};
+
+QStringList paymentHeaderKeys(const QString &code, const QString &name)
+{
+    return {"NO_BUKTI", "TGL", "PER", code, name, "ALAMAT", "KOTA", "NOTES", "BAYAR", "TOTAL", "FLAG", "USRNM"};
+}
+QStringList paymentLineKeys(const QString &settled)
+{
+    return {"REC", "NO_BUKTI", settled, "NOTES", "TOTAL", "BAYAR", "FLAG", "PER"};
+}
+
+// the kind's controller, its descriptor and its form keys
+void bind(KindUnderTest &k)
+{
+    const QString &n = k.name;
+    if (n == "po") {
+        using C = PobahanController;
+        bindOperations(k, ctrl<C>(), &C::initData_addPobahan, &C::initData_editPobahan, &C::savePobahan,
+                       &C::editPobahan, &C::deletePobahan);
+        k.kind = &model_pobahan::kind();
+        k.headerKeys = partyHeaderKeys("KODES", "NAMAS");
+        k.lineKeys = itemLineKeys;
+    } else if (n == "tr") {
+        using C = TerimabhnController;
+        bindOperations(k, ctrl<C>(), &C::initData_addTerimabhn, &C::initData_editTerimabhn, &C::saveTerimabhn,
+                       &C::editTerimabhn, &C::deleteTerimabhn);
+        k.kind = &model_terimabhn::kind();
+        k.priced = false;
+        k.headerKeys = stockHeaderKeys;
+        k.lineKeys = materialLineKeys;
+        k.updateLineKeys = materialLineKeysOnUpdate;
+    } else if (n == "bl") {
+        using C = BelibahanController;
+        bindOperations(k, ctrl<C>(), &C::initData_addBelibahan, &C::initData_editBelibahan, &C::saveBelibahan,
+                       &C::editBelibahan, &C::deleteBelibahan);
+        k.kind = &model_belibahan::kind();
+        k.headerKeys = partyHeaderKeys("KODES", "NAMAS", "NO_PO");
+        k.lineKeys = itemLineKeys;
+    } else if (n == "so") {
+        using C = SoController;
+        bindOperations(k, ctrl<C>(), &C::initData_addSo, &C::initData_editSo, &C::saveSo, &C::editSo,
+                       &C::deleteSo);
+        k.kind = &model_so::kind();
+        k.headerKeys = partyHeaderKeys("KODEC", "NAMAC");
+        k.lineKeys = goodsLineKeys;
+    } else if (n == "sj") {
+        using C = SuratController;
+        bindOperations(k, ctrl<C>(), &C::initData_addSurat, &C::initData_editSurat, &C::saveSurat,
+                       &C::editSurat, &C::deleteSurat);
+        k.kind = &model_surat::kind();
+        k.headerKeys = partyHeaderKeys("KODEC", "NAMAC", "NO_SO");
+        k.lineKeys = goodsLineKeys;
+    } else if (n == "jl") {
+        using C = JualController;
+        bindOperations(k, ctrl<C>(), &C::initData_addJual, &C::initData_editJual, &C::saveJual, &C::editJual,
+                       &C::deleteJual);
+        k.kind = &model_jual::kind();
+        k.headerKeys = partyHeaderKeys("KODEC", "NAMAC", "NO_SJ");
+        k.lineKeys = goodsLineKeys;
+    } else if (n == "memo") {
+        using C = MemoController;
+        bindOperations(k, ctrl<C>(), &C::initData_addMemo, &C::initData_editMemo, &C::saveMemo, &C::editMemo,
+                       &C::deleteMemo);
+        k.kind = &model_memo::kind();
+        k.headerKeys = {"NO_BUKTI", "TGL", "KET", "DEBET", "KREDIT", "PER", "USRNM", "FLAG"};
+        k.lineKeys = {"REC", "NO_BUKTI", "PER", "ACNO", "NACNO", "URAIAN", "DEBET", "KREDIT", "FLAG"};
+    } else if (n == "ka") {
+        using C = MutasibhnController;
+        bindOperations(k, ctrl<C>(), &C::initData_addMutasibhn, &C::initData_editMutasibhn, &C::saveMutasibhn,
+                       &C::editMutasibhn, &C::deleteMutasibhn);
+        k.kind = &model_mutasibhn::kind();
+        k.headerKeys = stockHeaderKeys;
+        k.lineKeys = countedLineKeys;
+    } else if (n == "kb") {
+        using C = MutasibrgController;
+        bindOperations(k, ctrl<C>(), &C::initData_addMutasibrg, &C::initData_editMutasibrg, &C::saveMutasibrg,
+                       &C::editMutasibrg, &C::deleteMutasibrg);
+        k.kind = &model_mutasibrg::kind();
+        k.headerKeys = stockHeaderKeys;
+        k.lineKeys = QStringList(countedLineKeys).replaceInStrings("_BHN", "_BRG");
+    } else if (n == "pk") {
+        using C = PakaibhnController;
+        bindOperations(k, ctrl<C>(), &C::initData_addPakaibhn, &C::initData_editPakaibhn, &C::savePakaibhn,
+                       &C::editPakaibhn, &C::deletePakaibhn);
+        k.kind = &model_pakaibhn::kind();
+        k.headerKeys = stockHeaderKeys;
+        k.lineKeys = materialLineKeys;
+        k.updateLineKeys = materialLineKeysOnUpdate;
+    } else if (n == "hutbahan") {
+        using C = HutbahanController;
+        bindOperations(k, ctrl<C>(), &C::initData_addHutbahan, &C::initData_editHutbahan, &C::saveHutbahan,
+                       &C::editHutbahan, &C::deleteHutbahan);
+        k.headerKeys = paymentHeaderKeys("KODES", "NAMAS");
+        k.lineKeys = paymentLineKeys("NO_BELI");
+    } else if (n == "piu") {
+        using C = PiuController;
+        bindOperations(k, ctrl<C>(), &C::initData_addPiu, &C::initData_editPiu, &C::savePiu, &C::editPiu,
+                       &C::deletePiu);
+        k.headerKeys = paymentHeaderKeys("KODEC", "NAMAC");
+        k.lineKeys = paymentLineKeys("NO_JUAL");
+    }
+    if (k.updateLineKeys.isEmpty())
+        k.updateLineKeys = k.lineKeys;
+}
+
 } // namespace
 
 KindUnderTest kindUnderTest(const QString &name)
 {
     KindUnderTest k;
     k.name = name;
-    if (name == QLatin1String("po")) {
-        using C = PobahanController;
-        bindOperations(k, ctrl<C>(), &C::initData_addPobahan, &C::initData_editPobahan, &C::savePobahan,
-                       &C::editPobahan, &C::deletePobahan);
-        k.kind = &model_pobahan::kind();
-        k.listEndpoint = "tampil_po_bahan";
-        k.deleteEndpoint = "hapus_po_bahan";
-        k.itemEndpoint = "caribahan";
-        k.headerTable = k.countTable = "po";
-        k.detailTable = "pod";
-        k.headerInsert = "tambah_header_po_bahan";
-        k.lineInsert = "tambah_detail_po_bahan";
-        k.headerUpdate = "edit_header_po_bahan";
-        k.lineInsertOnUpdate = k.lineInsert;
-        k.partyName = "NAMAS";
-        k.headerKeys = partyHeaderKeys("KODES", "NAMAS");
-        k.lineKeys = k.updateLineKeys = itemLineKeys;
-    } else if (name == QLatin1String("tr")) {
-        using C = TerimabhnController;
-        bindOperations(k, ctrl<C>(), &C::initData_addTerimabhn, &C::initData_editTerimabhn, &C::saveTerimabhn,
-                       &C::editTerimabhn, &C::deleteTerimabhn);
-        k.kind = &model_terimabhn::kind();
-        k.listEndpoint = "tampil_terimabahan";
-        k.deleteEndpoint = "hapus_terimabhn";
-        k.itemEndpoint = "caribahan";
-        k.headerTable = k.countTable = "stocka";
-        k.detailTable = "terimad";
-        k.headerInsert = "tambah_header_terimabahan";
-        k.lineInsert = "tambah_detail_terimabahan";
-        k.headerUpdate = "edit_header_terimabahan";
-        k.lineInsertOnUpdate = k.lineInsert;
-        k.notes = k.c->field("NOTES");
-        k.priced = false;
-        k.headerKeys = stockHeaderKeys;
-        k.lineKeys = {"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "KET", "QTY", "SATUAN", "PER", "FLAG"};
-        // the server's edit takes the quantity before the note
-        k.updateLineKeys = {"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "QTY", "KET", "SATUAN", "PER", "FLAG"};
-    } else if (name == QLatin1String("bl")) {
-        using C = BelibahanController;
-        bindOperations(k, ctrl<C>(), &C::initData_addBelibahan, &C::initData_editBelibahan, &C::saveBelibahan,
-                       &C::editBelibahan, &C::deleteBelibahan);
-        k.kind = &model_belibahan::kind();
-        k.listEndpoint = "tampil_beli_bahan";
-        k.deleteEndpoint = "hapus_beli_bahan";
-        k.headerTable = k.countTable = "beli";
-        k.detailTable = "belid";
-        k.headerInsert = "tambah_header_beli_bahan";
-        k.lineInsert = "tambah_detail_beli_bahan";
-        k.headerUpdate = "edit_header_beli_bahan";
-        k.lineInsertOnUpdate = k.lineInsert;
-        k.partyName = "NAMAS";
-        k.headerKeys = partyHeaderKeys("KODES", "NAMAS", "NO_PO");
-        k.lineKeys = k.updateLineKeys = itemLineKeys;
-    } else if (name == QLatin1String("so")) {
-        using C = SoController;
-        bindOperations(k, ctrl<C>(), &C::initData_addSo, &C::initData_editSo, &C::saveSo, &C::editSo,
-                       &C::deleteSo);
-        k.kind = &model_so::kind();
-        k.listEndpoint = "tampil_so";
-        k.deleteEndpoint = "hapus_so";
-        k.itemEndpoint = "caribrg";
-        k.headerTable = k.countTable = "so";
-        k.detailTable = "sod";
-        k.headerInsert = "tambah_header_so";
-        k.lineInsert = "tambah_detail_so";
-        k.headerUpdate = "edit_header_so";
-        k.lineInsertOnUpdate = k.lineInsert;
-        k.partyName = "NAMAC";
-        k.headerKeys = partyHeaderKeys("KODEC", "NAMAC");
-        k.lineKeys = k.updateLineKeys = goodsLineKeys;
-    } else if (name == QLatin1String("sj")) {
-        using C = SuratController;
-        bindOperations(k, ctrl<C>(), &C::initData_addSurat, &C::initData_editSurat, &C::saveSurat,
-                       &C::editSurat, &C::deleteSurat);
-        k.kind = &model_surat::kind();
-        k.listEndpoint = "tampil_surat_jalan";
-        k.deleteEndpoint = "hapus_surat_jalan";
-        k.headerTable = k.countTable = "surat";
-        k.detailTable = "suratd";
-        k.headerInsert = "tambah_header_surat_jalan";
-        k.lineInsert = "tambah_detail_surat_jalan";
-        k.headerUpdate = "edit_header_surat";
-        // the delivery note's edit endpoints have no "_jalan"
-        k.lineInsertOnUpdate = "tambah_detail_surat";
-        k.partyName = "NAMAC";
-        k.headerKeys = partyHeaderKeys("KODEC", "NAMAC", "NO_SO");
-        k.lineKeys = k.updateLineKeys = goodsLineKeys;
-    } else if (name == QLatin1String("jl")) {
-        using C = JualController;
-        bindOperations(k, ctrl<C>(), &C::initData_addJual, &C::initData_editJual, &C::saveJual, &C::editJual,
-                       &C::deleteJual);
-        k.kind = &model_jual::kind();
-        k.listEndpoint = "tampil_jual";
-        k.deleteEndpoint = "hapus_jual";
-        k.headerTable = k.countTable = "jual";
-        k.detailTable = "juald";
-        k.headerInsert = "tambah_header_jual";
-        k.lineInsert = "tambah_detail_jual";
-        k.headerUpdate = "edit_header_jual";
-        k.lineInsertOnUpdate = k.lineInsert;
-        k.partyName = "NAMAC";
-        k.headerKeys = partyHeaderKeys("KODEC", "NAMAC", "NO_SJ");
-        k.lineKeys = k.updateLineKeys = goodsLineKeys;
-    } else if (name == QLatin1String("memo")) {
-        using C = MemoController;
-        bindOperations(k, ctrl<C>(), &C::initData_addMemo, &C::initData_editMemo, &C::saveMemo, &C::editMemo,
-                       &C::deleteMemo);
-        k.kind = &model_memo::kind();
-        k.notes = k.c->field("KET");
-        k.listEndpoint = "tampil_memo";
-        k.deleteEndpoint = "hapus_memo";
-        k.itemEndpoint = "tampilacc";
-        k.headerTable = k.countTable = "memo";
-        k.detailTable = "memod";
-        k.headerInsert = "tambah_header_memo";
-        k.lineInsert = "tambah_detail_memo";
-        k.headerUpdate = "edit_header_memo";
-        k.lineInsertOnUpdate = k.lineInsert;
-        k.headerKeys = {"NO_BUKTI", "TGL", "KET", "DEBET", "KREDIT", "PER", "USRNM", "FLAG"};
-        k.lineKeys = k.updateLineKeys = {"REC",    "NO_BUKTI", "PER",    "ACNO", "NACNO",
-                                         "URAIAN", "DEBET",    "KREDIT", "FLAG"};
-    } else if (name == QLatin1String("ka")) {
-        using C = MutasibhnController;
-        bindOperations(k, ctrl<C>(), &C::initData_addMutasibhn, &C::initData_editMutasibhn, &C::saveMutasibhn,
-                       &C::editMutasibhn, &C::deleteMutasibhn);
-        k.kind = &model_mutasibhn::kind();
-        k.notes = k.c->field("NOTES");
-        k.listEndpoint = "tampil_mutasibhn";
-        k.deleteEndpoint = "hapus_mutasibhn";
-        k.itemEndpoint = "caribahan";
-        k.headerTable = k.countTable = "stocka";
-        k.detailTable = "stockad";
-        k.headerInsert = "tambah_header_mutasibhn";
-        k.lineInsert = "tambah_detail_mutasibhn";
-        k.headerUpdate = "edit_header_mutasibhn";
-        k.lineInsertOnUpdate = k.lineInsert;
-        k.headerKeys = stockHeaderKeys;
-        k.lineKeys = k.updateLineKeys = {"REC",    "NO_BUKTI", "KD_BHN", "NA_BHN", "QTY",
-                                         "SATUAN", "STOCKR",   "FISIK",  "PER",    "FLAG"};
-    } else if (name == QLatin1String("kb")) {
-        using C = MutasibrgController;
-        bindOperations(k, ctrl<C>(), &C::initData_addMutasibrg, &C::initData_editMutasibrg, &C::saveMutasibrg,
-                       &C::editMutasibrg, &C::deleteMutasibrg);
-        k.kind = &model_mutasibrg::kind();
-        k.notes = k.c->field("NOTES");
-        k.listEndpoint = "tampil_mutasibrg";
-        k.deleteEndpoint = "hapus_mutasibrg";
-        k.itemEndpoint = "caribrg";
-        k.headerTable = k.countTable = "stockb";
-        k.detailTable = "stockbd";
-        k.headerInsert = "tambah_header_mutasibrg";
-        k.lineInsert = "tambah_detail_mutasibrg";
-        k.headerUpdate = "edit_header_mutasibrg";
-        k.lineInsertOnUpdate = k.lineInsert;
-        k.headerKeys = stockHeaderKeys;
-        k.lineKeys = k.updateLineKeys = {"REC",    "NO_BUKTI", "KD_BRG", "NA_BRG", "QTY",
-                                         "SATUAN", "STOCKR",   "FISIK",  "PER",    "FLAG"};
-    } else if (name == QLatin1String("pk")) {
-        using C = PakaibhnController;
-        bindOperations(k, ctrl<C>(), &C::initData_addPakaibhn, &C::initData_editPakaibhn, &C::savePakaibhn,
-                       &C::editPakaibhn, &C::deletePakaibhn);
-        k.kind = &model_pakaibhn::kind();
-        k.notes = k.c->field("NOTES");
-        k.listEndpoint = "tampil_pakaibahan";
-        k.deleteEndpoint = "hapus_pakaibhn";
-        k.itemEndpoint = "caribahan";
-        k.headerTable = k.countTable = "stocka";
-        k.detailTable = "pakaid";
-        k.headerInsert = "tambah_header_pakaibahan";
-        k.lineInsert = "tambah_detail_pakaibahan";
-        k.headerUpdate = "edit_header_pakaibahan";
-        k.lineInsertOnUpdate = k.lineInsert;
-        k.headerKeys = stockHeaderKeys;
-        k.lineKeys = {"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "KET", "QTY", "SATUAN", "PER", "FLAG"};
-        // the server's edit takes the quantity before the note
-        k.updateLineKeys = {"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "QTY", "KET", "SATUAN", "PER", "FLAG"};
-    } else if (name == QLatin1String("hutbahan")) {
-        using C = HutbahanController;
-        bindOperations(k, ctrl<C>(), &C::initData_addHutbahan, &C::initData_editHutbahan, &C::saveHutbahan,
-                       &C::editHutbahan, &C::deleteHutbahan);
-        k.listEndpoint = "tampil_hut_bahan";
-        k.deleteEndpoint = "hapus_hut_bahan";
-        k.headerTable = k.countTable = "hut";
-        k.detailTable = "hutd";
-        k.notes = k.c->field("NOTES");
-        k.partyName = "NAMAS";
-        k.headerKeys = {"NO_BUKTI", "TGL",   "PER",   "KODES", "NAMAS", "ALAMAT",
-                        "KOTA",     "NOTES", "BAYAR", "TOTAL", "FLAG",  "USRNM"};
-        k.lineKeys = k.updateLineKeys = {"REC", "NO_BUKTI", "NO_BELI", "NOTES", "TOTAL", "BAYAR", "FLAG", "PER"};
-    } else if (name == QLatin1String("piu")) {
-        using C = PiuController;
-        bindOperations(k, ctrl<C>(), &C::initData_addPiu, &C::initData_editPiu, &C::savePiu, &C::editPiu,
-                       &C::deletePiu);
-        k.listEndpoint = "tampil_piu";
-        k.deleteEndpoint = "hapus_piu";
-        k.headerTable = k.countTable = "piu";
-        k.detailTable = "piud";
-        k.notes = k.c->field("NOTES");
-        k.partyName = "NAMAC";
-        k.headerKeys = {"NO_BUKTI", "TGL",   "PER",   "KODEC", "NAMAC", "ALAMAT",
-                        "KOTA",     "NOTES", "BAYAR", "TOTAL", "FLAG",  "USRNM"};
-        k.lineKeys = k.updateLineKeys = {"REC", "NO_BUKTI", "NO_JUAL", "NOTES", "TOTAL", "BAYAR", "FLAG", "PER"};
-    } else {
+    const auto *it = std::find_if(std::begin(literals), std::end(literals),
+                                  [&](const Literals &l) { return name == QLatin1String(l.name); });
+    if (it == std::end(literals))
         qFatal("no such document kind: %s", qPrintable(name));
-    }
+    k.listEndpoint = it->list;
+    k.deleteEndpoint = it->deletion;
+    k.itemEndpoint = it->items;
+    k.headerTable = it->headerTable;
+    k.detailTable = it->detailTable;
+    k.headerInsert = it->headerInsert;
+    k.lineInsert = it->lineInsert;
+    k.headerUpdate = it->headerUpdate;
+    k.lineInsertOnUpdate = it->lineInsertOnUpdate ? it->lineInsertOnUpdate : it->lineInsert;
+    bind(k);
+    if (it->party)
+        k.partyName = it->party;
+    if (it->notes)
+        k.notes = k.c->field(it->notes);
     return k;
 }
 

@@ -32,11 +32,10 @@ struct KindUnderTest
     QString listEndpoint;
     QString deleteEndpoint;
     QString itemEndpoint; // what the line search reads (empty: the form searches nothing)
-    QString headerTable;  // where the header rows are kept
+    QString headerTable;  // where the header rows are kept (and a number is looked up)
     QString detailTable;  // where the lines are kept
     QString headerInsert, lineInsert, headerUpdate;
     QString lineInsertOnUpdate; // the lines of an edit
-    QString countTable;   // whose rows of the month number a new document
     TextField *notes = nullptr; // "Keterangan": KET of a journal, NOTES of the others
     QString partyName;    // NAMAS, NAMAC (empty: no party)
     std::function<QCoro::Task<void>()> initAdd;

@@ -20,12 +20,7 @@ class TestAuditDocuments : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_MARIADB();
-        db = testdb::open();
-        QVERIFY(db.isOpen());
-    }
+    void initTestCase() { OPEN_TESTDB(db); }
     void init()
     {
         testdb::useForClient();

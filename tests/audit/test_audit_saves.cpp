@@ -11,17 +11,8 @@ class TestAuditSaves : public QObject
     RecordingNotifier &notifier() { return TestEnv::get().notifier; }
 
 private slots:
-    void init()
-    {
-        server = new FakeServer(this);
-        server->useForClient();
-        freshRun();
-    }
-    void cleanup()
-    {
-        delete server;
-        server = nullptr;
-    }
+    void init() { server = startScriptedRun(this, QString()); }
+    void cleanup() { endScriptedRun(server); }
 
     // a document stored without all its lines stays reported as incomplete
     // when its repair fails at the first step, and the next save repairs it

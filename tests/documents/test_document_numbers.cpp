@@ -25,12 +25,7 @@ class TestDocumentNumbers : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_MARIADB();
-        db = testdb::open();
-        QVERIFY(db.isOpen());
-    }
+    void initTestCase() { OPEN_TESTDB(db); }
     void init()
     {
         testdb::useForClient();
@@ -45,8 +40,8 @@ private slots:
         server->on("tampilacc",
                    Answer::rows(QJsonArray{QJsonObject{{"NO_ID", 1}, {"ACNO", "1101"}, {"NAMA", "Kas"}},
                                            QJsonObject{{"NO_ID", 2}, {"ACNO", "4101"}, {"NAMA", "Jual"}}}));
-        testdb::recreateDatedTables(
-            db, {"po", "stocka", "stockb", "beli", "so", "surat", "jual", "memo", "hut", "piu", "thut", "tpiu"});
+        testdb::recreateDatedTables(db, {"po", "stocka", "stockb", "beli", "so", "surat", "jual", "memo",
+                                         "hut", "piu", "thut", "tpiu"});
         freshRun();
     }
     void cleanup()

@@ -151,20 +151,8 @@ class TestDocumentOutput : public QObject
     static QStringList itemKinds() { return purchasingKinds() + salesKinds() + journalKinds(); }
 
 private slots:
-    void init()
-    {
-        server = new FakeServer(this);
-        server->useForClient();
-        printer.jobs = 0;
-        services::setPrintService(&printer);
-        freshRun();
-    }
-    void cleanup()
-    {
-        services::setPrintService(nullptr);
-        delete server;
-        server = nullptr;
-    }
+    void init() { server = startScriptedRun(this, QString(), &printer); }
+    void cleanup() { endScriptedRun(server); }
 
     // rows 3 and 4 of the sheet; extra: further cells as "ref=value"
     void exportOfTheList_data()
@@ -185,15 +173,16 @@ private slots:
                                      {"15/12/2026", "DOC-2", "", "", "", "2", "", "Belum Diterima"}}
                             << doc3;
         for (const QString &kind : salesKinds())
-            QTest::newRow(qPrintable(kind)) << kind
-                                            << Cells{{"15/12/2026", "DOC-1", "budi", "Toko Maju & Sons", "pertama",
-                                                      "5", "15250.5", "Diterima"},
-                                                     {"15/12/2026", "DOC-2", "", "CV Ñusa + Jaya", "", "2", "300",
-                                                      "Belum Diterima"}}
-                                            << QStringList();
+            QTest::newRow(qPrintable(kind))
+                << kind
+                << Cells{{"15/12/2026", "DOC-1", "budi", "Toko Maju & Sons", "pertama", "5", "15250.5",
+                          "Diterima"},
+                         {"15/12/2026", "DOC-2", "", "CV Ñusa + Jaya", "", "2", "300", "Belum Diterima"}}
+                << QStringList();
         // a journal's total is its debit; a stock document's is its quantity
         QTest::newRow("memo") << "memo"
-                              << Cells{{"15/12/2026", "DOC-1", "budi", "", "pertama", "", "15250.5", "Diterima"},
+                              << Cells{{"15/12/2026", "DOC-1", "budi", "", "pertama", "", "15250.5",
+                                        "Diterima"},
                                        {"15/12/2026", "DOC-2", "", "", "", "", "300", "Belum Diterima"}}
                               << QStringList();
         for (const QString kind : {"ka", "kb", "pk"})
@@ -273,7 +262,8 @@ private slots:
         // the lines come from the document's own line table
         QCOMPARE(server->last("select_detail")->form,
                  (Form{{"cari", header.at(1)}, {"kolom", "NO_BUKTI"}, {"tabel", k.detailTable}}));
-        const QJsonObject book = readers::xlsx(documentsFile("Invoice Order Penjualan (" + header.at(1) + ")"));
+        const QJsonObject book =
+            readers::xlsx(documentsFile("Invoice Order Penjualan (" + header.at(1) + ")"));
         QVERIFY(!book.isEmpty());
         QCOMPARE(rowCells(book, 2),
                  (QStringList{"Tanggal", "No bukti", "Sales", "Customer", "keterangan", "Status"}));
@@ -304,24 +294,39 @@ private slots:
         QTest::addColumn<int>("selected");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("hidden");
-        const QStringList purchase{"INVOICE ORDER PENJUALAN", "DOC-1", "15/12/2026", "pertama", "B1", "Besi",
-                                   "Baut", "PCS"};
+        const QStringList purchase{
+            "INVOICE ORDER PENJUALAN", "DOC-1", "15/12/2026", "pertama", "B1", "Besi", "Baut", "PCS"};
         QTest::newRow("po") << "po" << 0 << purchase + QStringList{"Toko Maju", "15.000"}
                             << QStringList{"null"};
         QTest::newRow("bl") << "bl" << 0 << purchase + QStringList{"Toko Maju", "15.000"}
                             << QStringList{"null"};
         QTest::newRow("tr") << "tr" << 0 << purchase << QStringList{"null", "Toko Maju", "15.000"};
         QTest::newRow("jl") << "jl" << 0
-                            << QStringList{"INVOICE ORDER PENJUALAN", "DOC-1", "15/12/2026", "Toko Maju & Sons",
-                                           "pertama", "KP-01", "Kopi Bubuk & Gula", "Teh Celup + Madu", "15.000",
+                            << QStringList{"INVOICE ORDER PENJUALAN",
+                                           "DOC-1",
+                                           "15/12/2026",
+                                           "Toko Maju & Sons",
+                                           "pertama",
+                                           "KP-01",
+                                           "Kopi Bubuk & Gula",
+                                           "Teh Celup + Madu",
+                                           "15.000",
                                            "15.250"}
                             << QStringList{"null"};
         // a line's description stands in the narrow unit column and may wrap
         QTest::newRow("memo") << "memo" << 1
-                              << QStringList{"INVOICE ORDER PENJUALAN", "DOC-2", "15/12/2026", "1101", "Kas",
-                                             "kecil", "Penjualan", "Rp 15.250,50", "Rp 300"}
+                              << QStringList{"INVOICE ORDER PENJUALAN",
+                                             "DOC-2",
+                                             "15/12/2026",
+                                             "1101",
+                                             "Kas",
+                                             "kecil",
+                                             "Penjualan",
+                                             "Rp 15.250,50",
+                                             "Rp 300"}
                               << QStringList{"null"};
-        const QStringList stock{"INVOICE ORDER PENJUALAN", "DOC-2", "15/12/2026", "B1", "Besi", "Baut", "PCS"};
+        const QStringList stock{
+            "INVOICE ORDER PENJUALAN", "DOC-2", "15/12/2026", "B1", "Besi", "Baut", "PCS"};
         QTest::newRow("ka") << "ka" << 1 << stock << QStringList{"null"};
         QTest::newRow("kb") << "kb" << 1 << stock << QStringList{"null"};
         QTest::newRow("pk") << "pk" << 1 << stock << QStringList{"null"};

@@ -35,19 +35,8 @@ class TestDocumentSave : public QObject
     static QStringList allKinds() { return purchasingKinds() + salesKinds() + journalKinds(); }
 
 private slots:
-    void init()
-    {
-        server = new FakeServer(this);
-        server->useForClient();
-        prefs::setValue("periode", "11/2026");
-        freshRun();
-    }
-    void cleanup()
-    {
-        delete server;
-        server = nullptr;
-        prefs::remove("periode");
-    }
+    void init() { server = startScriptedRun(this); }
+    void cleanup() { endScriptedRun(server); }
 
     // more: further values of the lines as "line:KEY=value"
     void newDocumentPostsHeaderThenLines_data()
@@ -58,70 +47,68 @@ private slots:
         QTest::addColumn<QStringList>("more");
         const QStringList supplier{"S01", "Toko & Sons", "Jl. Merdeka 1", "Bandung", "catatan"};
         const QStringList totals{"6.5", "4516.25", "4516.25", "budi"};
-        const QStringList material{"1",      "DOC-7", "B1",     "Nama B1", "KG",     "ket 1",
-                                   "1500.0", "3.0",   "4500.0"};
+        const QStringList material{"1", "DOC-7", "B1", "Nama B1", "KG", "ket 1", "1500.0", "3.0", "4500.0"};
         // REC counts from 1; an absent note goes as the empty text
         const QStringList recs{"1:REC=2", "2:REC=3"};
         const QStringList purchase = recs + QStringList{"1:KET=", "1:QTY=2.5"};
-        QTest::newRow("po") << "po"
-                            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026"} + supplier + totals
-                                << "PO")
-                            << (QStringList(material) << "PO"
-                                                      << "11/2026")
-                            << purchase;
+        QTest::newRow("po")
+            << "po"
+            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026"} + supplier + totals << "PO")
+            << (QStringList(material) << "PO"
+                                      << "11/2026")
+            << purchase;
         QTest::newRow("tr") << "tr"
                             << QStringList{"DOC-7", "2026-12-10", "catatan", "6.5", "11/2026", "budi", "TR"}
-                            << QStringList{"1", "DOC-7", "B1", "Nama B1", "ket 1", "3.0", "KG", "11/2026", "TR"}
+                            << QStringList{"1",   "DOC-7", "B1",      "Nama B1", "ket 1",
+                                           "3.0", "KG",    "11/2026", "TR"}
                             << purchase;
-        QTest::newRow("bl") << "bl"
-                            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "PO2612BH-1"} +
-                                    supplier + totals
-                                << "BL")
-                            << (QStringList(material) << "BL"
-                                                      << "11/2026")
-                            << purchase;
+        QTest::newRow("bl")
+            << "bl"
+            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "PO2612BH-1"} + supplier + totals
+                << "BL")
+            << (QStringList(material) << "BL"
+                                      << "11/2026")
+            << purchase;
         const QStringList customer{"C01", "Toko & Sons + Co", "Jl. Merdeka 1", "Bandung", ""};
         const QStringList sale = recs + QStringList{"1:HARGA=2.5", "1:TOTAL=6.25", "2:KET="};
         const QStringList goods{"1", "DOC-7", "G1", "Barang G1", "pcs", "ket 1", "1500.0", "3.0", "4500.0"};
-        QTest::newRow("so") << "so"
-                            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026"} + customer + totals
-                                << "SO")
-                            << (QStringList(goods) << "SO"
-                                                   << "11/2026")
-                            << sale;
-        QTest::newRow("sj") << "sj"
-                            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "SO2612BRG-1"} +
-                                    customer + totals
-                                << "SJ")
-                            << (QStringList(goods) << "SJ"
-                                                   << "11/2026")
-                            << sale;
+        QTest::newRow("so")
+            << "so"
+            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026"} + customer + totals << "SO")
+            << (QStringList(goods) << "SO"
+                                   << "11/2026")
+            << sale;
+        QTest::newRow("sj")
+            << "sj"
+            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "SO2612BRG-1"} + customer + totals
+                << "SJ")
+            << (QStringList(goods) << "SJ"
+                                   << "11/2026")
+            << sale;
         // the sale's net amount is its total
-        QTest::newRow("jl") << "jl"
-                            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "SJ2612BR-1"} +
-                                    customer + totals
-                                << "JL")
-                            << (QStringList(goods) << "JL"
-                                                   << "11/2026")
-                            << sale;
+        QTest::newRow("jl")
+            << "jl"
+            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "SJ2612BR-1"} + customer + totals
+                << "JL")
+            << (QStringList(goods) << "JL"
+                                   << "11/2026")
+            << sale;
         // the account had no description
-        QTest::newRow("memo") << "memo"
-                              << QStringList{"DOC-7",  "2026-12-10", "catatan", "1500.0",
-                                             "1500.0", "11/2026",    "budi",    "M"}
+        QTest::newRow("memo") << "memo" << QStringList{"DOC-7",  "2026-12-10", "catatan", "1500.0",
+                                                       "1500.0", "11/2026",    "budi",    "M"}
                               << QStringList{"1",         "DOC-7",  "11/2026", "1101", "Akun 1101",
                                              "kas kecil", "1500.0", "0.0",     "M"}
                               << recs + QStringList{"1:KREDIT=1000.0", "2:URAIAN="};
         const QStringList stockHeader{"DOC-7", "2026-12-10", "catatan", "6.5", "11/2026", "budi"};
-        const QStringList counted{"1", "DOC-7", "B1", "Nama B1", "3.0", "KG", "10.0", "13.0", "11/2026", "KA"};
-        QTest::newRow("ka") << "ka"
-                            << (QStringList(stockHeader) << "KA") << counted
+        const QStringList counted{"1",  "DOC-7", "B1",   "Nama B1", "3.0",
+                                  "KG", "10.0",  "13.0", "11/2026", "KA"};
+        QTest::newRow("ka") << "ka" << (QStringList(stockHeader) << "KA") << counted
                             << recs + QStringList{"1:QTY=2.5"};
-        QTest::newRow("kb") << "kb"
-                            << (QStringList(stockHeader) << "KA") << counted
+        QTest::newRow("kb") << "kb" << (QStringList(stockHeader) << "KA") << counted
                             << recs + QStringList{"1:QTY=2.5"};
-        QTest::newRow("pk") << "pk"
-                            << (QStringList(stockHeader) << "PK")
-                            << QStringList{"1", "DOC-7", "B1", "Nama B1", "ket 1", "3.0", "KG", "11/2026", "PK"}
+        QTest::newRow("pk") << "pk" << (QStringList(stockHeader) << "PK")
+                            << QStringList{"1",   "DOC-7", "B1",      "Nama B1", "ket 1",
+                                           "3.0", "KG",    "11/2026", "PK"}
                             << recs + QStringList{"1:QTY=2.5"};
     }
     void newDocumentPostsHeaderThenLines()
@@ -136,7 +123,8 @@ private slots:
         QVERIFY(await(k.save()));
 
         // a three-line document: the number test, then four posts
-        QCOMPARE(server->endpoints(), QStringList{"check_nobukti"} << k.headerInsert << times(3, k.lineInsert));
+        QCOMPARE(server->endpoints(),
+                 QStringList{"check_nobukti"} << k.headerInsert << times(3, k.lineInsert));
         QCOMPARE(server->requests("check_nobukti").first().form,
                  (Form{{"cari", "DOC-7"}, {"kolom", "NO_BUKTI"}, {"tabel", k.headerTable}}));
         const auto head = server->requests(k.headerInsert).first();
@@ -167,9 +155,8 @@ private slots:
         QTest::addColumn<QStringList>("firstLine");
         for (const QString &kind : purchasingKinds() + salesKinds())
             QTest::newRow(qPrintable(kind)) << kind << QStringList();
-        QTest::newRow("memo") << "memo"
-                              << QStringList{"1",         "X-1",    "11/2026", "1101", "Akun 1101",
-                                             "kas kecil", "1500.0", "0.0",     "M"};
+        QTest::newRow("memo") << "memo" << QStringList{"1",         "X-1",    "11/2026", "1101", "Akun 1101",
+                                                       "kas kecil", "1500.0", "0.0",     "M"};
         const QStringList counted{"1", "X-1", "B1", "Nama B1", "3.0", "KG", "10.0", "13.0", "11/2026", "KA"};
         QTest::newRow("ka") << "ka" << counted;
         QTest::newRow("kb") << "kb" << counted;
@@ -213,27 +200,52 @@ private slots:
         const QString noLines = "Belum ada detil Transaksi yang di input";
         const QString unreadable = "Format angka tidak valid";
         const QString unbalanced = "Total debet dan kredit tidak seimbang";
-        QTest::newRow("po no number, no lines") << "po" << 1 << "" << "no lines" << warning << noNumber;
-        QTest::newRow("tr no lines") << "tr" << 1 << "TR-1" << "no lines" << warning << noLines;
-        QTest::newRow("bl staff") << "bl" << 2 << "BL-1" << "" << "No Access" << "";
-        QTest::newRow("po no login") << "po" << -1 << "PO-1" << "" << "No Access" << "";
-        QTest::newRow("tr unreadable quantity") << "tr" << 1 << "TR-1" << "QTY=dua" << warning << unreadable;
-        QTest::newRow("so staff") << "so" << 3 << "SO-1" << "" << "No Access" << "";
-        QTest::newRow("sj no number, no lines") << "sj" << 1 << "" << "no lines" << warning << noNumber;
-        QTest::newRow("jl no lines") << "jl" << 1 << "JL-1" << "no lines" << warning << noLines;
-        QTest::newRow("jl unreadable price") << "jl" << 1 << "JL-1" << "HARGA=dua ribu" << warning << unreadable;
-        QTest::newRow("memo no number, no lines") << "memo" << 1 << "" << "no lines" << warning << noNumber;
-        QTest::newRow("ka no lines") << "ka" << 1 << "KA-1" << "no lines" << warning << noLines;
-        QTest::newRow("kb staff") << "kb" << 2 << "KA-1" << "" << "No Access" << "";
-        QTest::newRow("pk unreadable quantity") << "pk" << 1 << "PK-1" << "QTY=dua" << warning << unreadable;
-        QTest::newRow("ka unreadable counted stock")
-            << "ka" << 1 << "KA-1" << "FISIK=1..2" << warning << unreadable;
-        QTest::newRow("memo unreadable debit") << "memo" << 1 << "MEMO-1" << "DEBET=Rp 1.5x" << warning << unreadable;
-        QTest::newRow("memo debit above credit")
-            << "memo" << 1 << "MEMO-1" << "DEBET=Rp 1.501" << warning << unbalanced;
-        QTest::newRow("memo credit above debit by a cent")
-            << "memo" << 1 << "MEMO-1" << "KREDIT=Rp 1.000,01" << warning << unbalanced;
-        QTest::newRow("memo unbalanced by a staff") << "memo" << 3 << "MEMO-1" << "DEBET=Rp 1" << "No Access" << "";
+        QTest::newRow("po no number, no lines") << "po" << 1 << ""
+                                                << "no lines" << warning << noNumber;
+        QTest::newRow("tr no lines") << "tr" << 1 << "TR-1"
+                                     << "no lines" << warning << noLines;
+        QTest::newRow("bl staff") << "bl" << 2 << "BL-1"
+                                  << ""
+                                  << "No Access"
+                                  << "";
+        QTest::newRow("po no login") << "po" << -1 << "PO-1"
+                                     << ""
+                                     << "No Access"
+                                     << "";
+        QTest::newRow("tr unreadable quantity") << "tr" << 1 << "TR-1"
+                                                << "QTY=dua" << warning << unreadable;
+        QTest::newRow("so staff") << "so" << 3 << "SO-1"
+                                  << ""
+                                  << "No Access"
+                                  << "";
+        QTest::newRow("sj no number, no lines") << "sj" << 1 << ""
+                                                << "no lines" << warning << noNumber;
+        QTest::newRow("jl no lines") << "jl" << 1 << "JL-1"
+                                     << "no lines" << warning << noLines;
+        QTest::newRow("jl unreadable price") << "jl" << 1 << "JL-1"
+                                             << "HARGA=dua ribu" << warning << unreadable;
+        QTest::newRow("memo no number, no lines") << "memo" << 1 << ""
+                                                  << "no lines" << warning << noNumber;
+        QTest::newRow("ka no lines") << "ka" << 1 << "KA-1"
+                                     << "no lines" << warning << noLines;
+        QTest::newRow("kb staff") << "kb" << 2 << "KA-1"
+                                  << ""
+                                  << "No Access"
+                                  << "";
+        QTest::newRow("pk unreadable quantity") << "pk" << 1 << "PK-1"
+                                                << "QTY=dua" << warning << unreadable;
+        QTest::newRow("ka unreadable counted stock") << "ka" << 1 << "KA-1"
+                                                     << "FISIK=1..2" << warning << unreadable;
+        QTest::newRow("memo unreadable debit") << "memo" << 1 << "MEMO-1"
+                                               << "DEBET=Rp 1.5x" << warning << unreadable;
+        QTest::newRow("memo debit above credit") << "memo" << 1 << "MEMO-1"
+                                                 << "DEBET=Rp 1.501" << warning << unbalanced;
+        QTest::newRow("memo credit above debit by a cent") << "memo" << 1 << "MEMO-1"
+                                                           << "KREDIT=Rp 1.000,01" << warning << unbalanced;
+        QTest::newRow("memo unbalanced by a staff") << "memo" << 3 << "MEMO-1"
+                                                    << "DEBET=Rp 1"
+                                                    << "No Access"
+                                                    << "";
     }
     void refusedBeforeAnythingIsSent()
     {
@@ -314,13 +326,14 @@ private slots:
         const auto failOnce = [&](const FakeServer::Request &) {
             return seen++ == failAt ? Answer::withStatus(500) : Answer();
         };
-        for (const QString &ep : {k.headerInsert, k.lineInsert, k.headerUpdate, k.lineInsertOnUpdate,
-                                  QString("hapus_detail")})
+        for (const QString &ep :
+             {k.headerInsert, k.lineInsert, k.headerUpdate, k.lineInsertOnUpdate, QString("hapus_detail")})
             server->on(ep, failOnce);
 
         QVERIFY(!await(edit ? k.edit() : k.save()));
         // nothing after the failed post
-        const QStringList sequence = edit ? QStringList{"hapus_detail", k.headerUpdate} << times(3, k.lineInsertOnUpdate)
+        const QStringList sequence = edit ? QStringList{"hapus_detail", k.headerUpdate}
+                                                << times(3, k.lineInsertOnUpdate)
                                           : QStringList{k.headerInsert} << times(3, k.lineInsert);
         QCOMPARE(writes(), sequence.mid(0, failAt + 1));
         if (!edit)
@@ -367,10 +380,10 @@ private slots:
         QTest::addColumn<QString>("toast");
         const QJsonValue no(0);
         const QJsonValue yes(1);
-        const QString any; // null
+        const QString any;      // null
         const QString none(""); // no toast
-        QTest::newRow("po staff may delete")
-            << "po" << 2 << 200 << no << true << QStringList{"hapus_po_bahan", "tampil_po_bahan"} << -1 << any;
+        QTest::newRow("po staff may delete") << "po" << 2 << 200 << no << true
+                                             << QStringList{"hapus_po_bahan", "tampil_po_bahan"} << -1 << any;
         QTest::newRow("po refused") << "po" << 1 << 500 << no << false << QStringList{"hapus_po_bahan"} << -1
                                     << any;
         // a purchase's delete also says it is not posted
@@ -380,25 +393,26 @@ private slots:
                                     << QStringList{"hapus_terimabhn", "tampil_terimabahan"} << -1 << any;
         QTest::newRow("tr staff") << "tr" << 2 << 200 << no << false << QStringList{} << -1 << "No Access";
         QTest::newRow("tr posted") << "tr" << 1 << 200 << yes << false << QStringList{} << -1 << any;
-        QTest::newRow("so staff, posted") << "so" << 3 << 200 << yes << true
-                                          << QStringList{"hapus_so", "tampil_so"} << -1 << any;
+        QTest::newRow("so staff, posted")
+            << "so" << 3 << 200 << yes << true << QStringList{"hapus_so", "tampil_so"} << -1 << any;
         QTest::newRow("sj staff") << "sj" << 2 << 200 << yes << true
                                   << QStringList{"hapus_surat_jalan", "tampil_surat_jalan"} << -1 << any;
-        QTest::newRow("jl manager, refused") << "jl" << 1 << 500 << yes << false << QStringList{"hapus_jual"} << -1
-                                             << any;
-        QTest::newRow("memo manager") << "memo" << 1 << 200 << no << true << QStringList{"hapus_memo", "tampil_memo"}
-                                      << 0 << none;
+        QTest::newRow("jl manager, refused")
+            << "jl" << 1 << 500 << yes << false << QStringList{"hapus_jual"} << -1 << any;
+        QTest::newRow("memo manager")
+            << "memo" << 1 << 200 << no << true << QStringList{"hapus_memo", "tampil_memo"} << 0 << none;
         QTest::newRow("memo staff") << "memo" << 2 << 200 << no << false << QStringList{} << 0 << "No Access";
         QTest::newRow("memo posted") << "memo" << 1 << 200 << yes << false << QStringList{} << 1 << none;
-        QTest::newRow("ka posted as text") << "ka" << 1 << 200 << QJsonValue("1") << false << QStringList{} << 1
-                                           << none;
+        QTest::newRow("ka posted as text")
+            << "ka" << 1 << 200 << QJsonValue("1") << false << QStringList{} << 1 << none;
         QTest::newRow("ka refused by the server")
             << "ka" << 1 << 500 << no << false << QStringList{"hapus_mutasibhn"} << 0 << none;
         QTest::newRow("kb staff") << "kb" << 3 << 200 << no << false << QStringList{} << 0 << "No Access";
-        QTest::newRow("kb manager, posted 2") << "kb" << 1 << 200 << QJsonValue(2) << true
-                                              << QStringList{"hapus_mutasibrg", "tampil_mutasibrg"} << 0 << none;
-        QTest::newRow("pk posted as true") << "pk" << 1 << 200 << QJsonValue(true) << false << QStringList{} << 1
-                                           << none;
+        QTest::newRow("kb manager, posted 2")
+            << "kb" << 1 << 200 << QJsonValue(2) << true << QStringList{"hapus_mutasibrg", "tampil_mutasibrg"}
+            << 0 << none;
+        QTest::newRow("pk posted as true")
+            << "pk" << 1 << 200 << QJsonValue(true) << false << QStringList{} << 1 << none;
         QTest::newRow("pk manager") << "pk" << 1 << 200 << QJsonValue() << true
                                     << QStringList{"hapus_pakaibhn", "tampil_pakaibahan"} << 0 << none;
     }

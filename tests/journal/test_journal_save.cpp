@@ -12,19 +12,8 @@ class TestJournalSave : public QObject
     RecordingNotifier &notifier() { return TestEnv::get().notifier; }
 
 private slots:
-    void init()
-    {
-        server = new FakeServer(this);
-        server->useForClient();
-        prefs::setValue("periode", "11/2026");
-        freshRun();
-    }
-    void cleanup()
-    {
-        delete server;
-        server = nullptr;
-        prefs::remove("periode");
-    }
+    void init() { server = startScriptedRun(this); }
+    void cleanup() { endScriptedRun(server); }
 
     // equal to the cent, whatever the order the amounts are added in
     void balancedJournalSaves_data()
@@ -183,7 +172,6 @@ private slots:
         QCOMPARE(server->requests(k.listEndpoint).first().form,
                  (Form{{"cari", "kas & bank"}, {"tglawal", "2026-12-15"}, {"tglakhir", "2026-12-15"}}));
     }
-
 };
 
 PEMBELIAN_TEST_MAIN(TestJournalSave)

@@ -10,7 +10,7 @@
 #include "controller/piu_controller.h"
 #include "controller/thutbahan_controller.h"
 #include "controller/tpiu_controller.h"
-#include "master/master_fixture.h"         // the transactions' endpoints, pagedKinds()
+#include "master/master_fixture.h" // the transactions' endpoints, pagedKinds()
 #include "support/document_kinds.h"
 #include "view/document/document_form.h"
 #include "view/document/register_screen.h"
@@ -173,8 +173,8 @@ inline PaymentKind paymentKind(const QString &name)
         bindPayment<HutbahanController, DataHutbahanScreen, AddHutbahanScreen, PilihSupplier>(
             k, &HutbahanController::beliList, &HutbahanController::data_beli_keranjang);
     else
-        bindPayment<PiuController, DataPiuScreen, AddPiuScreen, PilihCustomer>(k, &PiuController::jualList,
-                                                                                &PiuController::data_jual_keranjang);
+        bindPayment<PiuController, DataPiuScreen, AddPiuScreen, PilihCustomer>(
+            k, &PiuController::jualList, &PiuController::data_jual_keranjang);
     return k;
 }
 
@@ -253,7 +253,8 @@ void bindTransaction(TransactionKind &k, QCoro::Task<void> (C::*open)(Row), QCor
 
 inline TransactionKind transactionKind(const QString &name)
 {
-    const TransactionTexts &t = name == QLatin1String("thutbahan") ? transactionTexts[0] : transactionTexts[1];
+    const TransactionTexts &t =
+        name == QLatin1String("thutbahan") ? transactionTexts[0] : transactionTexts[1];
     TransactionKind k;
     k.name = name;
     k.prefix = t.prefix;
@@ -278,8 +279,8 @@ inline TransactionKind transactionKind(const QString &name)
             k, &C::init_edit_thutbahan, &C::daftar_thutbahan, &C::edit_thutbahan);
     } else {
         using C = TpiuController;
-        bindTransaction<C, DataTpiuScreen, TambahTpiuScreen, PilihJual>(k, &C::init_edit_tpiu, &C::daftar_tpiu,
-                                                                        &C::edit_tpiu);
+        bindTransaction<C, DataTpiuScreen, TambahTpiuScreen, PilihJual>(k, &C::init_edit_tpiu,
+                                                                        &C::daftar_tpiu, &C::edit_tpiu);
     }
     return k;
 }

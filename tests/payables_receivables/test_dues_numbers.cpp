@@ -17,12 +17,7 @@ class TestDuesNumbers : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_MARIADB();
-        db = testdb::open();
-        QVERIFY(db.isOpen());
-    }
+    void initTestCase() { OPEN_TESTDB(db); }
     void init()
     {
         server = new FakeServer(this);

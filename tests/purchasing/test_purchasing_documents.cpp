@@ -15,19 +15,8 @@ class TestPurchasingDocuments : public QObject
     RecordingNotifier &notifier() { return TestEnv::get().notifier; }
 
 private slots:
-    void init()
-    {
-        server = new FakeServer(this);
-        server->useForClient();
-        prefs::setValue("periode", "11/2026");
-        freshRun();
-    }
-    void cleanup()
-    {
-        delete server;
-        server = nullptr;
-        prefs::remove("periode");
-    }
+    void init() { server = startScriptedRun(this); }
+    void cleanup() { endScriptedRun(server); }
 
     void failingNumberTestClosesOverlay()
     {

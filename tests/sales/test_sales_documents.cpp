@@ -13,19 +13,8 @@ class TestSalesDocuments : public QObject
     RecordingNotifier &notifier() { return TestEnv::get().notifier; }
 
 private slots:
-    void init()
-    {
-        server = new FakeServer(this);
-        server->useForClient();
-        prefs::setValue("periode", "11/2026");
-        freshRun();
-    }
-    void cleanup()
-    {
-        delete server;
-        server = nullptr;
-        prefs::remove("periode");
-    }
+    void init() { server = startScriptedRun(this); }
+    void cleanup() { endScriptedRun(server); }
 
     // an opened document: header texts, its date and due date each from its
     // own column, its stored period, its lines from its own line table

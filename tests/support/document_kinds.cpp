@@ -1,7 +1,9 @@
 #include "support/document_kinds.h"
 
-#include <algorithm>
+#include "core/prefs.h"
+#include "support/print_recorder.h"
 
+#include <algorithm>
 
 namespace {
 
@@ -66,15 +68,18 @@ const Literals literals[] = {
 };
 // clang-format on
 
-const QStringList materialLineKeys{"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "KET", "QTY", "SATUAN", "PER", "FLAG"};
+const QStringList materialLineKeys{"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "KET",
+                                   "QTY", "SATUAN",   "PER",    "FLAG"};
 // the server's edit takes the quantity before the note
-const QStringList materialLineKeysOnUpdate{"REC",    "NO_BUKTI", "KD_BHN", "NA_BHN", "QTY",
-                                           "KET",    "SATUAN",   "PER",    "FLAG"};
-const QStringList countedLineKeys{"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "QTY", "SATUAN", "STOCKR", "FISIK", "PER", "FLAG"};
+const QStringList materialLineKeysOnUpdate{"REC", "NO_BUKTI", "KD_BHN", "NA_BHN", "QTY",
+                                           "KET", "SATUAN",   "PER",    "FLAG"};
+const QStringList countedLineKeys{"REC",    "NO_BUKTI", "KD_BHN", "NA_BHN", "QTY",
+                                  "SATUAN", "STOCKR",   "FISIK",  "PER",    "FLAG"};
 
 QStringList paymentHeaderKeys(const QString &code, const QString &name)
 {
-    return {"NO_BUKTI", "TGL", "PER", code, name, "ALAMAT", "KOTA", "NOTES", "BAYAR", "TOTAL", "FLAG", "USRNM"};
+    return {"NO_BUKTI", "TGL",   "PER",   code,    name,   "ALAMAT",
+            "KOTA",     "NOTES", "BAYAR", "TOTAL", "FLAG", "USRNM"};
 }
 QStringList paymentLineKeys(const QString &settled)
 {
@@ -246,6 +251,28 @@ void fillForm(const KindUnderTest &k, const QString &number)
     addLine(k.c, "B1", 1500, 3, QString("ket 1"));
     addLine(k.c, "B2", 2.5, 2.5);
     addLine(k.c, "B3", 10, 1);
+}
+
+FakeServer *startScriptedRun(QObject *owner, const QString &period, PrintRecorder *printer)
+{
+    auto *server = new FakeServer(owner);
+    server->useForClient();
+    if (!period.isEmpty())
+        prefs::setValue("periode", period);
+    if (printer) {
+        printer->jobs = 0;
+        services::setPrintService(printer);
+    }
+    freshRun();
+    return server;
+}
+
+void endScriptedRun(FakeServer *&server)
+{
+    services::setPrintService(nullptr);
+    delete server;
+    server = nullptr;
+    prefs::remove("periode");
 }
 
 void freshRun(int role)

@@ -37,7 +37,7 @@ struct KindUnderTest
     QString headerInsert, lineInsert, headerUpdate;
     QString lineInsertOnUpdate; // the lines of an edit
     TextField *notes = nullptr; // "Keterangan": KET of a journal, NOTES of the others
-    QString partyName;    // NAMAS, NAMAC (empty: no party)
+    QString partyName;          // NAMAS, NAMAC (empty: no party)
     std::function<QCoro::Task<void>()> initAdd;
     std::function<QCoro::Task<void>(Row)> initEdit;
     std::function<QCoro::Task<bool>()> save;
@@ -63,9 +63,18 @@ struct KindUnderTest
 // payments: hutbahan piu
 KindUnderTest kindUnderTest(const QString &name);
 
-inline QStringList purchasingKinds() { return {"po", "tr", "bl"}; }
-inline QStringList salesKinds() { return {"so", "sj", "jl"}; }
-inline QStringList journalKinds() { return {"memo", "ka", "kb", "pk"}; }
+inline QStringList purchasingKinds()
+{
+    return {"po", "tr", "bl"};
+}
+inline QStringList salesKinds()
+{
+    return {"so", "sj", "jl"};
+}
+inline QStringList journalKinds()
+{
+    return {"memo", "ka", "kb", "pk"};
+}
 
 // one row per kind, for a test that runs over every kind of one family
 inline void kindRows(const QStringList &kinds)
@@ -93,6 +102,15 @@ void bindOperations(K &k, C *c, QCoro::Task<void> (C::*add)(), QCoro::Task<void>
     k.edit = [c, edit] { return (c->*edit)(); };
     k.remove = [c, remove](QString n) { return (c->*remove)(std::move(n)); };
 }
+
+class PrintRecorder;
+
+// A scripted server for the client and a fresh run, with the period
+// preference set (empty: left unset) and, if given, prints recorded.
+FakeServer *startScriptedRun(QObject *owner, const QString &period = QStringLiteral("11/2026"),
+                             PrintRecorder *printer = nullptr);
+// its end: the server gone, the period and the print service reset
+void endScriptedRun(FakeServer *&server);
 
 // a fresh run: new controllers, a manager logged in as "budi", overlay and toasts cleared
 void freshRun(int role = 1);

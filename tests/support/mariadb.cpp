@@ -14,8 +14,11 @@ QString readFile(const QString &path)
         return QString();
     return QString::fromUtf8(f.readAll()).trimmed();
 }
-QString dir() { return qEnvironmentVariable("PEMBELIAN_TEST_MARIADB_DIR"); }
+QString dir()
+{
+    return qEnvironmentVariable("PEMBELIAN_TEST_MARIADB_DIR");
 }
+} // namespace
 
 namespace testdb {
 bool available(QString *why)
@@ -78,9 +81,8 @@ void recreateDatedTables(QSqlDatabase &db, const QStringList &tables)
 {
     for (const QString &t : tables) {
         exec(db, "DROP TABLE IF EXISTS `" + t + "`");
-        exec(db,
-             "CREATE TABLE `" + t +
-                 "` (NO_BUKTI VARCHAR(40) NOT NULL, TGL DATE, FLAG VARCHAR(4), PRIMARY KEY (NO_BUKTI))");
+        exec(db, "CREATE TABLE `" + t +
+                     "` (NO_BUKTI VARCHAR(40) NOT NULL, TGL DATE, FLAG VARCHAR(4), PRIMARY KEY (NO_BUKTI))");
     }
 }
 
@@ -97,4 +99,4 @@ QString addDatedRows(QSqlDatabase &db, const QString &table, const QString &mont
     }
     return QString();
 }
-}
+} // namespace testdb

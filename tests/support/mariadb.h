@@ -21,11 +21,19 @@ void recreateDatedTables(QSqlDatabase &db, const QStringList &tables);
 // none); the error text, or empty
 QString addDatedRows(QSqlDatabase &db, const QString &table, const QString &month, int n,
                      const QString &flag = QString());
-}
+} // namespace testdb
 
-#define REQUIRE_MARIADB()                                 \
-    do {                                                  \
-        QString why_;                                     \
-        if (!testdb::available(&why_))                    \
-            QFAIL(qPrintable(why_));                      \
+#define REQUIRE_MARIADB()                                                                                    \
+    do {                                                                                                     \
+        QString why_;                                                                                        \
+        if (!testdb::available(&why_))                                                                       \
+            QFAIL(qPrintable(why_));                                                                         \
+    } while (0)
+
+// the private MariaDB's connection on the test thread into db, or the test fails
+#define OPEN_TESTDB(db)                                                                                      \
+    do {                                                                                                     \
+        REQUIRE_MARIADB();                                                                                   \
+        db = testdb::open();                                                                                 \
+        QVERIFY(db.isOpen());                                                                                \
     } while (0)

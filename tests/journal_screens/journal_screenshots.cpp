@@ -2,7 +2,7 @@
 #include "controller/mutasibhn_controller.h"
 #include "controller/mutasibrg_controller.h"
 #include "controller/pakaibhn_controller.h"
-#include "purchasing_screens/screen_harness.h"
+#include "support/screenshots.h"
 #include "view/base_widget/toast.h"
 #include "view/memo/add_memo_screen.h"
 #include "view/memo/memo_screen.h"
@@ -17,12 +17,7 @@
 #include <QLineEdit>
 
 namespace {
-QString g_dir;
-
-void shot(ScreenHarness &h, const QString &name)
-{
-    grabScreen(h.window.get(), g_dir + "/" + name + ".png");
-}
+using namespace screenshots;
 
 // banners and the overlay drawn over the harness window, as the client shows them
 struct ShownNotifications
@@ -61,21 +56,8 @@ Rows journals()
 
 Rows materials()
 {
-    return {Row{{"NO_ID", 1},
-                {"KD_BHN", "BS-01"},
-                {"NA_BHN", "Besi Siku 40x40"},
-                {"SATUAN", "btg"},
-                {"NOTES", ""}},
-            Row{{"NO_ID", 2},
-                {"KD_BHN", "BS-02"},
-                {"NA_BHN", "Besi Beton 10mm"},
-                {"SATUAN", "btg"},
-                {"NOTES", ""}},
-            Row{{"NO_ID", 3},
-                {"KD_BHN", "CT-01"},
-                {"NA_BHN", "Cat Kayu Putih"},
-                {"SATUAN", "klg"},
-                {"NOTES", "untuk rangka"}}};
+    return {material(1, "BS-01", "Besi Siku 40x40", "btg"), material(2, "BS-02", "Besi Beton 10mm", "btg"),
+            material(3, "CT-01", "Cat Kayu Putih", "klg", "untuk rangka")};
 }
 
 Rows goods()
@@ -97,13 +79,6 @@ Rows stockDocuments(const QString &prefix, const QStringList &notes)
     return out;
 }
 
-void addLine(DocumentFormScreen *form, const QString &typed, int pick = 0)
-{
-    form->search()->setFocus();
-    QTest::keyClicks(form->search(), typed);
-    form->search()->pick(pick);
-}
-
 void run()
 {
     {
@@ -123,10 +98,7 @@ void run()
         c->ketController->setText("Setoran penjualan dan pelunasan hutang");
         for (const char *code : {"1101", "1102", "4101", "2101"})
             addLine(form, code);
-        typeInto(form->lines()[0]->editor(4), "2500000");
-        typeInto(form->lines()[1]->editor(4), "1000000");
-        typeInto(form->lines()[2]->editor(5), "3000000");
-        typeInto(form->lines()[3]->editor(5), "500000");
+        typeCells(form, {{0, 4, "2500000"}, {1, 4, "1000000"}, {2, 5, "3000000"}, {3, 5, "500000"}});
         form->search()->setFocus();
         QTest::keyClicks(form->search(), "1");
         shot(h, "02_memo_account_search");
@@ -164,12 +136,8 @@ void run()
         c->notesController->setText("Stok opname gudang 2");
         addLine(form, "bs", 1);
         addLine(form, "ct");
-        typeInto(form->lines()[0]->editor(4), "2");
-        typeInto(form->lines()[0]->editor(5), "120");
-        typeInto(form->lines()[0]->editor(6), "118");
-        typeInto(form->lines()[1]->editor(4), "2,5");
-        typeInto(form->lines()[1]->editor(5), "14");
-        typeInto(form->lines()[1]->editor(6), "11.5");
+        typeCells(form,
+                  {{0, 4, "2"}, {0, 5, "120"}, {0, 6, "118"}, {1, 4, "2,5"}, {1, 5, "14"}, {1, 6, "11.5"}});
         form->field("Keterangan")->setFocus();
         shot(h, "07_mutasibhn_form");
     }
@@ -182,9 +150,7 @@ void run()
         c->nobuktiController->setText("KA2612B-1");
         c->notesController->setText("Opname barang jadi");
         addLine(form, "rk");
-        typeInto(form->lines()[0]->editor(4), "3");
-        typeInto(form->lines()[0]->editor(5), "40");
-        typeInto(form->lines()[0]->editor(6), "37");
+        typeCells(form, {{0, 4, "3"}, {0, 5, "40"}, {0, 6, "37"}});
         form->field("Keterangan")->setFocus();
         shot(h, "08_mutasibrg_form");
     }
@@ -206,8 +172,7 @@ void run()
         c->notesController->setText("Produksi rak 4 susun batch 3");
         addLine(form, "bs");
         addLine(form, "ct");
-        typeInto(form->lines()[0]->editor(5), "24");
-        typeInto(form->lines()[1]->editor(5), "1,5");
+        typeCells(form, {{0, 5, "24"}, {1, 5, "1,5"}});
         form->field("Keterangan")->setFocus();
         shot(h, "10_pakaibhn_form");
     }
@@ -216,8 +181,5 @@ void run()
 
 int main(int argc, char *argv[])
 {
-    return screenshotMain(argc, argv, [](const QString &dir) {
-        g_dir = dir;
-        run();
-    });
+    return screenshots::main(argc, argv, run);
 }

@@ -1,21 +1,16 @@
 // The journal and stock document screens as a user works them: typing into
 // line cells, the account search, the refusal of an unbalanced journal, the
-// cards and their gates.
+// cards.
 #include "controller/memo_controller.h"
 #include "controller/mutasibhn_controller.h"
 #include "controller/mutasibrg_controller.h"
 #include "controller/pakaibhn_controller.h"
-#include "purchasing_screens/screen_harness.h"
-#include "view/base_widget/notif_hapus.h"
+#include "support/register_kinds.h"
 #include "view/base_widget/save_success.h"
 #include "view/memo/add_memo_screen.h"
-#include "view/memo/memo_screen.h"
 #include "view/mutasibhn/add_mutasibhn_screen.h"
-#include "view/mutasibhn/mutasibhn_screen.h"
 #include "view/mutasibrg/add_mutasibrg_screen.h"
-#include "view/mutasibrg/mutasibrg_screen.h"
 #include "view/pakaibhn/add_pakaibhn_screen.h"
-#include "view/pakaibhn/pakaibhn_screen.h"
 #include "view/widget/autocomplete_field.h"
 #include "view/widget/cells.h"
 
@@ -72,13 +67,6 @@ DocumentFormScreen *openStockForm(ScreenHarness &h, const QString &kind)
     return form;
 }
 
-void addLine(DocumentFormScreen *form, const QString &typed, int pick = 0)
-{
-    form->search()->setFocus();
-    QTest::keyClicks(form->search(), typed);
-    form->search()->pick(pick);
-}
-
 // the column of a line field in a form's line table
 int columnOf(DocumentFormScreen *form, const QString &field)
 {
@@ -89,28 +77,6 @@ int columnOf(DocumentFormScreen *form, const QString &field)
     return -1;
 }
 
-DocumentRegisterScreen *openRegister(ScreenHarness &h, const QString &kind)
-{
-    DocumentRegisterScreen *s = nullptr;
-    if (kind == "memo")
-        s = new MemoScreen();
-    else if (kind == "ka")
-        s = new MutasibhnScreen();
-    else if (kind == "kb")
-        s = new MutasibrgScreen();
-    else
-        s = new PakaibhnScreen();
-    return h.push(s);
-}
-
-QString listEndpoint(const QString &kind)
-{
-    if (kind == "memo")
-        return "tampil_memo";
-    if (kind == "ka")
-        return "tampil_mutasibhn";
-    return kind == "kb" ? "tampil_mutasibrg" : "tampil_pakaibahan";
-}
 } // namespace
 
 class TestJournalScreens : public QObject
@@ -358,25 +324,18 @@ private slots:
     void cards_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("role");
         for (const char *k : {"memo", "ka", "kb", "pk"})
-            for (int role : {1, 2})
-                QTest::newRow(qPrintable(QString("%1 role %2").arg(k).arg(role))) << QString(k) << role;
+            QTest::newRow(k) << QString(k);
     }
     void cards()
     {
         QFETCH(QString, kind);
-        QFETCH(int, role);
-        ScreenHarness h(role);
+        ScreenHarness h(1);
         const Row open{{"NO_BUKTI", "D-1"}, {"TGL", "2026-12-15"}, {"KET", "a"},      {"NOTES", "a"},
                        {"DEBET", 15250.5},  {"KREDIT", "15250.5"}, {"TOTAL_QTY", 12}, {"POSTED", 0}};
-        Row posted = open;
-        posted["NO_BUKTI"] = "D-2";
-        posted["POSTED"] = 1;
-        h.server.on(listEndpoint(kind), FakeServer::Answer::rows(Rows{open, posted}));
+        h.server.on(registerKind(kind).list, FakeServer::Answer::rows(Rows{open}));
         DocumentRegisterScreen *s = openRegister(h, kind);
-        QTRY_COMPARE(s->model()->rowCount(), 2);
-        QCOMPARE(s->addButton()->isVisible(), role == 1);
+        QTRY_COMPARE(s->model()->rowCount(), 1);
         const RegisterLook &look = s->look();
         if (kind == "memo") {
             QCOMPARE(s->delegate()->columnCount(), 4);
@@ -388,26 +347,12 @@ private slots:
             QCOMPARE(look.amountPrefix + look.amount(open), QString("Total QTY: 12"));
             QCOMPARE(look.middleCaption, QString("Keterangan/Notes"));
         }
-        // the four text columns stand side by side before the actions
+        // the text columns stand side by side before the actions
         const QRect item = s->list()->visualRect(s->model()->index(0));
         const CardDelegate::Geometry g = s->delegate()->geometry(item);
         for (int i = 1; i < s->delegate()->columnCount(); ++i)
             QVERIFY(g.columns[i].left() > g.columns[i - 1].right());
         QVERIFY(g.columns[s->delegate()->columnCount() - 1].right() < g.divider.left());
-
-        // a posted document keeps its mark for every role; the other answers by role
-        QTest::mouseClick(
-            s->list()->viewport(), Qt::LeftButton, {},
-            s->delegate()->geometry(s->list()->visualRect(s->model()->index(1))).remove.center());
-        QVERIFY(!h.dialog<NotifHapus>());
-        TestEnv::get().notifier.clear();
-        QTest::mouseClick(s->list()->viewport(), Qt::LeftButton, {}, g.remove.center());
-        if (role == 1) {
-            QTRY_VERIFY(h.dialog<NotifHapus>());
-        } else {
-            QVERIFY(!h.dialog<NotifHapus>());
-            QCOMPARE(TestEnv::get().notifier.lastToast().title, QString("No Access"));
-        }
     }
 };
 

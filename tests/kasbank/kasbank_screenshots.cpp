@@ -4,10 +4,9 @@
 // It needs the private MariaDB of the tests (PEMBELIAN_TEST_MARIADB_DIR): the
 // scripted REST server keeps its vouchers there, so numbering and deleting
 // run on a real database.
-#include "config/theme.h"
 #include "kasbank_fixture.h"
-#include "purchasing_screens/screen_harness.h"
 #include "support/mariadb.h"
+#include "support/screenshots.h"
 #include "view/bankkeluar/add_bankkeluar_screen.h"
 #include "view/bankkeluar/bankkeluar_screen.h"
 #include "view/base_widget/mode_export.h"
@@ -21,24 +20,15 @@
 #include "view/widget/autocomplete_field.h"
 #include "view/widget/date_range_picker.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QListView>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 using Answer = FakeServer::Answer;
 
 namespace {
-QString g_dir;
+using namespace screenshots;
 QSqlDatabase g_db;
-
-void shot(ScreenHarness &h, const QString &name)
-{
-    QTest::qWait(450); // let the dialog transitions finish
-    grabScreen(h.window.get(), g_dir + "/" + name + ".png");
-}
 
 void sql(const QString &statement, const QVariantList &values = {})
 {
@@ -179,22 +169,6 @@ void serveBooks(FakeServer &s)
          Answer::rows(Rows{account(3, "1201", "Bank BCA"), account(10, "1202", "Bank Mandiri")}));
 }
 
-void addLine(KasbankFormScreen *form, const QString &typed, int pick)
-{
-    form->search()->setFocus();
-    QTest::keyClicks(form->search(), typed);
-    form->search()->pick(pick);
-}
-
-void clickCard(DocumentRegisterScreen *s, int row, CardDelegate::Part part)
-{
-    const CardDelegate::Geometry g = s->delegate()->geometry(s->list()->visualRect(s->model()->index(row)));
-    const QPoint at = part == CardDelegate::Part::Edit     ? g.edit.center()
-                      : part == CardDelegate::Part::Delete ? g.remove.center()
-                                                           : g.columns[1].center();
-    QTest::mouseClick(s->list()->viewport(), Qt::LeftButton, {}, at);
-}
-
 int rowOf(DocumentRegisterScreen *s, const QString &number)
 {
     for (int i = 0; i < s->model()->rowCount(); ++i)
@@ -313,9 +287,7 @@ void run()
         typeInto(form->field("Keterangan"), "Bayar hutang PT Baja Prima");
         addLine(form, "21", 0);
         addLine(form, "61", 1);
-        typeInto(form->lines()[0]->editor(3), "Pelunasan BL2612BH-2");
-        typeInto(form->lines()[0]->editor(4), "15000000");
-        typeInto(form->lines()[1]->editor(4), "6500");
+        typeCells(form, {{0, 3, "Pelunasan BL2612BH-2"}, {0, 4, "15000000"}, {1, 4, "6500"}});
         form->field("Keterangan")->setFocus();
         shot(h, "14_bankkeluar_form");
         form->saveButton()->click();
@@ -331,7 +303,7 @@ void run()
         testdb::useForClient();
         serveBooks(h.server);
         auto *c = ctrl<KasmasukController>();
-        auto *reg = h.push(new KasMasukScreen());
+        h.push(new KasMasukScreen());
         QTRY_COMPARE(h.server.count("tampil_kas_masuk"), 1);
         c->range.tglawal = "2026-12-01";
         c->range.tglakhir = "2026-12-31";
@@ -344,21 +316,15 @@ void run()
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    qputenv("TZ", "Asia/Jakarta");
-    QApplication app(argc, argv);
-    applyTheme(app);
-    TestEnv env;
-    QString why;
-    if (!testdb::available(&why)) {
-        qWarning().noquote() << why;
-        return 1;
-    }
-    g_db = testdb::open();
-    prepareDatabase();
-    g_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-    QDir().mkpath(g_dir);
-    run();
-    return 0;
+    return screenshots::main(argc, argv, std::function<int()>([] {
+                                 QString why;
+                                 if (!testdb::available(&why)) {
+                                     qWarning().noquote() << why;
+                                     return 1;
+                                 }
+                                 g_db = testdb::open();
+                                 prepareDatabase();
+                                 run();
+                                 return 0;
+                             }));
 }

@@ -3,8 +3,8 @@
 // (its lines and its header in one transaction).
 #include "core/settings.h"
 #include "kasbank_fixture.h"
-#include "purchasing_screens/screen_harness.h"
 #include "support/mariadb.h"
+#include "support/screen_harness.h"
 #include "view/bankkeluar/bankkeluar_screen.h"
 #include "view/base_widget/notif_hapus.h"
 #include "view/kasmasuk/kasmasuk_screen.h"

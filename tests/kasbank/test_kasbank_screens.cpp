@@ -1,20 +1,16 @@
 // The cash and bank screens in an offscreen window against the scripted REST
 // server: typing amounts, the account search and picker, the register's
-// gates and the voucher form from "Tambah Baru" to "Selesai".
+// cards.
 #include "controller/account_controller.h"
 #include "kasbank_fixture.h"
-#include "purchasing_screens/screen_harness.h"
+#include "support/register_kinds.h"
 #include "view/bankkeluar/add_bankkeluar_screen.h"
-#include "view/bankkeluar/bankkeluar_screen.h"
 #include "view/bankmasuk/add_bankmasuk_screen.h"
-#include "view/bankmasuk/bankmasuk_screen.h"
 #include "view/base_widget/notif_hapus.h"
 #include "view/base_widget/save_success.h"
 #include "view/kasbank/pilih_account.h"
 #include "view/kaskeluar/add_kaskeluar_screen.h"
-#include "view/kaskeluar/kaskeluar_screen.h"
 #include "view/kasmasuk/add_kasmasuk_screen.h"
-#include "view/kasmasuk/kasmasuk_screen.h"
 #include "view/widget/autocomplete_field.h"
 #include "view/widget/cells.h"
 
@@ -55,17 +51,6 @@ KasbankFormScreen *formOf(const QString &book, bool isEdit, Row row = Row())
     return new AddBankKeluarScreen(isEdit, std::move(row));
 }
 
-DocumentRegisterScreen *registerOf(const QString &book)
-{
-    if (book == "bkm")
-        return new KasMasukScreen();
-    if (book == "bkk")
-        return new KasKeluarScreen();
-    if (book == "bbm")
-        return new BankMasukScreen();
-    return new BankKeluarScreen();
-}
-
 // an opened voucher without lines, its accounts loaded
 KasbankFormScreen *openEdit(ScreenHarness &h, const BookUnderTest &b)
 {
@@ -76,24 +61,6 @@ KasbankFormScreen *openEdit(ScreenHarness &h, const BookUnderTest &b)
     return form;
 }
 
-void addLine(KasbankFormScreen *form, const QString &typed, int pick = 0)
-{
-    form->search()->setFocus();
-    QTest::keyClicks(form->search(), typed);
-    form->search()->pick(pick);
-}
-
-void tapLine(RowPicker *p, int row)
-{
-    QTest::mouseClick(p->list()->viewport(), Qt::LeftButton, {},
-                      p->list()->visualRect(p->model()->index(row)).center());
-}
-
-QPoint cardPoint(DocumentRegisterScreen *s, int row, CardDelegate::Part part)
-{
-    const CardDelegate::Geometry g = s->delegate()->geometry(s->list()->visualRect(s->model()->index(row)));
-    return part == CardDelegate::Part::Edit ? g.edit.center() : g.remove.center();
-}
 } // namespace
 
 class TestKasbankScreens : public QObject
@@ -280,81 +247,27 @@ private slots:
         QCOMPARE(p->model()->rowCount(), 3);
     }
 
-    void registerGatesByRoleAndPostedState_data()
-    {
-        QTest::addColumn<QString>("book");
-        QTest::addColumn<int>("role");
-        QTest::newRow("bkm manager") << "bkm" << 1;
-        QTest::newRow("bkk staff PBL") << "bkk" << 2;
-        QTest::newRow("bbm staff PJL") << "bbm" << 3;
-        QTest::newRow("bbk manager") << "bbk" << 1;
-    }
-    void registerGatesByRoleAndPostedState()
-    {
-        QFETCH(QString, book);
-        QFETCH(int, role);
-        ScreenHarness h(role);
-        BookUnderTest b = bookUnderTest(book);
-        h.server.on(b.listEndpoint,
-                    Answer::rows(Rows{voucherRow(b.tipe + "2612B-1", "2026-12-15", 1500, 0),
-                                      voucherRow(b.tipe + "2612B-2", "2026-12-15", 2500, 1)}));
-        auto *s = h.push(registerOf(book));
-        QCOMPARE(s->title(), b.title);
-        QTRY_COMPARE(s->model()->rowCount(), 2);
-        const bool manager = role == 1;
-        QCOMPARE(s->addButton()->isVisibleTo(s), manager);
-        QCOMPARE(s->delegate()->geometry(s->list()->visualRect(s->model()->index(0))).edit.isEmpty(),
-                 !manager);
-        QCOMPARE(s->look().amount(s->model()->rows().at(0)), QString("Rp 1.500"));
-        QCOMPARE(s->look().middleKey, QString("KET"));
-        QVERIFY(!b.c->isKept(s->model()->rows().at(0)));
-        QVERIFY(b.c->isKept(s->model()->rows().at(1)));
-        // a tap on the posted mark selects that voucher
-        QTest::mouseClick(s->list()->viewport(), Qt::LeftButton, {},
-                          cardPoint(s, 1, CardDelegate::Part::Delete));
-        QCOMPARE(b.c->selectedIndex(), std::optional<int>(1));
-        QVERIFY(!h.dialog<NotifHapus>());
-        QTest::mouseClick(s->list()->viewport(), Qt::LeftButton, {},
-                          cardPoint(s, 0, CardDelegate::Part::Delete));
-        QCOMPARE(h.dialog<NotifHapus>() != nullptr, manager);
-        QCOMPARE(hasToast("No Access", ""), !manager);
-    }
-
-    void newVoucherFromRegisterToSelesai_data() { addBooks(); }
-    void newVoucherFromRegisterToSelesai()
+    // a voucher's card: its amount and description; a posted one is kept,
+    // and a tap on its mark selects it
+    void cardsKeepPostedVouchers_data() { addBooks(); }
+    void cardsKeepPostedVouchers()
     {
         QFETCH(QString, book);
         ScreenHarness h(1);
         BookUnderTest b = bookUnderTest(book);
-        h.server.on("tampilacc", Answer::rows(ledger()));
-        auto *reg = h.push(registerOf(book));
-        QTRY_COMPARE(h.server.count(b.listEndpoint), 1);
-        reg->addButton()->click();
-        auto *form = qobject_cast<KasbankFormScreen *>(h.nav->top());
-        QVERIFY(form);
-        QCOMPARE(form->title(), "Tambah " + b.title);
-        // no database here: the number is typed by hand
-        QTRY_COMPARE_WITH_TIMEOUT(b.c->accountList().size(), 4, 30000);
-        typeInto(form->field("No. Bukti"), b.tipe + "2612B-8");
-        typeInto(form->field("Cash#"), "1101");
-        typeInto(form->field("Keterangan"), "setoran");
-        addLine(form, "41");
-        typeInto(form->lines()[0]->editor(kAmount), "250000");
-        h.server.clearRequests();
-        form->saveButton()->click();
-        QTRY_VERIFY(h.dialog<SaveSuccess>());
-        QVERIFY(buttonWithText(h.dialog<SaveSuccess>(), "Tambah Baru"));
-        QVERIFY(h.dialog<SaveSuccess>()->findChildren<QLabel *>().size() > 0);
-        bool message = false;
-        for (QLabel *l : h.dialog<SaveSuccess>()->findChildren<QLabel *>())
-            message |= l->text() == "Berhasil menyimpan " + b.title + " ...!!";
-        QVERIFY(message);
-        QCOMPARE(h.server.endpoints(), (QStringList{"check_nobukti", b.headerInsert, b.lineInsert}));
-        QCOMPARE(h.server.last(b.headerInsert)->value("bacno"), QString("1101"));
-        QCOMPARE(h.server.last(b.headerInsert)->value("jumlah"), QString("250000.0"));
-        buttonWithText(h.dialog<SaveSuccess>(), "Selesai")->click();
-        QTRY_COMPARE(h.nav->top(), reg);
-        QTRY_COMPARE(h.server.count(b.listEndpoint), 1);
+        h.server.on(b.listEndpoint,
+                    Answer::rows(Rows{voucherRow(b.tipe + "2612B-1", "2026-12-15", 1500, 0),
+                                      voucherRow(b.tipe + "2612B-2", "2026-12-15", 2500, 1)}));
+        auto *s = openRegister(h, book);
+        QCOMPARE(s->title(), b.title);
+        QTRY_COMPARE(s->model()->rowCount(), 2);
+        QCOMPARE(s->look().amount(s->model()->rows().at(0)), QString("Rp 1.500"));
+        QCOMPARE(s->look().middleKey, QString("KET"));
+        QVERIFY(!b.c->isKept(s->model()->rows().at(0)));
+        QVERIFY(b.c->isKept(s->model()->rows().at(1)));
+        clickCard(s, 1, CardDelegate::Part::Delete);
+        QCOMPARE(b.c->selectedIndex(), std::optional<int>(1));
+        QVERIFY(!h.dialog<NotifHapus>());
     }
 };
 

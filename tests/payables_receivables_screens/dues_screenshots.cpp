@@ -4,16 +4,17 @@
 // payment that settles two of them. dues_screenshots <folder> [side...],
 // the sides "payables" and "receivables" (both when none is named).
 #include "payables_receivables/dues_fixture.h"
-#include "purchasing_screens/screen_harness.h"
+#include "support/screenshots.h"
 #include "view/widget/autocomplete_field.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
 using Answer = FakeServer::Answer;
 
 namespace {
+using namespace screenshots;
+
 // one side's names: its transactions, payments, documents and parties
 struct Side
 {
@@ -68,12 +69,7 @@ Rows records(const Side &s, const TransactionKind &k, int n)
     return out;
 }
 
-void shoot(ScreenHarness &h, const QString &dir, const QString &name)
-{
-    grabScreen(h.window.get(), QDir(dir).filePath(name + ".png"));
-}
-
-void walk(const QString &dir, const QString &sideName)
+void walk(const QString &sideName)
 {
     const Side s = side(sideName);
     ScreenHarness h(1);
@@ -105,14 +101,14 @@ void walk(const QString &dir, const QString &sideName)
     // the transaction register, then a page of 50, then the last page
     auto *reg = h.push(t.registerScreen());
     QTest::qWait(300);
-    shoot(h, dir, at + "01_register_all");
+    shot(h, at + "01_register_all");
     typeInto(reg->pageField(), "2");
     QTest::keyClick(reg->pageField(), Qt::Key_Return);
     QTest::qWait(300);
-    shoot(h, dir, at + "02_register_page2");
+    shot(h, at + "02_register_page2");
     reg->nextButton()->click();
     QTest::qWait(300);
-    shoot(h, dir, at + "03_register_page3");
+    shot(h, at + "03_register_page3");
 
     // a transaction entered from a purchase or a sale
     reg->addButton()->click();
@@ -122,15 +118,15 @@ void walk(const QString &dir, const QString &sideName)
     RowPicker *picker = t.picker(h.window.get());
     QTest::qWait(300);
     picker->tap(1);
-    shoot(h, dir, at + "04_document_picker");
+    shot(h, at + "04_document_picker");
     picker->save();
     typeInto(form->input("No Bukti"), t.number("2612", 5));
     typeInto(form->input("Total"), "1250000");
     typeInto(form->input("Notes"), "termin pertama");
-    shoot(h, dir, at + "05_transaction_form");
+    shot(h, at + "05_transaction_form");
     form->saveButton()->click();
     QTest::qWait(400);
-    shoot(h, dir, at + "06_after_save");
+    shot(h, at + "06_after_save");
     h.nav->top()->backButton()->click();
     QTest::qWait(300);
 
@@ -145,7 +141,7 @@ void walk(const QString &dir, const QString &sideName)
     h.server.on(p.list, Answer::rows(Rows{open, posted}));
     auto *payments = h.push(p.registerScreen());
     QTest::qWait(300);
-    shoot(h, dir, at + "07_payment_register");
+    shot(h, at + "07_payment_register");
     payments->addButton()->click();
     auto *pay = qobject_cast<DocumentFormScreen *>(h.nav->top());
     QTest::qWait(400);
@@ -153,38 +149,35 @@ void walk(const QString &dir, const QString &sideName)
     RowPicker *party = p.partyPicker(h.window.get());
     QTest::qWait(300);
     party->tap(0);
-    shoot(h, dir, at + "08_party_picker");
+    shot(h, at + "08_party_picker");
     party->save();
     QTest::qWait(400); // the picker's closing transition
     pay->search()->setFocus();
     QTest::keyClicks(pay->search(), p.settledPrefix.toLower());
     QTest::qWait(200);
-    shoot(h, dir, at + "09_document_search");
+    shot(h, at + "09_document_search");
     pay->search()->pick(0);
-    pay->search()->setFocus();
-    QTest::keyClicks(pay->search(), docs.at(0).value("NO_BUKTI").toString());
-    pay->search()->pick(0);
-    typeInto(pay->lines()[0]->editor(4), "1000000");
-    typeInto(pay->lines()[1]->editor(4), "2750000");
+    addLine(pay, docs.at(0).value("NO_BUKTI").toString());
+    typeCells(pay, {{0, 4, "1000000"}, {1, 4, "2750000"}});
     // no database here to count this month's payments: the number is typed
     typeInto(pay->field("No. Bukti"), p.number("2612", 3));
     pay->lines()[1]->editor(2)->setFocus();
-    shoot(h, dir, at + "10_payment_form");
+    shot(h, at + "10_payment_form");
     pay->saveButton()->click();
     QTest::qWait(400);
-    shoot(h, dir, at + "11_payment_saved");
+    shot(h, at + "11_payment_saved");
 }
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    return screenshotMain(argc, argv, [argc, argv](const QString &dir) {
+    return screenshots::main(argc, argv, [argc, argv] {
         QStringList sides;
         for (int i = 2; i < argc; ++i)
             sides << QString::fromLocal8Bit(argv[i]);
         if (sides.isEmpty())
             sides = {"payables", "receivables"};
         for (const QString &s : sides)
-            walk(dir, s);
+            walk(s);
     });
 }

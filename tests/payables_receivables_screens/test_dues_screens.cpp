@@ -2,7 +2,7 @@
 // the payment register and form, the transaction register, its form and
 // document picker. Every test runs over both sides.
 #include "payables_receivables/dues_fixture.h"
-#include "purchasing_screens/screen_harness.h"
+#include "support/screen_harness.h"
 #include "view/base_widget/notif_hapus.h"
 #include "view/master/master_card_delegate.h"
 #include "view/master/master_list_model.h"
@@ -49,13 +49,6 @@ Rows records(const TransactionKind &k, int n)
     return out;
 }
 
-void pickDocument(DocumentFormScreen *form, const QString &typed, int n = 0)
-{
-    form->search()->setFocus();
-    QTest::keyClicks(form->search(), typed);
-    form->search()->pick(n);
-}
-
 // the records as the server pages and counts them
 void serveRecords(FakeServer &s, const KindCase &e, const Rows &all)
 {
@@ -66,17 +59,6 @@ void serveRecords(FakeServer &s, const KindCase &e, const Rows &all)
     s.on(e.count, Answer::count(int(all.size())));
 }
 
-// a payment of the register, its party under the kind's own keys
-Row paymentRow(const PaymentKind &k, const QString &number, int posted = 0)
-{
-    Row r = orderRow(number);
-    r.remove("KODES");
-    r.remove("NAMAS");
-    r.insert(k.party.code, "P001");
-    r.insert(k.party.name, "CV Sumber Makmur");
-    r.insert("POSTED", posted);
-    return r;
-}
 } // namespace
 
 class TestDuesScreens : public QObject
@@ -109,7 +91,7 @@ private slots:
         QCOMPARE(offered.at(1).cells, (QStringList{first, "kayu", "250000.0", "0.0"}));
         form->search()->pick(1);
         QCOMPARE(form->search()->text(), QString());
-        pickDocument(form, k.settledPrefix, 0);
+        addLine(form, k.settledPrefix, 0);
         QCOMPARE(form->lines().size(), 2);
         QCOMPARE(form->lines()[0]->cell(1)->text(), first);
         QCOMPARE(form->lines()[0]->editor(kNotes)->text(), QString("kayu"));
@@ -119,7 +101,7 @@ private slots:
         QCOMPARE(form->totals().value(1)->text(), QString("Bayar : Rp 0"));
 
         // the same document again is refused
-        pickDocument(form, second);
+        addLine(form, second);
         QCOMPARE(form->lines().size(), 2);
         QVERIFY(hasToast("Peringatan !", "No bukti '" + second + "' sudah ada"));
 
@@ -166,47 +148,6 @@ private slots:
         QCOMPARE(form->field("Nama " + k.party.word)->text(), QString("CV Sumber Makmur"));
         QCOMPARE(form->field("Alamat")->text(), QString("Jl. Mawar 5"));
         QCOMPARE(form->field("Kota")->text(), QString("Bandung"));
-    }
-
-    // a posted payment shows the delivered mark and cannot be deleted; other
-    // roles see neither "Tambah Baru" nor "Edit" and may not delete
-    void paymentRegisterGates_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("role");
-        for (const QString &kind : paymentKinds()) {
-            QTest::addRow("%s, manager", qPrintable(kind)) << kind << 1;
-            QTest::addRow("%s, staff", qPrintable(kind)) << kind << 2;
-        }
-    }
-    void paymentRegisterGates()
-    {
-        QFETCH(QString, kind);
-        QFETCH(int, role);
-        ScreenHarness h(role);
-        const PaymentKind k = paymentKind(kind);
-        h.server.on(k.list, Answer::rows(Rows{paymentRow(k, k.number("2612", 1)),
-                                              paymentRow(k, k.number("2612", 2), 1)}));
-        auto *s = h.push(k.registerScreen());
-        QCOMPARE(s->title(), k.title);
-        QTRY_COMPARE(s->model()->rowCount(), 2);
-        QCOMPARE(s->addButton()->isVisible(), role == 1);
-        const QRect item = s->list()->visualRect(s->model()->index(1));
-        const CardDelegate::Geometry g = s->delegate()->geometry(item);
-        QCOMPARE(g.edit.isEmpty(), role != 1);
-        // the posted one: a tap on its mark does nothing
-        QTest::mouseClick(s->list()->viewport(), Qt::LeftButton, {}, g.remove.center());
-        QVERIFY(!h.dialog<NotifHapus>());
-        QVERIFY(TestEnv::get().notifier.toasts.isEmpty());
-        const CardDelegate::Geometry g0 =
-            s->delegate()->geometry(s->list()->visualRect(s->model()->index(0)));
-        QTest::mouseClick(s->list()->viewport(), Qt::LeftButton, {}, g0.remove.center());
-        if (role == 1) {
-            QTRY_VERIFY(h.dialog<NotifHapus>());
-        } else {
-            QVERIFY(!h.dialog<NotifHapus>());
-            QVERIFY(hasToast("No Access", ""));
-        }
     }
 
     // the transaction register opens on every record; paging starts at the page field

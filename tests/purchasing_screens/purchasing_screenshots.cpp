@@ -1,7 +1,7 @@
 #include "controller/belibahan_controller.h"
 #include "controller/pobahan_controller.h"
 #include "controller/terimabhn_controller.h"
-#include "screenshots.h"
+#include "support/screenshots.h"
 #include "view/belibahan/add_belibahan_screen.h"
 #include "view/belibahan/data_belibahan_screen.h"
 #include "view/belibahan/pilih_pobahan.h"
@@ -18,7 +18,7 @@
 #include <QListView>
 
 namespace {
-using screenshots::shot;
+using namespace screenshots;
 
 Row order(int i, const QString &namas, double total, const QString &tgl)
 {
@@ -37,62 +37,22 @@ Rows orders()
 
 Rows materials()
 {
-    return {
-        Row{{"NO_ID", 1},
-            {"KD_BHN", "BS-01"},
-            {"NA_BHN", "Besi Siku 40x40"},
-            {"SATUAN", "btg"},
-            {"NOTES", ""}},
-        Row{{"NO_ID", 2},
-            {"KD_BHN", "BS-02"},
-            {"NA_BHN", "Besi Beton 10mm"},
-            {"SATUAN", "btg"},
-            {"NOTES", ""}},
-        Row{{"NO_ID", 3}, {"KD_BHN", "BS-03"}, {"NA_BHN", "Besi Plat 3mm"}, {"SATUAN", "lbr"}, {"NOTES", ""}},
-        Row{{"NO_ID", 4},
-            {"KD_BHN", "CT-01"},
-            {"NA_BHN", "Cat Kayu Putih"},
-            {"SATUAN", "klg"},
-            {"NOTES", "5 kg"}}};
+    return {material(1, "BS-01", "Besi Siku 40x40", "btg"), material(2, "BS-02", "Besi Beton 10mm", "btg"),
+            material(3, "BS-03", "Besi Plat 3mm", "lbr"),
+            material(4, "CT-01", "Cat Kayu Putih", "klg", "5 kg")};
 }
 
 Rows suppliers()
 {
-    return {Row{{"NO_ID", 4},
-                {"KODES", "S004"},
-                {"NAMAS", "CV Sumber Makmur"},
-                {"KOTA", "Bandung"},
-                {"ALAMAT", "Jl. Mawar 5"}},
-            Row{{"NO_ID", 5},
-                {"KODES", "S005"},
-                {"NAMAS", "PT Baja Prima"},
-                {"KOTA", "Bekasi"},
-                {"ALAMAT", "Jl. Industri Raya 2"}},
-            Row{{"NO_ID", 6},
-                {"KODES", "S006"},
-                {"NAMAS", "UD Jaya Abadi"},
-                {"KOTA", "Bogor"},
-                {"ALAMAT", "Jl. Pajajaran 17"}}};
+    return {supplier(4, "S004", "CV Sumber Makmur", "Bandung", "Jl. Mawar 5"),
+            supplier(5, "S005", "PT Baja Prima", "Bekasi", "Jl. Industri Raya 2"),
+            supplier(6, "S006", "UD Jaya Abadi", "Bogor", "Jl. Pajajaran 17")};
 }
 
 Rows orderLines()
 {
-    return {Row{{"NO_ID", 11},
-                {"KD_BHN", "BS-01"},
-                {"NA_BHN", "Besi Siku 40x40"},
-                {"SATUAN", "btg"},
-                {"KET", ""},
-                {"HARGA", 125000},
-                {"QTY", 10},
-                {"TOTAL", 1250000}},
-            Row{{"NO_ID", 12},
-                {"KD_BHN", "CT-01"},
-                {"NA_BHN", "Cat Kayu Putih"},
-                {"SATUAN", "klg"},
-                {"KET", "putih"},
-                {"HARGA", 85000},
-                {"QTY", 2.5},
-                {"TOTAL", 212500}}};
+    return {materialLine(11, "BS-01", "Besi Siku 40x40", "btg", "", 125000, 10),
+            materialLine(12, "CT-01", "Cat Kayu Putih", "klg", "putih", 85000, 2.5)};
 }
 
 void run()
@@ -104,14 +64,7 @@ void run()
         QTRY_COMPARE(reg->model()->rowCount(), 5);
         ctrl<PobahanController>()->setSelectedIndex(1);
         shot(h, "01_po_register_manager");
-        reg->dateButton()->click();
-        auto *f = h.dialog<FilterTanggal>();
-        f->picker()->choose(QDate(2026, 12, 3));
-        f->picker()->choose(QDate(2026, 12, 12));
-        shot(h, "02_filter_range");
-        f->picker()->choose(QDate(2026, 12, 5));
-        shot(h, "03_filter_start_only");
-        f->done();
+        filterShots(h, reg);
 
         h.server.on("caribahan", FakeServer::Answer::rows(materials()));
         h.server.on("carisup", FakeServer::Answer::rows(suppliers()));
@@ -119,29 +72,11 @@ void run()
         auto *form = qobject_cast<AddPobahanScreen *>(h.nav->top());
         QTRY_COMPARE(ctrl<PobahanController>()->bhnList().size(), 4);
         ctrl<PobahanController>()->nobuktiController->setText("PO2612BH-6");
-        QTest::mouseClick(form->field("Kode Supplier"), Qt::LeftButton);
-        auto *p = h.dialog<PilihSupplier>();
-        QTRY_COMPARE(p->model()->rowCount(), 3);
-        p->tap(1);
-        shot(h, "04_pilih_supplier");
-        p->save();
-        QTest::qWait(450);
-        for (int i : {1, 0}) {
-            form->search()->setFocus();
-            QTest::keyClicks(form->search(), "bs");
-            form->search()->pick(i);
-        }
-        typeInto(form->lines()[0]->editor(5), "95000");
-        typeInto(form->lines()[0]->editor(6), "12");
-        typeInto(form->lines()[1]->editor(5), "125000");
-        typeInto(form->lines()[1]->editor(6), "4");
-        form->field("Notes")->setFocus();
-        QTest::keyClicks(form->field("Notes"), "kirim ke gudang 2");
-        form->search()->setFocus();
-        QTest::keyClicks(form->search(), "b");
-        shot(h, "05_po_form_autocomplete");
-        form->field("Notes")->setFocus();
-        shot(h, "06_po_form");
+        pickerShot<PilihSupplier>(h, form, "Kode Supplier", 3, 1, "04_pilih_supplier");
+        addLine(form, "bs", 1);
+        addLine(form, "bs", 0);
+        typeCells(form, {{0, 5, "95000"}, {0, 6, "12"}, {1, 5, "125000"}, {1, 6, "4"}});
+        formShots(h, form, "kirim ke gudang 2", "b", "05_po_form_autocomplete", "06_po_form");
     }
     {
         ScreenHarness h(2);
@@ -179,13 +114,9 @@ void run()
         QTRY_COMPARE(ctrl<TerimabhnController>()->bhnList().size(), 4);
         ctrl<TerimabhnController>()->nobuktiController->setText("TR2612BH-5");
         ctrl<TerimabhnController>()->keteranganController->setText("Penerimaan dari PO2612BH-2");
-        for (const char *code : {"ct", "bs"}) {
-            form->search()->setFocus();
-            QTest::keyClicks(form->search(), code);
-            form->search()->pick(0);
-        }
-        typeInto(form->lines()[0]->editor(5), "6");
-        typeInto(form->lines()[1]->editor(5), "2,5");
+        addLine(form, "ct");
+        addLine(form, "bs");
+        typeCells(form, {{0, 5, "6"}, {1, 5, "2,5"}});
         form->field("Keterangan")->setFocus();
         shot(h, "10_receipt_form");
     }

@@ -1,6 +1,6 @@
 #include "controller/pobahan_controller.h"
-#include "screen_harness.h"
 #include "support/mariadb.h"
+#include "support/screen_harness.h"
 #include "view/base_widget/save_success.h"
 #include "view/home/home_screen.h"
 #include "view/pobahan/add_pobahan_screen.h"
@@ -19,10 +19,8 @@ constexpr int kPrice = 5, kQty = 6;
 
 Rows materials()
 {
-    return {
-        Row{{"NO_ID", 1}, {"KD_BHN", "BS-01"}, {"NA_BHN", "Besi Siku 40"}, {"SATUAN", "btg"}, {"NOTES", ""}},
-        Row{{"NO_ID", 2}, {"KD_BHN", "BS-02"}, {"NA_BHN", "Besi Beton 10"}, {"SATUAN", "btg"}, {"NOTES", ""}},
-        Row{{"NO_ID", 3}, {"KD_BHN", "CT-01"}, {"NA_BHN", "Cat Kayu"}, {"SATUAN", "klg"}, {"NOTES", ""}}};
+    return {material(1, "BS-01", "Besi Siku 40", "btg"), material(2, "BS-02", "Besi Beton 10", "btg"),
+            material(3, "CT-01", "Cat Kayu", "klg")};
 }
 
 } // namespace
@@ -51,16 +49,9 @@ private slots:
         ScreenHarness h(1);
         testdb::useForClient();
         h.server.on("caribahan", FakeServer::Answer::rows(materials()));
-        h.server.on("carisup", FakeServer::Answer::rows(Rows{Row{{"NO_ID", 4},
-                                                                 {"KODES", "S004"},
-                                                                 {"NAMAS", "CV Sumber Makmur"},
-                                                                 {"KOTA", "Bandung"},
-                                                                 {"ALAMAT", "Jl. Mawar 5"}},
-                                                             Row{{"NO_ID", 5},
-                                                                 {"KODES", "S005"},
-                                                                 {"NAMAS", "PT Baja Prima"},
-                                                                 {"KOTA", "Bekasi"},
-                                                                 {"ALAMAT", "Jl. Industri 2"}}}));
+        h.server.on("carisup", FakeServer::Answer::rows(
+                                   Rows{supplier(4, "S004", "CV Sumber Makmur", "Bandung", "Jl. Mawar 5"),
+                                        supplier(5, "S005", "PT Baja Prima", "Bekasi", "Jl. Industri 2")}));
         // the server stores what it is sent: the header in the table that is counted
         Rows stored;
         h.server.on("tambah_header_po_bahan", [&](const FakeServer::Request &r) {
@@ -105,11 +96,8 @@ private slots:
         QCOMPARE(form->field("Kota")->text(), QString("Bekasi"));
 
         // two material lines by the search, then price and quantity
-        for (const char *typed : {"bs", "ct"}) {
-            form->search()->setFocus();
-            QTest::keyClicks(form->search(), typed);
-            form->search()->pick(0);
-        }
+        addLine(form, "bs");
+        addLine(form, "ct");
         QCOMPARE(form->lines().size(), 2);
         typeInto(form->lines()[0]->editor(kPrice), "12500");
         typeInto(form->lines()[0]->editor(kQty), "4");
@@ -162,9 +150,7 @@ private slots:
         QTRY_COMPARE(picker->model()->rowCount(), 2);
         picker->tap(0);
         picker->save();
-        form->search()->setFocus();
-        QTest::keyClicks(form->search(), "ct");
-        form->search()->pick(0);
+        addLine(form, "ct");
         typeInto(form->lines()[0]->editor(kQty), "1");
         h.server.clearRequests();
         form->saveButton()->click();

@@ -1,7 +1,7 @@
 #include "controller/belibahan_controller.h"
 #include "controller/pobahan_controller.h"
 #include "controller/terimabhn_controller.h"
-#include "screen_harness.h"
+#include "support/screen_harness.h"
 #include "view/belibahan/add_belibahan_screen.h"
 #include "view/pobahan/add_pobahan_screen.h"
 #include "view/pobahan/pilih_supplier.h"
@@ -22,9 +22,8 @@ constexpr int kName = 2, kPrice = 5, kQty = 6, kAmount = 7;
 
 Rows materials()
 {
-    return {Row{{"NO_ID", 1}, {"KD_BHN", "AB-01"}, {"NA_BHN", "Pipa"}, {"SATUAN", "btg"}, {"NOTES", "PVC"}},
-            Row{{"NO_ID", 2}, {"KD_BHN", "ab-02"}, {"NA_BHN", "Baut"}, {"SATUAN", "pcs"}, {"NOTES", ""}},
-            Row{{"NO_ID", 3}, {"KD_BHN", "C-1"}, {"NA_BHN", "Cat"}, {"SATUAN", "klg"}, {"NOTES", ""}}};
+    return {material(1, "AB-01", "Pipa", "btg", "PVC"), material(2, "ab-02", "Baut", "pcs"),
+            material(3, "C-1", "Cat", "klg")};
 }
 
 // a new order form with its materials loaded
@@ -35,13 +34,6 @@ AddPobahanScreen *openOrderForm(ScreenHarness &h)
     if (!QTest::qWaitFor([] { return ctrl<PobahanController>()->bhnList().size() == 3; }, 15000))
         qWarning("materials did not arrive");
     return form;
-}
-
-void addLine(DocumentFormScreen *form, const QString &typed, int pick = 0)
-{
-    form->search()->setFocus();
-    QTest::keyClicks(form->search(), typed);
-    form->search()->pick(pick);
 }
 
 } // namespace
@@ -259,14 +251,8 @@ private slots:
     void editFormLocksFieldsButPickerOpens()
     {
         ScreenHarness h(1);
-        h.server.on("select_detail", FakeServer::Answer::rows(Rows{Row{{"NO_ID", 9},
-                                                                       {"KD_BHN", "AB-01"},
-                                                                       {"NA_BHN", "Pipa"},
-                                                                       {"SATUAN", "btg"},
-                                                                       {"KET", ""},
-                                                                       {"HARGA", 1500},
-                                                                       {"QTY", 2},
-                                                                       {"TOTAL", 3000}}}));
+        h.server.on("select_detail",
+                    FakeServer::Answer::rows(Rows{materialLine(9, "AB-01", "Pipa", "btg", "", 1500, 2)}));
         h.server.on("caribahan", FakeServer::Answer::rows(materials()));
         auto *form = h.push(new AddPobahanScreen(true, orderRow("PO2611BH-4", "2025-11-03")));
         QCOMPARE(form->title(), QString("Edit Purchase Order Bahan"));

@@ -1,7 +1,7 @@
 #include "controller/belibahan_controller.h"
 #include "controller/pobahan_controller.h"
 #include "controller/supplier_controller.h"
-#include "screen_harness.h"
+#include "support/screen_harness.h"
 #include "support/screen_pixels.h"
 #include "view/belibahan/add_belibahan_screen.h"
 #include "view/belibahan/pilih_pobahan.h"
@@ -24,11 +24,6 @@ Rows suppliers()
             supplier(2, "S002", "PT Baja Prima", "Bekasi"), supplier(3, "S003", "UD Jaya", "Bogor")};
 }
 
-void tapLine(RowPicker *p, int row)
-{
-    QTest::mouseClick(p->list()->viewport(), Qt::LeftButton, {},
-                      p->list()->visualRect(p->model()->index(row)).center());
-}
 } // namespace
 
 class TestPurchasingPickers : public QObject
@@ -74,7 +69,8 @@ private slots:
         QFETCH(QString, kind);
         ScreenHarness h(1);
         h.server.on("carisup", FakeServer::Answer::rows(suppliers()).after(100));
-        h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{orderRow("PO-1"), orderRow("PO-2")}).after(100));
+        h.server.on("cari_po_bahan",
+                    FakeServer::Answer::rows(Rows{orderRow("PO-1"), orderRow("PO-2")}).after(100));
         auto *host = h.push(new Screen("host"));
         DateRangeController range;
         range.setRange(QDate(2026, 12, 3), QDate(2026, 12, 12));
@@ -211,22 +207,8 @@ private slots:
         h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{orderRow("PO2612BH-9")}));
         h.server.on("select_detail", [](const FakeServer::Request &r) {
             const double qty = r.value("cari") == "PO2612BH-2" ? 4 : 1;
-            return FakeServer::Answer::rows(Rows{Row{{"NO_ID", 11},
-                                                     {"KD_BHN", "AB-01"},
-                                                     {"NA_BHN", "Pipa"},
-                                                     {"SATUAN", "btg"},
-                                                     {"KET", ""},
-                                                     {"HARGA", 2500},
-                                                     {"QTY", qty},
-                                                     {"TOTAL", 2500 * qty}},
-                                                 Row{{"NO_ID", 12},
-                                                     {"KD_BHN", "C-1"},
-                                                     {"NA_BHN", "Cat"},
-                                                     {"SATUAN", "klg"},
-                                                     {"KET", "biru"},
-                                                     {"HARGA", 40000},
-                                                     {"QTY", 1},
-                                                     {"TOTAL", 40000}}});
+            return FakeServer::Answer::rows(Rows{materialLine(11, "AB-01", "Pipa", "btg", "", 2500, qty),
+                                                 materialLine(12, "C-1", "Cat", "klg", "biru", 40000, 1)});
         });
         auto *form = h.push(new AddBelibahanScreen(false));
         auto *c = ctrl<BelibahanController>();

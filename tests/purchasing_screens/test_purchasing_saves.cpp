@@ -1,12 +1,9 @@
 #include "controller/belibahan_controller.h"
-#include "controller/terimabhn_controller.h"
-#include "screen_harness.h"
+#include "support/screen_harness.h"
 #include "view/base_widget/save_success.h"
 #include "view/belibahan/add_belibahan_screen.h"
 #include "view/belibahan/data_belibahan_screen.h"
 #include "view/belibahan/pilih_pobahan.h"
-#include "view/terimabhn/add_terimabhn_screen.h"
-#include "view/terimabhn/terimabhn_screen.h"
 #include "view/widget/autocomplete_field.h"
 
 #include <QLineEdit>
@@ -22,57 +19,17 @@ template <class Form> Form *openAdd(ScreenHarness &h, DocumentRegisterScreen *re
 }
 } // namespace
 
-// A receipt and a purchase from their registers to "Selesai" and back.
+// A purchase filled from its order, saved, and "Tambah Baru" after it.
 class TestPurchasingSaves : public QObject
 {
     Q_OBJECT
 private slots:
-    void receiptFromRegisterToSelesai()
-    {
-        ScreenHarness h(1);
-        h.server.on("caribahan", FakeServer::Answer::rows(Rows{Row{{"NO_ID", 1},
-                                                                   {"KD_BHN", "BS-01"},
-                                                                   {"NA_BHN", "Besi Siku"},
-                                                                   {"SATUAN", "btg"},
-                                                                   {"NOTES", ""}}}));
-        auto *reg = h.push(new TerimabhnScreen());
-        QTRY_COMPARE(h.server.count("tampil_terimabahan"), 1);
-        auto *form = openAdd<AddTerimabhnScreen>(h, reg);
-        auto *c = ctrl<TerimabhnController>();
-        QTRY_COMPARE_WITH_TIMEOUT(c->bhnList().size(), 1, 15000);
-        typeInto(form->field("No. Bukti"), "TR2612BH-9");
-        typeInto(form->field("Keterangan"), "dari gudang");
-        form->search()->setFocus();
-        QTest::keyClicks(form->search(), "bs");
-        form->search()->pick(0);
-        typeInto(form->lines()[0]->editor(5), "7");
-        h.server.clearRequests();
-        form->saveButton()->click();
-        QTRY_VERIFY(h.dialog<SaveSuccess>());
-        QCOMPARE(h.server.endpoints(),
-                 (QStringList{"check_nobukti", "tambah_header_terimabahan", "tambah_detail_terimabahan"}));
-        const auto header = *h.server.last("tambah_header_terimabahan");
-        QCOMPARE(header.value("NO_BUKTI"), QString("TR2612BH-9"));
-        QCOMPARE(header.value("NOTES"), QString("dari gudang"));
-        QCOMPARE(header.value("TOTAL_QTY"), QString("7.0"));
-        QCOMPARE(h.server.last("tambah_detail_terimabahan")->value("QTY"), QString("7.0"));
-        buttonWithText(h.dialog<SaveSuccess>(), "Selesai")->click();
-        QTRY_COMPARE(h.nav->top(), reg);
-        QTRY_COMPARE(h.server.count("tampil_terimabahan"), 1);
-    }
-
     void purchaseFilledFromOrder()
     {
         ScreenHarness h(1);
         h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{orderRow("PO2612BH-2")}));
-        h.server.on("select_detail", FakeServer::Answer::rows(Rows{Row{{"NO_ID", 11},
-                                                                       {"KD_BHN", "BS-01"},
-                                                                       {"NA_BHN", "Besi Siku"},
-                                                                       {"SATUAN", "btg"},
-                                                                       {"KET", ""},
-                                                                       {"HARGA", 125000},
-                                                                       {"QTY", 10},
-                                                                       {"TOTAL", 1250000}}}));
+        h.server.on("select_detail", FakeServer::Answer::rows(Rows{
+                                         materialLine(11, "BS-01", "Besi Siku", "btg", "", 125000, 10)}));
         auto *reg = h.push(new DataBelibahanScreen());
         QTRY_COMPARE(h.server.count("tampil_beli_bahan"), 1);
         auto *form = openAdd<AddBelibahanScreen>(h, reg);

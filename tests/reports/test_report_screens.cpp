@@ -1,6 +1,6 @@
-#include "purchasing_screens/screen_harness.h"
 #include "report_fixture.h"
 #include "support/readers.h"
+#include "support/screen_harness.h"
 #include "view/document/filter_tanggal.h"
 #include "view/home/home_menu.h"
 #include "view/laporan/lap_kas_screen.h"
@@ -267,7 +267,8 @@ private slots:
         sum = 0;
         for (int c = 0; c < view->model()->columnCount(); ++c)
             sum += view->columnWidth(c);
-        QVERIFY2(sum <= view->viewport()->width(), qPrintable(QString("%1 > %2").arg(sum).arg(view->viewport()->width())));
+        QVERIFY2(sum <= view->viewport()->width(),
+                 qPrintable(QString("%1 > %2").arg(sum).arg(view->viewport()->width())));
     }
 
     // new rows show their first page; a rebuild for anything else keeps the page

@@ -1,5 +1,5 @@
-#include "purchasing_screens/screenshots.h"
 #include "sales_screens_fixture.h"
+#include "support/screenshots.h"
 #include "view/document/filter_tanggal.h"
 #include "view/jual/add_jual_screen.h"
 #include "view/jual/pilih_surat.h"
@@ -17,7 +17,7 @@
 #include <QScrollBar>
 
 namespace {
-using screenshots::shot;
+using namespace screenshots;
 
 Row document(const QString &prefix, int i, const QString &namac, double total, double qty)
 {
@@ -65,43 +65,18 @@ void walk()
     QTRY_COMPARE(orders->model()->rowCount(), 4);
     ctrl<SoController>()->setSelectedIndex(1);
     shot(h, "01_so_register");
-    orders->dateButton()->click();
-    auto *f = h.dialog<FilterTanggal>();
-    f->picker()->choose(QDate(2026, 12, 3));
-    f->picker()->choose(QDate(2026, 12, 12));
-    shot(h, "02_filter_range");
-    f->picker()->choose(QDate(2026, 12, 5));
-    shot(h, "03_filter_start_only");
-    f->done();
+    filterShots(h, orders);
     QTest::qWait(400);
 
     orders->addButton()->click();
     auto *order = qobject_cast<AddSoScreen *>(h.nav->top());
     QTRY_COMPARE(ctrl<SoController>()->brgList().size(), 4);
     ctrl<SoController>()->nobuktiController->setText("SO2612BRG-5");
-    QTest::mouseClick(order->field("Kode Customer"), Qt::LeftButton);
-    auto *customer = h.dialog<PilihCustomer>();
-    QTRY_COMPARE(customer->model()->rowCount(), 3);
-    tapLine(customer, 1);
-    shot(h, "04_pilih_customer");
-    customer->save();
-    QTest::qWait(450);
-    for (int pick : {1, 0}) {
-        order->search()->setFocus();
-        QTest::keyClicks(order->search(), "kp");
-        order->search()->pick(pick);
-    }
-    typeInto(order->lines()[0]->editor(5), "45000");
-    typeInto(order->lines()[0]->editor(6), "10");
-    typeInto(order->lines()[1]->editor(5), "52500");
-    typeInto(order->lines()[1]->editor(6), "2,5");
-    order->field("Notes")->setFocus();
-    QTest::keyClicks(order->field("Notes"), "antar sebelum jam 10");
-    order->search()->setFocus();
-    QTest::keyClicks(order->search(), "k");
-    shot(h, "05_so_form_autocomplete");
-    order->field("Notes")->setFocus();
-    shot(h, "06_so_form");
+    pickerShot<PilihCustomer>(h, order, "Kode Customer", 3, 1, "04_pilih_customer");
+    addLine(order, "kp", 1);
+    addLine(order, "kp", 0);
+    typeCells(order, {{0, 5, "45000"}, {0, 6, "10"}, {1, 5, "52500"}, {1, 6, "2,5"}});
+    formShots(h, order, "antar sebelum jam 10", "k", "05_so_form_autocomplete", "06_so_form");
     h.nav->pop();
     QTest::qWait(400);
     h.nav->pop();

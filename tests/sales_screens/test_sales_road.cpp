@@ -141,11 +141,8 @@ private slots:
         QTRY_COMPARE(customer->model()->rowCount(), 3);
         tapLine(customer, 0);
         customer->save();
-        for (const char *typed : {"kp", "th"}) {
-            order->search()->setFocus();
-            QTest::keyClicks(order->search(), typed);
-            order->search()->pick(0);
-        }
+        addLine(order, "kp");
+        addLine(order, "th");
         typeInto(order->lines()[0]->editor(kPrice), "45000");
         typeInto(order->lines()[0]->editor(kQty), "3");
         typeInto(order->lines()[1]->editor(kPrice), "12500");

@@ -1,16 +1,19 @@
 #pragma once
-#include "config/theme.h"
 #include "controller/login_controller.h"
 #include "core/registry.h"
 #include "support/fake_server.h"
 #include "support/test_env.h"
 #include "view/common/navigator.h"
 #include "view/common/screen.h"
+#include "view/document/register_screen.h"
+#include "view/document/row_picker.h"
+#include "view/widget/autocomplete_field.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTest>
@@ -50,15 +53,13 @@ struct ScreenHarness
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    template <class S>
-    S *push(S *screen)
+    template <class S> S *push(S *screen)
     {
         nav->push(screen);
         return screen;
     }
     // the newest open dialog of a type (dialogs live over the window)
-    template <class D>
-    D *dialog() const
+    template <class D> D *dialog() const
     {
         const QList<D *> all = window->findChildren<D *>();
         for (auto it = all.rbegin(); it != all.rend(); ++it)
@@ -83,22 +84,6 @@ inline void grabScreen(QWidget *window, const QString &path)
     }
 }
 
-// The main of a screenshot tool: the pinned test environment and the theme,
-// then run with the folder named on the command line ("screenshots" when none).
-inline int screenshotMain(int argc, char *argv[], const std::function<void(const QString &dir)> &run)
-{
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    qputenv("TZ", "Asia/Jakarta");
-    QApplication app(argc, argv);
-    applyTheme(app);
-    TestEnv env;
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-    QDir().mkpath(dir);
-    run(dir);
-    return 0;
-}
-
 // the button of a widget that carries this text
 inline QAbstractButton *buttonWithText(QWidget *root, const QString &text)
 {
@@ -118,9 +103,55 @@ inline void typeInto(QLineEdit *e, const QString &text)
     QTest::keyClicks(e, text);
 }
 
+// a tap on a part of a register card
+inline void clickCard(DocumentRegisterScreen *s, int row, CardDelegate::Part part)
+{
+    const CardDelegate::Geometry g = s->delegate()->geometry(s->list()->visualRect(s->model()->index(row)));
+    const QPoint at = part == CardDelegate::Part::Edit     ? g.edit.center()
+                      : part == CardDelegate::Part::Delete ? g.remove.center()
+                                                           : g.columns[1].center();
+    QTest::mouseClick(s->list()->viewport(), Qt::LeftButton, {}, at);
+}
+
+// a tap on a picker's line
+inline void tapLine(RowPicker *p, int row)
+{
+    QTest::mouseClick(p->list()->viewport(), Qt::LeftButton, {},
+                      p->list()->visualRect(p->model()->index(row)).center());
+}
+
+// a line added through the form's item search: typed, then the suggestion picked
+template <class Form> void addLine(Form *form, const QString &typed, int pick = 0)
+{
+    form->search()->setFocus();
+    QTest::keyClicks(form->search(), typed);
+    form->search()->pick(pick);
+}
+
 inline bool hasToast(const QString &title, const QString &message)
 {
     return TestEnv::get().notifier.has(title, message);
+}
+
+// the rows the item searches and the party pickers offer
+inline Row material(int id, const QString &code, const QString &name, const QString &unit,
+                    const QString &notes = {})
+{
+    return Row{{"NO_ID", id}, {"KD_BHN", code}, {"NA_BHN", name}, {"SATUAN", unit}, {"NOTES", notes}};
+}
+
+// a stored line of a material document
+inline Row materialLine(int id, const QString &code, const QString &name, const QString &unit,
+                        const QString &note, double price, double qty)
+{
+    return Row{{"NO_ID", id}, {"KD_BHN", code}, {"NA_BHN", name}, {"SATUAN", unit},
+               {"KET", note}, {"HARGA", price}, {"QTY", qty},     {"TOTAL", price * qty}};
+}
+
+inline Row supplier(int id, const QString &code, const QString &name, const QString &city,
+                    const QString &address)
+{
+    return Row{{"NO_ID", id}, {"KODES", code}, {"NAMAS", name}, {"KOTA", city}, {"ALAMAT", address}};
 }
 
 inline Row orderRow(const QString &number, const QString &date = QStringLiteral("2026-12-15"),

@@ -29,8 +29,8 @@ private slots:
         k.c->nobuktiController->setText("DOC-7");
         addLine(k.c, "B1", 10, 1);
         addLine(k.c, "B2", 20, 2);
-        server->once(k.kind->lineInsert, Answer());
-        server->once(k.kind->lineInsert, Answer::withStatus(500));
+        server->once(k.lineInsert, Answer());
+        server->once(k.lineInsert, Answer::withStatus(500));
         QVERIFY(!await(k.save()));
         QVERIFY(k.c->isStoredIncomplete());
 
@@ -46,7 +46,7 @@ private slots:
         server->clearRequests();
         QVERIFY(await(k.save()));
         QCOMPARE(server->endpoints(),
-                 (QStringList{"hapus_detail", k.kind->headerUpdate, k.kind->lineInsert, k.kind->lineInsert}));
+                 (QStringList{"hapus_detail", k.headerUpdate, k.lineInsert, k.lineInsert}));
         QVERIFY(!k.c->isStoredIncomplete());
     }
 

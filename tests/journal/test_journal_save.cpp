@@ -91,7 +91,7 @@ private slots:
         await(std::move(opening));
 
         QCOMPARE(server->requests("select_detail").first().form,
-                 (Form{{"cari", "DOC-5"}, {"kolom", "NO_BUKTI"}, {"tabel", k.kind->detailTable}}));
+                 (Form{{"cari", "DOC-5"}, {"kolom", "NO_BUKTI"}, {"tabel", k.detailTable}}));
         if (lines < 0) {
             QVERIFY(k.c->lines()->isEmpty());
             QVERIFY(!k.c->isLoaded());
@@ -121,7 +121,7 @@ private slots:
             QCOMPARE(read->textValue(0, "KET"), std::optional<QString>("a"));
         // the stored journal saves again under its own number and date
         QVERIFY(await(k.edit()));
-        const auto head = server->requests(k.kind->headerUpdate).first();
+        const auto head = server->requests(k.headerUpdate).first();
         QCOMPARE(head.value("NO_BUKTI"), QString("DOC-5"));
         QCOMPARE(head.value("TGL"), QString("2026-11-03"));
     }

@@ -35,7 +35,7 @@ private slots:
     {
         KindUnderTest k = kindUnderTest("po");
         fillForm(k, "DOC-1");
-        server->once(k.kind->lineInsert, Answer::withStatus(500));
+        server->once(k.lineInsert, Answer::withStatus(500));
         QVERIFY(!await(k.save()));
         QVERIFY(k.c->isStoredIncomplete());
         // the repair goes to the stored document, whatever the number field was changed to
@@ -44,13 +44,13 @@ private slots:
         QVERIFY(await(k.save()));
         QCOMPARE(server->endpoints().first(), QString("hapus_detail"));
         QCOMPARE(server->requests("hapus_detail").first().value("no_bukti"), QString("DOC-1"));
-        QCOMPARE(server->requests(k.kind->headerUpdate).first().value("NO_BUKTI"), QString("DOC-1"));
+        QCOMPARE(server->requests(k.headerUpdate).first().value("NO_BUKTI"), QString("DOC-1"));
         QCOMPARE(k.c->nobuktiController->text(), QString("DOC-1"));
         QVERIFY(!k.c->isStoredIncomplete());
         // once whole, another number is a new document again
         k.c->nobuktiController->setText("DOC-3");
         server->clearRequests();
-        server->once(k.kind->lineInsert, Answer::withStatus(500));
+        server->once(k.lineInsert, Answer::withStatus(500));
         QVERIFY(!await(k.save()));
         QCOMPARE(server->endpoints().first(), QString("check_nobukti"));
         QVERIFY(k.c->isStoredIncomplete());
@@ -102,7 +102,7 @@ private slots:
         await(std::move(opening));
 
         QCOMPARE(server->requests("select_detail").first().form,
-                 (Form{{"cari", "DOC-5"}, {"kolom", "NO_BUKTI"}, {"tabel", k.kind->detailTable}}));
+                 (Form{{"cari", "DOC-5"}, {"kolom", "NO_BUKTI"}, {"tabel", k.detailTable}}));
         if (lines < 0) {
             QVERIFY(k.c->lines()->isEmpty());
             QVERIFY(!k.c->isLoaded());
@@ -199,7 +199,7 @@ private slots:
             QCOMPARE(bl->nopoController->text(), QString("PO-7"));
 
         QVERIFY(await(k.edit()));
-        const auto head = server->requests(k.kind->headerUpdate).first();
+        const auto head = server->requests(k.headerUpdate).first();
         QCOMPARE(head.value("NO_BUKTI"), QString("DOC-1"));
         QCOMPARE(head.value("TGL"), sentTgl);
         if (k.hasSupplier())
@@ -207,7 +207,7 @@ private slots:
         else
             QVERIFY(!head.has("JTEMPO"));
         QCOMPARE(head.value("PER"), sentPer);
-        QCOMPARE(server->requests(k.kind->lineInsert).first().value("PER"), sentPer);
+        QCOMPARE(server->requests(k.lineInsert).first().value("PER"), sentPer);
     }
 
     void unreadableDocumentDateBlocksTheEdit()

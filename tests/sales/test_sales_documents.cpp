@@ -66,7 +66,7 @@ private slots:
         QVERIFY(k.c->isLoaded());
 
         QVERIFY(await(k.edit()));
-        const auto head = server->requests(k.kind->headerUpdate).first();
+        const auto head = server->requests(k.headerUpdate).first();
         QCOMPARE(head.value("TGL"), QString("2026-11-03"));
         QCOMPARE(head.value("JTEMPO"), QString("2026-12-20"));
         QCOMPARE(head.value("PER"), QString("10/2026"));
@@ -126,8 +126,8 @@ private slots:
         QVERIFY(k.c->isLoaded());
         server->clearRequests();
         QVERIFY(await(k.save()));
-        QCOMPARE(server->requests(k.kind->headerInsert).first().value("TGL"), QString("2026-12-10"));
-        QCOMPARE(server->requests(k.kind->lineInsert).first().value("TOTAL"), QString("3000.0"));
+        QCOMPARE(server->requests(k.headerInsert).first().value("TGL"), QString("2026-12-10"));
+        QCOMPARE(server->requests(k.lineInsert).first().value("TOTAL"), QString("3000.0"));
     }
 
     // a line that cannot be read leaves the cart as it was and says "Error"

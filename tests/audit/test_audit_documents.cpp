@@ -1,6 +1,6 @@
 // Document forms whose replies arrive in an awkward order, against the real
 // database (month counts) and the scripted REST server (lines).
-#include "purchasing/purchasing_fixture.h"
+#include "support/document_kinds.h"
 #include "support/mariadb.h"
 
 using Answer = FakeServer::Answer;
@@ -20,21 +20,14 @@ class TestAuditDocuments : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_MARIADB();
-        db = testdb::open();
-        QVERIFY(db.isOpen());
-    }
+    void initTestCase() { OPEN_TESTDB(db); }
     void init()
     {
         testdb::useForClient();
         server = new FakeServer(this);
         server->useForClient();
-        testdb::exec(db, "DROP TABLE IF EXISTS `beli`");
-        testdb::exec(db,
-                     "CREATE TABLE `beli` (no_bukti VARCHAR(30) NOT NULL, TGL DATE, PRIMARY KEY (no_bukti))");
-        testdb::exec(db, "INSERT INTO `beli` VALUES ('A', '2026-12-01'), ('B', '2026-12-09')");
+        testdb::recreateDatedTables(db, {"beli"});
+        QCOMPARE(testdb::addDatedRows(db, "beli", "2026-12", 2), QString());
         freshRun();
     }
     void cleanup()

@@ -1,6 +1,6 @@
 // Saving purchasing documents when the repair of an incomplete one fails again.
 #include "core/prefs.h"
-#include "purchasing/purchasing_fixture.h"
+#include "support/document_kinds.h"
 
 using Answer = FakeServer::Answer;
 
@@ -11,17 +11,8 @@ class TestAuditSaves : public QObject
     RecordingNotifier &notifier() { return TestEnv::get().notifier; }
 
 private slots:
-    void init()
-    {
-        server = new FakeServer(this);
-        server->useForClient();
-        freshRun();
-    }
-    void cleanup()
-    {
-        delete server;
-        server = nullptr;
-    }
+    void init() { server = startScriptedRun(this, QString()); }
+    void cleanup() { endScriptedRun(server); }
 
     // a document stored without all its lines stays reported as incomplete
     // when its repair fails at the first step, and the next save repairs it
@@ -38,8 +29,8 @@ private slots:
         k.c->nobuktiController->setText("DOC-7");
         addLine(k.c, "B1", 10, 1);
         addLine(k.c, "B2", 20, 2);
-        server->once(k.kind->lineInsert, Answer());
-        server->once(k.kind->lineInsert, Answer::withStatus(500));
+        server->once(k.lineInsert, Answer());
+        server->once(k.lineInsert, Answer::withStatus(500));
         QVERIFY(!await(k.save()));
         QVERIFY(k.c->isStoredIncomplete());
 
@@ -55,7 +46,7 @@ private slots:
         server->clearRequests();
         QVERIFY(await(k.save()));
         QCOMPARE(server->endpoints(),
-                 (QStringList{"hapus_detail", k.kind->headerUpdate, k.kind->lineInsert, k.kind->lineInsert}));
+                 (QStringList{"hapus_detail", k.headerUpdate, k.lineInsert, k.lineInsert}));
         QVERIFY(!k.c->isStoredIncomplete());
     }
 

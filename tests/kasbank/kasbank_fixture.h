@@ -5,10 +5,7 @@
 #include "controller/bankmasuk_controller.h"
 #include "controller/kaskeluar_controller.h"
 #include "controller/kasmasuk_controller.h"
-#include "controller/login_controller.h"
-#include "core/registry.h"
-#include "support/fake_server.h"
-#include "support/test_env.h"
+#include "support/document_kinds.h"
 
 #include <functional>
 
@@ -34,19 +31,6 @@ struct BookUnderTest
     std::function<QCoro::Task<bool>()> edit;
     std::function<QCoro::Task<bool>(QString)> remove;
 };
-
-template <class C>
-void bindOperations(BookUnderTest &b, C *c, QCoro::Task<void> (C::*add)(), QCoro::Task<void> (C::*open)(Row),
-                    QCoro::Task<bool> (C::*save)(), QCoro::Task<bool> (C::*edit)(),
-                    QCoro::Task<bool> (C::*remove)(QString))
-{
-    b.c = c;
-    b.initAdd = [c, add] { return (c->*add)(); };
-    b.initEdit = [c, open](Row r) { return (c->*open)(std::move(r)); };
-    b.save = [c, save] { return (c->*save)(); };
-    b.edit = [c, edit] { return (c->*edit)(); };
-    b.remove = [c, remove](QString n) { return (c->*remove)(std::move(n)); };
-}
 
 inline BookUnderTest bookUnderTest(const QString &name)
 {
@@ -95,15 +79,6 @@ inline void addBooks()
         QTest::newRow(b) << QString::fromLatin1(b);
 }
 
-// a fresh run: new controllers, a manager logged in as "budi", toasts cleared
-inline void freshRun(int role = 1)
-{
-    TestEnv::get().freshScope();
-    ctrl<LoginController>()->role_staff = role;
-    LoginController::nama_staff = QStringLiteral("budi");
-    TestEnv::get().notifier.clear();
-}
-
 // an account row as the account lookups answer it
 inline Row account(int id, const QString &acno, const QString &nama)
 {
@@ -130,20 +105,4 @@ inline Row voucherRow(const QString &number, const QString &tgl = QStringLiteral
     return Row{{"NO_ID", 1},      {"NO_BUKTI", number},   {"TGL", tgl},       {"KET", "Setoran toko"},
                {"BACNO", "1101"}, {"BNAMA", "Kas Besar"}, {"JUMLAH", jumlah}, {"POSTED", posted},
                {"PER", "12/2026"}};
-}
-
-inline QStringList formKeys(const Form &form)
-{
-    QStringList keys;
-    for (const auto &p : form)
-        keys << p.first;
-    return keys;
-}
-
-inline QStringList formValues(const Form &form)
-{
-    QStringList values;
-    for (const auto &p : form)
-        values << p.second;
-    return values;
 }

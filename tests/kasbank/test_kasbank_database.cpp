@@ -67,12 +67,7 @@ class TestKasbankDatabase : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_MARIADB();
-        db = testdb::open();
-        QVERIFY(db.isOpen());
-    }
+    void initTestCase() { OPEN_TESTDB(db); }
     void init()
     {
         testdb::useForClient();

@@ -65,22 +65,8 @@ class TestKasbankDocuments : public QObject
     }
 
 private slots:
-    void init()
-    {
-        server = new FakeServer(this);
-        server->useForClient();
-        prefs::setValue("periode", "11/2026");
-        printer.jobs = 0;
-        services::setPrintService(&printer);
-        freshRun();
-    }
-    void cleanup()
-    {
-        services::setPrintService(nullptr);
-        delete server;
-        server = nullptr;
-        prefs::remove("periode");
-    }
+    void init() { server = startScriptedRun(this, "11/2026", &printer); }
+    void cleanup() { endScriptedRun(server); }
 
     void saveAndEditPostTheirKeysInOrder_data() { addBooks(); }
     void saveAndEditPostTheirKeysInOrder()

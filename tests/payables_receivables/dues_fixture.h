@@ -10,8 +10,8 @@
 #include "controller/piu_controller.h"
 #include "controller/thutbahan_controller.h"
 #include "controller/tpiu_controller.h"
-#include "master/master_fixture.h"         // the transactions' endpoints, pagedKinds()
-#include "purchasing/purchasing_fixture.h" // freshRun, formKeys, formValues
+#include "master/master_fixture.h" // the transactions' endpoints, pagedKinds()
+#include "support/document_kinds.h"
 #include "view/document/document_form.h"
 #include "view/document/register_screen.h"
 #include "view/hutbahan/add_hutbahan_screen.h"
@@ -107,75 +107,74 @@ template <class W> RowPicker *openPicker(QWidget *window)
     return nullptr;
 }
 
+// the words of each side's payments, written out
+struct PaymentTexts
+{
+    const char *name, *prefix, *infix, *settledPrefix, *flag, *settledKey, *openDocuments, *allDocuments;
+    Party party;
+    const char *partySearch, *title, *formTitle, *saved;
+};
+
+// clang-format off
+inline const PaymentTexts paymentTexts[] = {
+    {"hutbahan", "HUT", "BH-", "BL", "PH", "NO_BELI", "cari_beli_bahan_hut", "cari_beli_bahan",
+     {"KODES", "NAMAS", "Supplier"}, "carisup",
+     "Pembayaran Hutang Bahan", "Tambah Pembayaran Hutang Bahan", "Berhasil menyimpan Pembayaran Hutang Bahan...!!"},
+    {"piu",      "PIU", "BR-", "JL", "PP", "NO_JUAL", "cari_jual_piu",       "cari_jual",
+     {"KODEC", "NAMAC", "Customer"}, "caricus",
+     "Pembayaran Piutang",      "Tambah Pembayaran Piutang",      "Berhasil menyimpan Pembayaran Piutang...!!"},
+};
+// clang-format on
+
+template <class C, class List, class Form, class Picker>
+void bindPayment(PaymentKind &k, const Rows &(C::*offered)() const, DocumentLines *(C::*cart)() const)
+{
+    auto *c = static_cast<C *>(k.c);
+    k.offered = [c, offered]() -> const Rows & { return (c->*offered)(); };
+    k.cart = [c, cart] { return (c->*cart)(); };
+    k.registerScreen = [] { return new List(); };
+    k.newForm = [] { return new Form(false); };
+    k.partyPicker = &openPicker<Picker>;
+}
+
+// the payment's operations, endpoints and tables come from the kinds' registry
 inline PaymentKind paymentKind(const QString &name)
 {
+    const KindUnderTest d = kindUnderTest(name);
     PaymentKind k;
     k.name = name;
-    if (name == QLatin1String("hutbahan")) {
-        auto *c = ctrl<HutbahanController>();
-        k.c = c;
-        k.initAdd = [c] { return c->initData_addHutbahan(); };
-        k.initEdit = [c](Row r) { return c->initData_editHutbahan(std::move(r)); };
-        k.save = [c] { return c->saveHutbahan(); };
-        k.edit = [c] { return c->editHutbahan(); };
-        k.remove = [c](QString n) { return c->deleteHutbahan(std::move(n)); };
-        k.offered = [c]() -> const Rows & { return c->beliList(); };
-        k.cart = [c] { return c->data_beli_keranjang(); };
-        k.prefix = "HUT";
-        k.infix = "BH-";
-        k.settledPrefix = "BL";
-        k.table = "hut";
-        k.detailTable = "hutd";
-        k.flag = "PH";
-        k.list = "tampil_hut_bahan";
-        k.deletion = "hapus_hut_bahan";
-        k.headerInsert = "tambah_header_hut_bahan";
-        k.lineInsert = "tambah_detail_hut_bahan";
-        k.headerUpdate = "edit_header_hut_bahan";
-        k.settledKey = "NO_BELI";
-        k.openDocuments = "cari_beli_bahan_hut";
-        k.allDocuments = "cari_beli_bahan";
-        k.party = {"KODES", "NAMAS", "Supplier"};
-        k.partySearch = "carisup";
-        k.title = "Pembayaran Hutang Bahan";
-        k.formTitle = "Tambah Pembayaran Hutang Bahan";
-        k.saved = "Berhasil menyimpan Pembayaran Hutang Bahan...!!";
-        k.registerScreen = [] { return new DataHutbahanScreen(); };
-        k.newForm = [] { return new AddHutbahanScreen(false); };
-        k.partyPicker = &openPicker<PilihSupplier>;
-    } else {
-        auto *c = ctrl<PiuController>();
-        k.c = c;
-        k.initAdd = [c] { return c->initData_addPiu(); };
-        k.initEdit = [c](Row r) { return c->initData_editPiu(std::move(r)); };
-        k.save = [c] { return c->savePiu(); };
-        k.edit = [c] { return c->editPiu(); };
-        k.remove = [c](QString n) { return c->deletePiu(std::move(n)); };
-        k.offered = [c]() -> const Rows & { return c->jualList(); };
-        k.cart = [c] { return c->data_jual_keranjang(); };
-        k.prefix = "PIU";
-        k.infix = "BR-";
-        k.settledPrefix = "JL";
-        k.table = "piu";
-        k.detailTable = "piud";
-        k.flag = "PP";
-        k.list = "tampil_piu";
-        k.deletion = "hapus_piu";
-        k.headerInsert = "tambah_header_piu";
-        k.lineInsert = "tambah_detail_piu";
-        k.headerUpdate = "edit_header_piu";
-        k.settledKey = "NO_JUAL";
-        k.openDocuments = "cari_jual_piu";
-        k.allDocuments = "cari_jual";
-        k.party = {"KODEC", "NAMAC", "Customer"};
-        k.partySearch = "caricus";
-        k.title = "Pembayaran Piutang";
-        k.formTitle = "Tambah Pembayaran Piutang";
-        k.saved = "Berhasil menyimpan Pembayaran Piutang...!!";
-        k.registerScreen = [] { return new DataPiuScreen(); };
-        k.newForm = [] { return new AddPiuScreen(false); };
-        k.partyPicker = &openPicker<PilihCustomer>;
-    }
+    k.c = d.c;
+    k.initAdd = d.initAdd;
+    k.initEdit = d.initEdit;
+    k.save = d.save;
+    k.edit = d.edit;
+    k.remove = d.remove;
+    k.table = d.headerTable;
+    k.detailTable = d.detailTable;
+    k.list = d.listEndpoint;
+    k.deletion = d.deleteEndpoint;
+    k.headerInsert = d.headerInsert;
+    k.lineInsert = d.lineInsert;
+    k.headerUpdate = d.headerUpdate;
+    const PaymentTexts &t = name == QLatin1String("hutbahan") ? paymentTexts[0] : paymentTexts[1];
+    k.prefix = t.prefix;
+    k.infix = t.infix;
+    k.settledPrefix = t.settledPrefix;
+    k.flag = t.flag;
+    k.settledKey = t.settledKey;
+    k.openDocuments = t.openDocuments;
+    k.allDocuments = t.allDocuments;
+    k.party = t.party;
+    k.partySearch = t.partySearch;
+    k.title = t.title;
+    k.formTitle = t.formTitle;
+    k.saved = t.saved;
+    if (name == QLatin1String("hutbahan"))
+        bindPayment<HutbahanController, DataHutbahanScreen, AddHutbahanScreen, PilihSupplier>(
+            k, &HutbahanController::beliList, &HutbahanController::data_beli_keranjang);
+    else
+        bindPayment<PiuController, DataPiuScreen, AddPiuScreen, PilihCustomer>(
+            k, &PiuController::jualList, &PiuController::data_jual_keranjang);
     return k;
 }
 
@@ -216,60 +215,72 @@ struct TransactionKind
     TextField *field(const QString &key) const { return c->field(key); }
 };
 
+// the words of each side's transactions, written out
+struct TransactionTexts
+{
+    const char *name, *prefix, *infix, *flag, *countTable, *referenceKey, *referencePrefix;
+    Party party;
+    const char *referenceLabel, *noNameOnAdd, *noCodeOnEdit, *noNameOnEdit, *added, *edited;
+    const char *title, *pickerTitle, *documentSearch;
+};
+
+// clang-format off
+inline const TransactionTexts transactionTexts[] = {
+    {"thutbahan", "THUT", "BH-", "HT", "beli", "NO_BELI", "BL", {"KODES", "NAMAS", "Supplier"}, "No Beli",
+     "Silahkan isi nama supplier !", "Silahkan isi kode !", "Silahkan isi nama !",
+     "Berhasil menambah transaksi hutang bahan !", "Berhasil Mengedit Transaksi Hutang Bahan !",
+     "Transaksi Hutang Bahan", "Pilih Beli Bahan", "cari_beli_bahan"},
+    {"tpiu",      "TPIU", "BR-", "PT", "jual", "NO_JUAL", "JL", {"KODEC", "NAMAC", "Customer"}, "No Jual",
+     "Silahkan isi nama customer !", "Silahkan isi kode customer !", "Silahkan isi nama customer !",
+     "Berhasil menambah transaksi piutang !", "Berhasil Mengedit Transaksi Piutang !",
+     "Transaksi Piutang", "Pilih Penjualan", "cari_jual"},
+};
+// clang-format on
+
+template <class C, class List, class Form, class Picker>
+void bindTransaction(TransactionKind &k, QCoro::Task<void> (C::*open)(Row), QCoro::Task<bool> (C::*add)(),
+                     QCoro::Task<bool> (C::*edit)(QJsonValue))
+{
+    auto *c = ctrl<C>();
+    k.c = c;
+    k.initEdit = [c, open](Row r) { return (c->*open)(std::move(r)); };
+    k.add = [c, add] { return (c->*add)(); };
+    k.edit = [c, edit](QJsonValue id) { return (c->*edit)(std::move(id)); };
+    k.registerScreen = [] { return new List(); };
+    k.newForm = [] { return new Form(false, Row()); };
+    k.picker = &openPicker<Picker>;
+}
+
 inline TransactionKind transactionKind(const QString &name)
 {
+    const TransactionTexts &t =
+        name == QLatin1String("thutbahan") ? transactionTexts[0] : transactionTexts[1];
     TransactionKind k;
     k.name = name;
+    k.prefix = t.prefix;
+    k.infix = t.infix;
+    k.flag = t.flag;
+    k.countTable = t.countTable;
+    k.referenceKey = t.referenceKey;
+    k.referencePrefix = t.referencePrefix;
+    k.party = t.party;
+    k.referenceLabel = t.referenceLabel;
+    k.noNameOnAdd = t.noNameOnAdd;
+    k.noCodeOnEdit = t.noCodeOnEdit;
+    k.noNameOnEdit = t.noNameOnEdit;
+    k.added = t.added;
+    k.edited = t.edited;
+    k.title = t.title;
+    k.pickerTitle = t.pickerTitle;
+    k.documentSearch = t.documentSearch;
     if (name == QLatin1String("thutbahan")) {
-        auto *c = ctrl<ThutbahanController>();
-        k.c = c;
-        k.initEdit = [c](Row r) { return c->init_edit_thutbahan(std::move(r)); };
-        k.add = [c] { return c->daftar_thutbahan(); };
-        k.edit = [c](QJsonValue id) { return c->edit_thutbahan(std::move(id)); };
-        k.prefix = "THUT";
-        k.infix = "BH-";
-        k.flag = "HT";
-        k.countTable = "beli";
-        k.referenceKey = "NO_BELI";
-        k.referencePrefix = "BL";
-        k.party = {"KODES", "NAMAS", "Supplier"};
-        k.referenceLabel = "No Beli";
-        k.noNameOnAdd = "Silahkan isi nama supplier !";
-        k.noCodeOnEdit = "Silahkan isi kode !";
-        k.noNameOnEdit = "Silahkan isi nama !";
-        k.added = "Berhasil menambah transaksi hutang bahan !";
-        k.edited = "Berhasil Mengedit Transaksi Hutang Bahan !";
-        k.title = "Transaksi Hutang Bahan";
-        k.pickerTitle = "Pilih Beli Bahan";
-        k.documentSearch = "cari_beli_bahan";
-        k.registerScreen = [] { return new DataThutbahanScreen(); };
-        k.newForm = [] { return new TambahThutbahanScreen(false, Row()); };
-        k.picker = &openPicker<PilihBelibahan>;
+        using C = ThutbahanController;
+        bindTransaction<C, DataThutbahanScreen, TambahThutbahanScreen, PilihBelibahan>(
+            k, &C::init_edit_thutbahan, &C::daftar_thutbahan, &C::edit_thutbahan);
     } else {
-        auto *c = ctrl<TpiuController>();
-        k.c = c;
-        k.initEdit = [c](Row r) { return c->init_edit_tpiu(std::move(r)); };
-        k.add = [c] { return c->daftar_tpiu(); };
-        k.edit = [c](QJsonValue id) { return c->edit_tpiu(std::move(id)); };
-        k.prefix = "TPIU";
-        k.infix = "BR-";
-        k.flag = "PT";
-        k.countTable = "jual";
-        k.referenceKey = "NO_JUAL";
-        k.referencePrefix = "JL";
-        k.party = {"KODEC", "NAMAC", "Customer"};
-        k.referenceLabel = "No Jual";
-        k.noNameOnAdd = "Silahkan isi nama customer !";
-        k.noCodeOnEdit = "Silahkan isi kode customer !";
-        k.noNameOnEdit = "Silahkan isi nama customer !";
-        k.added = "Berhasil menambah transaksi piutang !";
-        k.edited = "Berhasil Mengedit Transaksi Piutang !";
-        k.title = "Transaksi Piutang";
-        k.pickerTitle = "Pilih Penjualan";
-        k.documentSearch = "cari_jual";
-        k.registerScreen = [] { return new DataTpiuScreen(); };
-        k.newForm = [] { return new TambahTpiuScreen(false, Row()); };
-        k.picker = &openPicker<PilihJual>;
+        using C = TpiuController;
+        bindTransaction<C, DataTpiuScreen, TambahTpiuScreen, PilihJual>(k, &C::init_edit_tpiu,
+                                                                        &C::daftar_tpiu, &C::edit_tpiu);
     }
     return k;
 }
@@ -284,14 +295,6 @@ inline const QStringList &transactionKinds()
 {
     static const QStringList k{"thutbahan", "tpiu"};
     return k;
-}
-
-// one row per kind, for a test that runs over every kind of one family
-inline void kindRows(const QStringList &kinds)
-{
-    QTest::addColumn<QString>("kind");
-    for (const QString &k : kinds)
-        QTest::newRow(qPrintable(k)) << k;
 }
 
 inline bool toasted(const QString &title, const QString &message)

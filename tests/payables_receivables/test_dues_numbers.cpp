@@ -1,5 +1,6 @@
-// Proposed numbers of payments and transactions, payable and receivable, from
-// the month count on the real database.
+// Proposed numbers of the payable and receivable transactions (flat records,
+// numbered by the documents they are booked against) from the month count on
+// the real database.
 #include "dues_fixture.h"
 #include "support/mariadb.h"
 
@@ -16,18 +17,13 @@ class TestDuesNumbers : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        REQUIRE_MARIADB();
-        db = testdb::open();
-        QVERIFY(db.isOpen());
-    }
+    void initTestCase() { OPEN_TESTDB(db); }
     void init()
     {
         server = new FakeServer(this);
         server->useForClient();
         testdb::useForClient();
-        testdb::recreateDatedTables(db, {"hut", "beli", "thut", "piu", "jual", "tpiu"});
+        testdb::recreateDatedTables(db, {"beli", "thut", "jual", "tpiu"});
         freshRun();
     }
     void cleanup()
@@ -35,35 +31,6 @@ private slots:
         delete server;
         server = nullptr;
         TestEnv::get().clock.fixed = QDateTime(QDate(2026, 12, 15), QTime(10, 30));
-    }
-
-    // a payment is numbered by this month's payments of its kind
-    void paymentCountsThePayments_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("thisMonth");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("hutbahan, first of the month") << "hutbahan" << 0 << "HUT2612BH-1";
-        QTest::newRow("hutbahan, after three") << "hutbahan" << 3 << "HUT2612BH-4";
-        QTest::newRow("piu, first of the month") << "piu" << 0 << "PIU2612BR-1";
-        QTest::newRow("piu, after twelve") << "piu" << 12 << "PIU2612BR-13";
-    }
-    void paymentCountsThePayments()
-    {
-        QFETCH(QString, kind);
-        QFETCH(int, thisMonth);
-        QFETCH(QString, expected);
-        const PaymentKind k = paymentKind(kind);
-        addRows(k.table, "2026-12", thisMonth);
-        addRows(k.table, "2026-11", 5);
-        // the documents they settle, and the other side's payments, count for nothing
-        addRows("beli", "2026-12", 7);
-        addRows("jual", "2026-12", 7);
-        addRows(k.table == "hut" ? "piu" : "hut", "2026-12", 2);
-        await(k.initAdd(), 20000);
-        QCOMPARE(k.c->nobuktiController->text(), expected);
-        QCOMPARE(k.c->trx_count, thisMonth);
-        QVERIFY(TestEnv::get().notifier.toasts.isEmpty());
     }
 
     // a transaction is numbered by this month's purchases (payable) or sales

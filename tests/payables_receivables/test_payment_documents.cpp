@@ -87,22 +87,8 @@ class TestPaymentDocuments : public QObject
     }
 
 private slots:
-    void init()
-    {
-        server = new FakeServer(this);
-        server->useForClient();
-        prefs::setValue("periode", "11/2026");
-        freshRun();
-        printer.jobs = 0;
-        services::setPrintService(&printer);
-    }
-    void cleanup()
-    {
-        services::setPrintService(nullptr);
-        delete server;
-        server = nullptr;
-        prefs::remove("periode");
-    }
+    void init() { server = startScriptedRun(this, "11/2026", &printer); }
+    void cleanup() { endScriptedRun(server); }
 
     void newPaymentPostsHeaderThenLines_data() { kindRows(paymentKinds()); }
     void newPaymentPostsHeaderThenLines()

@@ -1,6 +1,6 @@
 // The lines a purchasing form types into: what a typed text becomes, which
 // cells hold an unreadable value, and the totals that follow.
-#include "purchasing_fixture.h"
+#include "support/document_kinds.h"
 
 #include <QSignalSpy>
 #include <limits>

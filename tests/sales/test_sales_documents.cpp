@@ -12,273 +12,9 @@ class TestSalesDocuments : public QObject
     FakeServer *server = nullptr;
     RecordingNotifier &notifier() { return TestEnv::get().notifier; }
 
-    // a document ready to save: number, dates, customer, a cart of three lines
-    void fillForm(KindUnderTest &k, const QString &number)
-    {
-        k.c->nobuktiController->setText(number);
-        k.c->setTgl(QDate(2026, 12, 10));
-        k.c->setJtempo(QDate(2027, 1, 9));
-        k.c->field("KODEC")->setText("C01");
-        k.c->field("NAMAC")->setText("Toko & Sons + Co");
-        k.c->field("ALAMAT")->setText("Jl. Merdeka 1");
-        k.c->field("KOTA")->setText("Bandung");
-        k.c->field("NOTES")->clear();
-        if (TextField *order = k.c->field("NO_SO"))
-            order->setText("SO2612BRG-1");
-        if (TextField *note = k.c->field("NO_SJ"))
-            note->setText("SJ2612BR-1");
-        k.c->lines()->clear();
-        putLine(k.c, goodsLine(1, "G1", 1500, 3, "ket 1"));
-        putLine(k.c, goodsLine(2, "G2", 2.5, 2.5));
-        putLine(k.c, goodsLine(3, "G3", 10, 1));
-    }
-    static QStringList values(const Form &form)
-    {
-        QStringList out;
-        for (const auto &p : form)
-            out << p.second;
-        return out;
-    }
-    bool hasNoAccess()
-    {
-        for (const auto &t : notifier().toasts)
-            if (t.title == "No Access")
-                return true;
-        return false;
-    }
-    static QStringList times(int n, const QString &endpoint)
-    {
-        QStringList out;
-        for (int i = 0; i < n; ++i)
-            out << endpoint;
-        return out;
-    }
-
 private slots:
-    void init()
-    {
-        server = new FakeServer(this);
-        server->useForClient();
-        prefs::setValue("periode", "11/2026");
-        freshRun();
-    }
-    void cleanup()
-    {
-        delete server;
-        server = nullptr;
-        prefs::remove("periode");
-    }
-
-    void newDocumentPostsHeaderThenLines_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("headerEndpoint");
-        QTest::addColumn<QString>("lineEndpoint");
-        QTest::addColumn<QString>("table");
-        QTest::addColumn<QStringList>("header");
-        const QStringList customer{"C01", "Toko & Sons + Co", "Jl. Merdeka 1", "Bandung", ""};
-        const QStringList totals{"6.5", "4516.25", "4516.25", "budi"};
-        QTest::newRow("so")
-            << "so"
-            << "tambah_header_so"
-            << "tambah_detail_so"
-            << "so"
-            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026"} + customer + totals << "SO");
-        QTest::newRow("sj")
-            << "sj"
-            << "tambah_header_surat_jalan"
-            << "tambah_detail_surat_jalan"
-            << "surat"
-            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "SO2612BRG-1"} + customer + totals
-                << "SJ");
-        // the sale's net amount is its total
-        QTest::newRow("jl")
-            << "jl"
-            << "tambah_header_jual"
-            << "tambah_detail_jual"
-            << "jual"
-            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "SJ2612BR-1"} + customer + totals
-                << "JL");
-    }
-    void newDocumentPostsHeaderThenLines()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, headerEndpoint);
-        QFETCH(QString, lineEndpoint);
-        QFETCH(QString, table);
-        QFETCH(QStringList, header);
-        KindUnderTest k = salesKind(kind);
-        fillForm(k, "DOC-7");
-
-        QVERIFY(await(k.save()));
-
-        // a three-line document: the number test, then four posts
-        QCOMPARE(server->endpoints(),
-                 (QStringList{"check_nobukti", headerEndpoint} << times(3, lineEndpoint)));
-        QCOMPARE(server->requests("check_nobukti").first().form,
-                 (Form{{"cari", "DOC-7"}, {"kolom", "NO_BUKTI"}, {"tabel", table}}));
-        const Form head = server->requests(headerEndpoint).first().form;
-        QCOMPARE(formKeys(head), k.headerKeys);
-        QCOMPARE(values(head), header);
-        // sent as typed: "&" and "+" reach the server as themselves
-        QVERIFY(server->requests(headerEndpoint).first().body.contains("Toko%20%26%20Sons%20%2B%20Co") ||
-                server->requests(headerEndpoint).first().body.contains("Toko+%26+Sons+%2B+Co"));
-
-        const auto lines = server->requests(lineEndpoint);
-        QCOMPARE(formKeys(lines[0].form), k.lineKeys);
-        QCOMPARE(values(lines[0].form), (QStringList{"1", "DOC-7", "G1", "Barang G1", "pcs", "ket 1",
-                                                     "1500.0", "3.0", "4500.0", header.last(), "11/2026"}));
-        QCOMPARE(lines[1].value("REC"), QString("2"));
-        QCOMPARE(lines[1].value("HARGA"), QString("2.5"));
-        QCOMPARE(lines[1].value("TOTAL"), QString("6.25"));
-        QCOMPARE(lines[2].value("REC"), QString("3"));
-        QCOMPARE(lines[2].value("KET"), QString());
-        QCOMPARE(notifier().shows, 1);
-        QCOMPARE(notifier().open, 0);
-        QVERIFY(notifier().toasts.isEmpty()); // the form shows its own success dialog
-    }
-
-    void editDeletesLinesThenRewrites_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("lineTable");
-        QTest::addColumn<QString>("headerEndpoint");
-        QTest::addColumn<QString>("lineEndpoint");
-        QTest::newRow("so") << "so"
-                            << "sod"
-                            << "edit_header_so"
-                            << "tambah_detail_so";
-        // the delivery note's edit endpoints have no "_jalan"
-        QTest::newRow("sj") << "sj"
-                            << "suratd"
-                            << "edit_header_surat"
-                            << "tambah_detail_surat";
-        QTest::newRow("jl") << "jl"
-                            << "juald"
-                            << "edit_header_jual"
-                            << "tambah_detail_jual";
-    }
-    void editDeletesLinesThenRewrites()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, lineTable);
-        QFETCH(QString, headerEndpoint);
-        QFETCH(QString, lineEndpoint);
-        KindUnderTest k = salesKind(kind);
-        fillForm(k, "X-1");
-
-        QVERIFY(await(k.edit()));
-
-        QCOMPARE(server->endpoints(),
-                 (QStringList{"hapus_detail", headerEndpoint} << times(3, lineEndpoint)));
-        QCOMPARE(server->requests("hapus_detail").first().form,
-                 (Form{{"no_bukti", "X-1"}, {"kolom", "NO_BUKTI"}, {"tabel", lineTable}}));
-        QCOMPARE(formKeys(server->requests(headerEndpoint).first().form), k.headerKeys);
-        QCOMPARE(formKeys(server->requests(lineEndpoint).first().form), k.lineKeys);
-        QCOMPARE(notifier().lastToast().title, QString("Success !"));
-        QCOMPARE(notifier().lastToast().message, QString("Berhasil mengedit data"));
-        QVERIFY(notifier().lastToast().success);
-        QCOMPARE(notifier().open, 0);
-    }
-
-    // a 500 on the third post: the user is told, the form stays, and the next
-    // "Simpan" runs the edit sequence for the same document
-    void failedThirdPostIsRepairedByNextSave_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QStringList>("repair");
-        QTest::newRow("so") << "so"
-                            << (QStringList{"hapus_detail", "edit_header_so"}
-                                << times(3, "tambah_detail_so"));
-        QTest::newRow("sj") << "sj"
-                            << (QStringList{"hapus_detail", "edit_header_surat"}
-                                << times(3, "tambah_detail_surat"));
-        QTest::newRow("jl") << "jl"
-                            << (QStringList{"hapus_detail", "edit_header_jual"}
-                                << times(3, "tambah_detail_jual"));
-    }
-    void failedThirdPostIsRepairedByNextSave()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QStringList, repair);
-        KindUnderTest k = salesKind(kind);
-        fillForm(k, "DOC-9");
-        server->once(k.kind->lineInsert, Answer());
-        server->once(k.kind->lineInsert, Answer::withStatus(500));
-
-        QVERIFY(!await(k.save()));
-        QCOMPARE(server->endpoints(), (QStringList{"check_nobukti", k.kind->headerInsert, k.kind->lineInsert,
-                                                   k.kind->lineInsert}));
-        QCOMPARE(notifier().lastToast().title, QString("Error"));
-        QVERIFY(notifier().lastToast().message.startsWith("Data belum tersimpan lengkap: "));
-        QVERIFY(!notifier().lastToast().success);
-        QCOMPARE(notifier().open, 0);
-        QCOMPARE(k.c->lines()->size(), 3);
-        QVERIFY(k.c->isStoredIncomplete());
-
-        server->clearRequests();
-        QVERIFY(await(k.save()));
-        QCOMPARE(server->endpoints(), repair);
-        QCOMPARE(server->requests("hapus_detail").first().value("no_bukti"), QString("DOC-9"));
-        QCOMPARE(server->requests(repair.at(1)).first().value("NO_BUKTI"), QString("DOC-9"));
-        QVERIFY(!k.c->isStoredIncomplete());
-    }
-
-    void refusedBeforeAnythingIsSent_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("role");
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<bool>("cart");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("so staff") << "so" << 3 << "SO-1" << true << "No Access"
-                                  << "";
-        QTest::newRow("sj no number, no cart") << "sj" << 1 << "" << false << "Peringatan !"
-                                               << "No. bukti wajib di isi !";
-        QTest::newRow("jl no cart") << "jl" << 1 << "JL-1" << false << "Peringatan !"
-                                    << "Belum ada detil Transaksi yang di input";
-        QTest::newRow("jl unreadable price") << "jl" << 1 << "JL-1" << true << "Peringatan !"
-                                             << "Format angka tidak valid";
-    }
-    void refusedBeforeAnythingIsSent()
-    {
-        QFETCH(QString, kind);
-        QFETCH(int, role);
-        QFETCH(QString, number);
-        QFETCH(bool, cart);
-        QFETCH(QString, title);
-        QFETCH(QString, message);
-        freshRun(role);
-        KindUnderTest k = salesKind(kind);
-        fillForm(k, number);
-        if (!cart)
-            k.c->lines()->clear();
-        if (message == "Format angka tidak valid")
-            k.c->lines()->setText(1, k.c->lines()->field("HARGA"), "dua ribu");
-        for (bool edit : {false, true}) {
-            notifier().clear();
-            QVERIFY(!await(edit ? k.edit() : k.save()));
-            QCOMPARE(notifier().toasts.size(), 1);
-            QCOMPARE(notifier().lastToast().title, title);
-            QCOMPARE(notifier().lastToast().message, message);
-            QVERIFY(!notifier().lastToast().success);
-            QCOMPARE(notifier().shows, 0);
-        }
-        QVERIFY(server->requests().isEmpty());
-    }
-
-    void takenNumberStopsTheSave()
-    {
-        KindUnderTest k = salesKind("jl");
-        fillForm(k, "JL2612BR-3");
-        server->on("check_nobukti", Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "JL2612BR-3"}}}));
-        QVERIFY(!await(k.save()));
-        QCOMPARE(server->endpoints(), QStringList{"check_nobukti"});
-        QCOMPARE(server->last("check_nobukti")->value("tabel"), QString("jual"));
-        QCOMPARE(notifier().lastToast().message, QString("No bukti 'JL2612BR-3' sudah ada"));
-        QCOMPARE(notifier().open, 0);
-    }
+    void init() { server = startScriptedRun(this); }
+    void cleanup() { endScriptedRun(server); }
 
     // an opened document: header texts, its date and due date each from its
     // own column, its stored period, its lines from its own line table
@@ -302,7 +38,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, lineTable);
         QFETCH(QString, reference);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "OLD");
         server->on("select_detail",
                    Answer::rows(Rows{goodsLine(4, "G4", "15000", "2"), goodsLine(5, "G5", 500.5, 4)}));
@@ -330,7 +66,7 @@ private slots:
         QVERIFY(k.c->isLoaded());
 
         QVERIFY(await(k.edit()));
-        const auto head = server->requests(k.kind->headerUpdate).first();
+        const auto head = server->requests(k.headerUpdate).first();
         QCOMPARE(head.value("TGL"), QString("2026-11-03"));
         QCOMPARE(head.value("JTEMPO"), QString("2026-12-20"));
         QCOMPARE(head.value("PER"), QString("10/2026"));
@@ -355,7 +91,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, source);
         QFETCH(QString, reference);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "DOC-1");
         server->on("select_detail",
                    Answer::rows(Rows{goodsLine(11, "A1", "1500", "2", "biru"), goodsLine(12, "A2", 100, 3)})
@@ -390,8 +126,8 @@ private slots:
         QVERIFY(k.c->isLoaded());
         server->clearRequests();
         QVERIFY(await(k.save()));
-        QCOMPARE(server->requests(k.kind->headerInsert).first().value("TGL"), QString("2026-12-10"));
-        QCOMPARE(server->requests(k.kind->lineInsert).first().value("TOTAL"), QString("3000.0"));
+        QCOMPARE(server->requests(k.headerInsert).first().value("TGL"), QString("2026-12-10"));
+        QCOMPARE(server->requests(k.lineInsert).first().value("TOTAL"), QString("3000.0"));
     }
 
     // a line that cannot be read leaves the cart as it was and says "Error"
@@ -412,7 +148,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QByteArray, reply);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "DOC-2");
         server->on("select_detail", Answer::raw(200, "application/json", reply));
         const Row picked = salesRow("PICK-5");
@@ -439,7 +175,7 @@ private slots:
     void laterImportWins()
     {
         QFETCH(QString, kind);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "DOC-3");
         server->on("select_detail", [](const FakeServer::Request &r) {
             const bool slow = r.value("cari") == "FIRST";
@@ -464,7 +200,7 @@ private slots:
 
     void importOfNoLinesLeavesNothingToSave()
     {
-        KindUnderTest k = salesKind("sj");
+        KindUnderTest k = kindUnderTest("sj");
         fillForm(k, "DOC-4");
         await(ctrl<SuratController>()->importDataFromSO(salesRow("SO-EMPTY")));
         QVERIFY(k.c->lines()->isEmpty());
@@ -473,37 +209,6 @@ private slots:
         QCOMPARE(notifier().lastToast().message, QString("Belum ada detil Transaksi yang di input"));
     }
 
-    // every role deletes, a posted document too
-    void deletes_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("role");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("result");
-        QTest::addColumn<QStringList>("sent");
-        QTest::newRow("so staff, posted") << "so" << 3 << 200 << true << QStringList{"hapus_so", "tampil_so"};
-        QTest::newRow("sj staff") << "sj" << 2 << 200 << true
-                                  << QStringList{"hapus_surat_jalan", "tampil_surat_jalan"};
-        QTest::newRow("jl manager, refused") << "jl" << 1 << 500 << false << QStringList{"hapus_jual"};
-    }
-    void deletes()
-    {
-        QFETCH(QString, kind);
-        QFETCH(int, role);
-        QFETCH(int, status);
-        QFETCH(bool, result);
-        QFETCH(QStringList, sent);
-        freshRun(role);
-        KindUnderTest k = salesKind(kind);
-        server->on(k.listEndpoint, Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "D-1"}, {"POSTED", 1}}}));
-        await(k.c->select_data());
-        server->clearRequests();
-        server->on(k.deleteEndpoint, Answer::withStatus(status));
-        QCOMPARE(await(k.remove("D-1")), result);
-        QCOMPARE(server->endpoints(), sent);
-        QCOMPARE(server->requests().first().form, (Form{{"no_bukti", "D-1"}}));
-        QVERIFY(!hasNoAccess());
-    }
     void registersListTheirRange_data()
     {
         QTest::addColumn<QString>("kind");
@@ -519,7 +224,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, endpoint);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         k.c->searchController->setText("maju & co");
         await(k.c->initData());
         QCOMPARE(server->requests(endpoint).first().form,
@@ -543,7 +248,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, endpoint);
-        KindUnderTest k = salesKind(kind);
+        KindUnderTest k = kindUnderTest(kind);
         server->on(k.listEndpoint, Answer::rows(Rows{salesRow("A"), salesRow("B")}));
         await(k.c->select_data());
         server->on(endpoint, Answer::rows(Rows{salesRow("C")}));

@@ -14,8 +14,11 @@ QString readFile(const QString &path)
         return QString();
     return QString::fromUtf8(f.readAll()).trimmed();
 }
-QString dir() { return qEnvironmentVariable("PEMBELIAN_TEST_MARIADB_DIR"); }
+QString dir()
+{
+    return qEnvironmentVariable("PEMBELIAN_TEST_MARIADB_DIR");
 }
+} // namespace
 
 namespace testdb {
 bool available(QString *why)
@@ -78,21 +81,22 @@ void recreateDatedTables(QSqlDatabase &db, const QStringList &tables)
 {
     for (const QString &t : tables) {
         exec(db, "DROP TABLE IF EXISTS `" + t + "`");
-        exec(db,
-             "CREATE TABLE `" + t + "` (NO_BUKTI VARCHAR(30) NOT NULL, TGL DATE, PRIMARY KEY (NO_BUKTI))");
+        exec(db, "CREATE TABLE `" + t +
+                     "` (NO_BUKTI VARCHAR(40) NOT NULL, TGL DATE, FLAG VARCHAR(4), PRIMARY KEY (NO_BUKTI))");
     }
 }
 
-QString addDatedRows(QSqlDatabase &db, const QString &table, const QString &month, int n)
+QString addDatedRows(QSqlDatabase &db, const QString &table, const QString &month, int n, const QString &flag)
 {
     for (int i = 1; i <= n; ++i) {
         QSqlQuery q(db);
-        q.prepare("INSERT INTO `" + table + "` (NO_BUKTI, TGL) VALUES (?, ?)");
-        q.addBindValue(QString("%1-%2-%3").arg(table, month).arg(i));
+        q.prepare("INSERT INTO `" + table + "` (NO_BUKTI, TGL, FLAG) VALUES (?, ?, ?)");
+        q.addBindValue(QString("%1-%2%3-%4").arg(table, flag, month).arg(i));
         q.addBindValue(QString("%1-%2").arg(month).arg(1 + i % 28, 2, 10, QChar('0')));
+        q.addBindValue(flag.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(flag));
         if (!q.exec())
             return q.lastError().text();
     }
     return QString();
 }
-}
+} // namespace testdb

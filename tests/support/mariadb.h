@@ -14,15 +14,26 @@ QSqlDatabase open(const QString &connectionName = QStringLiteral("testdb"));
 void exec(QSqlDatabase &db, const QString &sql);
 QStringList tables(QSqlDatabase &db);
 void dropAllTables(QSqlDatabase &db);
-// each table made anew with the two columns a month count reads: NO_BUKTI and TGL
+// each table made anew with the columns a month count reads: NO_BUKTI, TGL
+// and FLAG (the kind of a row where kinds share a table)
 void recreateDatedTables(QSqlDatabase &db, const QStringList &tables);
-// n rows of the table dated in the month ("yyyy-MM"); the error text, or empty
-QString addDatedRows(QSqlDatabase &db, const QString &table, const QString &month, int n);
-}
+// n rows of the table dated in the month ("yyyy-MM"), of one flag (empty:
+// none); the error text, or empty
+QString addDatedRows(QSqlDatabase &db, const QString &table, const QString &month, int n,
+                     const QString &flag = QString());
+} // namespace testdb
 
-#define REQUIRE_MARIADB()                                 \
-    do {                                                  \
-        QString why_;                                     \
-        if (!testdb::available(&why_))                    \
-            QFAIL(qPrintable(why_));                      \
+#define REQUIRE_MARIADB()                                                                                    \
+    do {                                                                                                     \
+        QString why_;                                                                                        \
+        if (!testdb::available(&why_))                                                                       \
+            QFAIL(qPrintable(why_));                                                                         \
+    } while (0)
+
+// the private MariaDB's connection on the test thread into db, or the test fails
+#define OPEN_TESTDB(db)                                                                                      \
+    do {                                                                                                     \
+        REQUIRE_MARIADB();                                                                                   \
+        db = testdb::open();                                                                                 \
+        QVERIFY(db.isOpen());                                                                                \
     } while (0)

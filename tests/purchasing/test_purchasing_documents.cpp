@@ -2,214 +2,21 @@
 // scripted REST server: what is posted, in which order, and what the user is told.
 #include "core/prefs.h"
 #include "core/settings.h"
-#include "purchasing_fixture.h"
+#include "support/document_kinds.h"
 
 #include <cmath>
 
 using Answer = FakeServer::Answer;
 
-class TestDocumentSave : public QObject
+class TestPurchasingDocuments : public QObject
 {
     Q_OBJECT
     FakeServer *server = nullptr;
     RecordingNotifier &notifier() { return TestEnv::get().notifier; }
 
-    // a document ready to save: number, supplier, a cart of three lines
-    void fillForm(KindUnderTest &k, const QString &number)
-    {
-        k.c->nobuktiController->setText(number);
-        k.c->setTgl(QDate(2026, 12, 10));
-        if (k.hasSupplier()) {
-            k.c->setJtempo(QDate(2027, 1, 9));
-            k.supplier("KODES")->setText("S01");
-            k.supplier("NAMAS")->setText("Toko & Sons");
-            k.supplier("ALAMAT")->setText("Jl. Merdeka 1");
-            k.supplier("KOTA")->setText("Bandung");
-        }
-        k.c->field("NOTES")->setText("catatan");
-        if (auto *bl = qobject_cast<BelibahanController *>(k.c))
-            bl->nopoController->setText("PO2612BH-1");
-        k.c->lines()->clear();
-        addLine(k.c, "B1", 1500, 3, QString("ket 1"));
-        addLine(k.c, "B2", 2.5, 2.5);
-        addLine(k.c, "B3", 10, 1);
-    }
-    QStringList writes() const
-    {
-        QStringList out = server->endpoints();
-        out.removeAll("check_nobukti");
-        return out;
-    }
-    QStringList lineEndpoints(const KindUnderTest &k, int n) const
-    {
-        QStringList out;
-        for (int i = 0; i < n; ++i)
-            out << k.kind->lineInsert;
-        return out;
-    }
-
 private slots:
-    void init()
-    {
-        server = new FakeServer(this);
-        server->useForClient();
-        prefs::setValue("periode", "11/2026");
-        freshRun();
-    }
-    void cleanup()
-    {
-        delete server;
-        server = nullptr;
-        prefs::remove("periode");
-    }
-
-    void newDocumentPostsHeaderThenLines_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QStringList>("header");
-        QTest::addColumn<QStringList>("firstLine");
-        QTest::newRow("po") << "po"
-                            << QStringList{"PO2612BH-7",  "2026-12-10",    "2027-01-09", "11/2026", "S01",
-                                           "Toko & Sons", "Jl. Merdeka 1", "Bandung",    "catatan", "6.5",
-                                           "4516.25",     "4516.25",       "budi",       "PO"}
-                            << QStringList{"1",      "PO2612BH-7", "B1",     "Nama B1", "KG",     "ket 1",
-                                           "1500.0", "3.0",        "4500.0", "PO",      "11/2026"};
-        QTest::newRow("tr") << "tr" << QStringList{"PO2612BH-7", "2026-12-10", "catatan", "6.5",
-                                                   "11/2026",    "budi",       "TR"}
-                            << QStringList{"1",   "PO2612BH-7", "B1",      "Nama B1", "ket 1",
-                                           "3.0", "KG",         "11/2026", "TR"};
-        QTest::newRow("bl") << "bl" << QStringList{"PO2612BH-7", "2026-12-10", "2027-01-09",  "11/2026",
-                                                   "PO2612BH-1", "S01",        "Toko & Sons", "Jl. Merdeka 1",
-                                                   "Bandung",    "catatan",    "6.5",         "4516.25",
-                                                   "4516.25",    "budi",       "BL"}
-                            << QStringList{"1",      "PO2612BH-7", "B1",     "Nama B1", "KG",     "ket 1",
-                                           "1500.0", "3.0",        "4500.0", "BL",      "11/2026"};
-    }
-    void newDocumentPostsHeaderThenLines()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QStringList, header);
-        QFETCH(QStringList, firstLine);
-        KindUnderTest k = kindUnderTest(kind);
-        fillForm(k, "PO2612BH-7");
-
-        QVERIFY(await(k.save()));
-
-        QCOMPARE(server->endpoints(),
-                 QStringList{"check_nobukti"} << k.kind->headerInsert << lineEndpoints(k, 3));
-        const auto check = server->requests("check_nobukti").first().form;
-        QCOMPARE(check,
-                 (Form{{"cari", "PO2612BH-7"}, {"kolom", "NO_BUKTI"}, {"tabel", k.kind->headerTable}}));
-        const Form head = server->requests(k.kind->headerInsert).first().form;
-        QCOMPARE(formKeys(head), k.headerKeys);
-        QStringList values;
-        for (const auto &p : head)
-            values << p.second;
-        QCOMPARE(values, header);
-
-        const auto lines = server->requests(k.kind->lineInsert);
-        QCOMPARE(formKeys(lines[0].form), k.lineKeys);
-        QStringList first;
-        for (const auto &p : lines[0].form)
-            first << p.second;
-        QCOMPARE(first, firstLine);
-        // REC counts from 1; an absent note goes as the empty text
-        QCOMPARE(lines[1].value("REC"), QString("2"));
-        QCOMPARE(lines[2].value("REC"), QString("3"));
-        QCOMPARE(lines[1].value("KET"), QString());
-        QCOMPARE(lines[1].value("QTY"), QString("2.5"));
-        QCOMPARE(notifier().shows, 1);
-        QCOMPARE(notifier().open, 0);
-        QVERIFY(notifier().toasts.isEmpty()); // the form shows its own success dialog
-    }
-
-    void editDeletesLinesThenRewrites_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("po") << "po";
-        QTest::newRow("tr") << "tr";
-        QTest::newRow("bl") << "bl";
-    }
-    void editDeletesLinesThenRewrites()
-    {
-        QFETCH(QString, kind);
-        KindUnderTest k = kindUnderTest(kind);
-        fillForm(k, "X-1");
-
-        QVERIFY(await(k.edit()));
-
-        QCOMPARE(server->endpoints(),
-                 QStringList{"hapus_detail"} << k.kind->headerUpdate << lineEndpoints(k, 3));
-        QCOMPARE(server->requests("hapus_detail").first().form,
-                 (Form{{"no_bukti", "X-1"}, {"kolom", "NO_BUKTI"}, {"tabel", k.kind->detailTable}}));
-        QCOMPARE(formKeys(server->requests(k.kind->headerUpdate).first().form), k.headerKeys);
-        QCOMPARE(formKeys(server->requests(k.kind->lineInsert).first().form), k.updateLineKeys);
-        QCOMPARE(notifier().lastToast().title, QString("Success !"));
-        QCOMPARE(notifier().lastToast().message, QString("Berhasil mengedit data"));
-        QVERIFY(notifier().lastToast().success);
-        QCOMPARE(notifier().open, 0);
-    }
-
-    void refusedBeforeAnythingIsSent_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("role");
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<bool>("cart");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("po no number, no cart") << "po" << 1 << "" << false << "Peringatan !"
-                                               << "No. bukti wajib di isi !";
-        QTest::newRow("tr no cart") << "tr" << 1 << "TR-1" << false << "Peringatan !"
-                                    << "Belum ada detil Transaksi yang di input";
-        QTest::newRow("bl staff") << "bl" << 2 << "BL-1" << true << "No Access"
-                                  << "";
-        QTest::newRow("po no login") << "po" << 0 << "PO-1" << true << "No Access"
-                                     << "";
-        QTest::newRow("tr unreadable quantity") << "tr" << 1 << "TR-1" << true << "Peringatan !"
-                                                << "Format angka tidak valid";
-    }
-    void refusedBeforeAnythingIsSent()
-    {
-        QFETCH(QString, kind);
-        QFETCH(int, role);
-        QFETCH(QString, number);
-        QFETCH(bool, cart);
-        QFETCH(QString, title);
-        QFETCH(QString, message);
-        freshRun(role);
-        if (role == 0)
-            ctrl<LoginController>()->role_staff.reset();
-        KindUnderTest k = kindUnderTest(kind);
-        fillForm(k, number);
-        if (!cart)
-            k.c->lines()->clear();
-        if (message == "Format angka tidak valid")
-            k.c->lines()->setText(1, k.c->lines()->field("QTY"), "dua");
-        for (bool edit : {false, true}) {
-            notifier().clear();
-            QVERIFY(!await(edit ? k.edit() : k.save()));
-            QCOMPARE(notifier().toasts.size(), 1);
-            QCOMPARE(notifier().lastToast().title, title);
-            QCOMPARE(notifier().lastToast().message, message);
-            QVERIFY(!notifier().lastToast().success);
-            QCOMPARE(notifier().shows, 0);
-        }
-        QVERIFY(server->requests().isEmpty());
-    }
-
-    void takenNumberStopsTheSave()
-    {
-        KindUnderTest k = kindUnderTest("po");
-        fillForm(k, "PO2612BH-3");
-        server->on("check_nobukti", Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "PO2612BH-3"}}}));
-        QVERIFY(!await(k.save()));
-        QCOMPARE(server->endpoints(), QStringList{"check_nobukti"});
-        QCOMPARE(notifier().lastToast().title, QString("Peringatan !"));
-        QCOMPARE(notifier().lastToast().message, QString("No bukti 'PO2612BH-3' sudah ada"));
-        QCOMPARE(notifier().open, 0);
-        QCOMPARE(k.c->lines()->size(), 3);
-    }
+    void init() { server = startScriptedRun(this); }
+    void cleanup() { endScriptedRun(server); }
 
     void failingNumberTestClosesOverlay()
     {
@@ -224,66 +31,11 @@ private slots:
         QVERIFY(!notifier().lastToast().success);
     }
 
-    // A post that fails part-way tells the user, keeps the form, and the next
-    // "Simpan" brings the same document to a whole state.
-    void failurePartWayIsRepairedByNextSave_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("edit");
-        QTest::addColumn<int>("failAt"); // position of the failing write post
-        QTest::addColumn<bool>("partial");
-        QTest::newRow("po third post") << "po" << false << 2 << true;
-        QTest::newRow("tr third post") << "tr" << false << 2 << true;
-        QTest::newRow("bl third post") << "bl" << false << 2 << true;
-        QTest::newRow("po header refused") << "po" << false << 0 << false;
-        QTest::newRow("bl edit header after delete") << "bl" << true << 1 << true;
-        QTest::newRow("tr edit delete refused") << "tr" << true << 0 << false;
-    }
-    void failurePartWayIsRepairedByNextSave()
-    {
-        QFETCH(QString, kind);
-        QFETCH(bool, edit);
-        QFETCH(int, failAt);
-        QFETCH(bool, partial);
-        KindUnderTest k = kindUnderTest(kind);
-        fillForm(k, "DOC-9");
-        int seen = 0;
-        const auto failOnce = [&](const FakeServer::Request &) {
-            return seen++ == failAt ? Answer::withStatus(500) : Answer();
-        };
-        for (const QString &ep :
-             {k.kind->headerInsert, k.kind->lineInsert, k.kind->headerUpdate, QString("hapus_detail")})
-            server->on(ep, failOnce);
-
-        QVERIFY(!await(edit ? k.edit() : k.save()));
-        const QStringList sent = writes();
-        QCOMPARE(sent.size(), failAt + 1); // nothing after the failed post
-        QCOMPARE(notifier().lastToast().title, QString("Error"));
-        QCOMPARE(notifier().lastToast().message.startsWith("Data belum tersimpan lengkap: "), partial);
-        QVERIFY(!notifier().lastToast().message.isEmpty());
-        QCOMPARE(notifier().open, 0);
-        QCOMPARE(k.c->lines()->size(), 3);
-        QCOMPARE(k.c->nobuktiController->text(), QString("DOC-9"));
-        QCOMPARE(k.c->isStoredIncomplete(), partial && !edit);
-
-        server->clearRequests();
-        notifier().clear();
-        QVERIFY(await(edit ? k.edit() : k.save()));
-        QStringList expected;
-        if (edit || partial)
-            expected << "hapus_detail" << k.kind->headerUpdate;
-        else
-            expected << "check_nobukti" << k.kind->headerInsert;
-        expected << lineEndpoints(k, 3);
-        QCOMPARE(server->endpoints(), expected);
-        QVERIFY(!k.c->isStoredIncomplete());
-    }
-
     void newFormForgetsTheIncompleteDocument()
     {
         KindUnderTest k = kindUnderTest("po");
         fillForm(k, "DOC-1");
-        server->once(k.kind->lineInsert, Answer::withStatus(500));
+        server->once(k.lineInsert, Answer::withStatus(500));
         QVERIFY(!await(k.save()));
         QVERIFY(k.c->isStoredIncomplete());
         // the repair goes to the stored document, whatever the number field was changed to
@@ -292,13 +44,13 @@ private slots:
         QVERIFY(await(k.save()));
         QCOMPARE(server->endpoints().first(), QString("hapus_detail"));
         QCOMPARE(server->requests("hapus_detail").first().value("no_bukti"), QString("DOC-1"));
-        QCOMPARE(server->requests(k.kind->headerUpdate).first().value("NO_BUKTI"), QString("DOC-1"));
+        QCOMPARE(server->requests(k.headerUpdate).first().value("NO_BUKTI"), QString("DOC-1"));
         QCOMPARE(k.c->nobuktiController->text(), QString("DOC-1"));
         QVERIFY(!k.c->isStoredIncomplete());
         // once whole, another number is a new document again
         k.c->nobuktiController->setText("DOC-3");
         server->clearRequests();
-        server->once(k.kind->lineInsert, Answer::withStatus(500));
+        server->once(k.lineInsert, Answer::withStatus(500));
         QVERIFY(!await(k.save()));
         QCOMPARE(server->endpoints().first(), QString("check_nobukti"));
         QVERIFY(k.c->isStoredIncomplete());
@@ -350,7 +102,7 @@ private slots:
         await(std::move(opening));
 
         QCOMPARE(server->requests("select_detail").first().form,
-                 (Form{{"cari", "DOC-5"}, {"kolom", "NO_BUKTI"}, {"tabel", k.kind->detailTable}}));
+                 (Form{{"cari", "DOC-5"}, {"kolom", "NO_BUKTI"}, {"tabel", k.detailTable}}));
         if (lines < 0) {
             QVERIFY(k.c->lines()->isEmpty());
             QVERIFY(!k.c->isLoaded());
@@ -447,7 +199,7 @@ private slots:
             QCOMPARE(bl->nopoController->text(), QString("PO-7"));
 
         QVERIFY(await(k.edit()));
-        const auto head = server->requests(k.kind->headerUpdate).first();
+        const auto head = server->requests(k.headerUpdate).first();
         QCOMPARE(head.value("NO_BUKTI"), QString("DOC-1"));
         QCOMPARE(head.value("TGL"), sentTgl);
         if (k.hasSupplier())
@@ -455,7 +207,7 @@ private slots:
         else
             QVERIFY(!head.has("JTEMPO"));
         QCOMPARE(head.value("PER"), sentPer);
-        QCOMPARE(server->requests(k.kind->lineInsert).first().value("PER"), sentPer);
+        QCOMPARE(server->requests(k.lineInsert).first().value("PER"), sentPer);
     }
 
     void unreadableDocumentDateBlocksTheEdit()
@@ -568,51 +320,6 @@ private slots:
         QVERIFY(!await(c->editBelibahan()));
         QCOMPARE(notifier().lastToast().message, QString("Data belum selesai dimuat"));
         QVERIFY(server->requests().isEmpty());
-    }
-
-    void deletes_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("role");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("posted");
-        QTest::addColumn<bool>("result");
-        QTest::addColumn<QStringList>("sent");
-        QTest::newRow("po staff may delete")
-            << "po" << 2 << 200 << false << true << QStringList{"hapus_po_bahan", "tampil_po_bahan"};
-        QTest::newRow("po refused") << "po" << 1 << 500 << false << false << QStringList{"hapus_po_bahan"};
-        QTest::newRow("bl") << "bl" << 3 << 200 << false << true
-                            << QStringList{"hapus_beli_bahan", "tampil_beli_bahan"};
-        QTest::newRow("tr manager") << "tr" << 1 << 200 << false << true
-                                    << QStringList{"hapus_terimabhn", "tampil_terimabahan"};
-        QTest::newRow("tr staff") << "tr" << 2 << 200 << false << false << QStringList{};
-        QTest::newRow("tr posted") << "tr" << 1 << 200 << true << false << QStringList{};
-    }
-    void deletes()
-    {
-        QFETCH(QString, kind);
-        QFETCH(int, role);
-        QFETCH(int, status);
-        QFETCH(bool, posted);
-        QFETCH(bool, result);
-        QFETCH(QStringList, sent);
-        freshRun(role);
-        KindUnderTest k = kindUnderTest(kind);
-        server->on(k.listEndpoint,
-                   Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "D-1"}, {"POSTED", posted ? 1 : 0}}}));
-        await(k.c->select_data());
-        server->clearRequests();
-        server->on(k.deleteEndpoint, Answer::withStatus(status));
-        QCOMPARE(await(k.remove("D-1")), result);
-        QCOMPARE(server->endpoints(), sent);
-        if (!sent.isEmpty()) {
-            Form expected{{"no_bukti", "D-1"}};
-            if (kind == "bl")
-                expected.append({QString("posted"), QString()});
-            QCOMPARE(server->requests().first().form, expected);
-        }
-        if (kind == "tr" && role != 1)
-            QCOMPARE(notifier().lastToast().title, QString("No Access"));
     }
 
     void registerOpensOnToday()
@@ -752,5 +459,5 @@ private slots:
     }
 };
 
-PEMBELIAN_TEST_MAIN(TestDocumentSave)
-#include "test_document_save.moc"
+PEMBELIAN_TEST_MAIN(TestPurchasingDocuments)
+#include "test_purchasing_documents.moc"

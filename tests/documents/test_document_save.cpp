@@ -1,0 +1,456 @@
+// Saving, editing and deleting a document of every item and journal kind
+// against the scripted REST server: what is posted, in which order, and what
+// the user is told.
+#include "core/prefs.h"
+#include "support/document_kinds.h"
+
+using Answer = FakeServer::Answer;
+
+class TestDocumentSave : public QObject
+{
+    Q_OBJECT
+    FakeServer *server = nullptr;
+    RecordingNotifier &notifier() { return TestEnv::get().notifier; }
+
+    QStringList writes() const
+    {
+        QStringList out = server->endpoints();
+        out.removeAll("check_nobukti");
+        return out;
+    }
+    static QStringList times(int n, const QString &endpoint)
+    {
+        QStringList out;
+        for (int i = 0; i < n; ++i)
+            out << endpoint;
+        return out;
+    }
+    bool hasNoAccess()
+    {
+        for (const auto &t : notifier().toasts)
+            if (t.title == "No Access")
+                return true;
+        return false;
+    }
+    static QStringList allKinds() { return purchasingKinds() + salesKinds() + journalKinds(); }
+
+private slots:
+    void init() { server = startScriptedRun(this); }
+    void cleanup() { endScriptedRun(server); }
+
+    // more: further values of the lines as "line:KEY=value"
+    void newDocumentPostsHeaderThenLines_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QStringList>("firstLine");
+        QTest::addColumn<QStringList>("more");
+        const QStringList supplier{"S01", "Toko & Sons", "Jl. Merdeka 1", "Bandung", "catatan"};
+        const QStringList totals{"6.5", "4516.25", "4516.25", "budi"};
+        const QStringList material{"1", "DOC-7", "B1", "Nama B1", "KG", "ket 1", "1500.0", "3.0", "4500.0"};
+        // REC counts from 1; an absent note goes as the empty text
+        const QStringList recs{"1:REC=2", "2:REC=3"};
+        const QStringList purchase = recs + QStringList{"1:KET=", "1:QTY=2.5"};
+        QTest::newRow("po")
+            << "po"
+            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026"} + supplier + totals << "PO")
+            << (QStringList(material) << "PO"
+                                      << "11/2026")
+            << purchase;
+        QTest::newRow("tr") << "tr"
+                            << QStringList{"DOC-7", "2026-12-10", "catatan", "6.5", "11/2026", "budi", "TR"}
+                            << QStringList{"1",   "DOC-7", "B1",      "Nama B1", "ket 1",
+                                           "3.0", "KG",    "11/2026", "TR"}
+                            << purchase;
+        QTest::newRow("bl")
+            << "bl"
+            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "PO2612BH-1"} + supplier + totals
+                << "BL")
+            << (QStringList(material) << "BL"
+                                      << "11/2026")
+            << purchase;
+        const QStringList customer{"C01", "Toko & Sons + Co", "Jl. Merdeka 1", "Bandung", ""};
+        const QStringList sale = recs + QStringList{"1:HARGA=2.5", "1:TOTAL=6.25", "2:KET="};
+        const QStringList goods{"1", "DOC-7", "G1", "Barang G1", "pcs", "ket 1", "1500.0", "3.0", "4500.0"};
+        QTest::newRow("so")
+            << "so"
+            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026"} + customer + totals << "SO")
+            << (QStringList(goods) << "SO"
+                                   << "11/2026")
+            << sale;
+        QTest::newRow("sj")
+            << "sj"
+            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "SO2612BRG-1"} + customer + totals
+                << "SJ")
+            << (QStringList(goods) << "SJ"
+                                   << "11/2026")
+            << sale;
+        // the sale's net amount is its total
+        QTest::newRow("jl")
+            << "jl"
+            << (QStringList{"DOC-7", "2026-12-10", "2027-01-09", "11/2026", "SJ2612BR-1"} + customer + totals
+                << "JL")
+            << (QStringList(goods) << "JL"
+                                   << "11/2026")
+            << sale;
+        // the account had no description
+        QTest::newRow("memo") << "memo" << QStringList{"DOC-7",  "2026-12-10", "catatan", "1500.0",
+                                                       "1500.0", "11/2026",    "budi",    "M"}
+                              << QStringList{"1",         "DOC-7",  "11/2026", "1101", "Akun 1101",
+                                             "kas kecil", "1500.0", "0.0",     "M"}
+                              << recs + QStringList{"1:KREDIT=1000.0", "2:URAIAN="};
+        const QStringList stockHeader{"DOC-7", "2026-12-10", "catatan", "6.5", "11/2026", "budi"};
+        const QStringList counted{"1",  "DOC-7", "B1",   "Nama B1", "3.0",
+                                  "KG", "10.0",  "13.0", "11/2026", "KA"};
+        QTest::newRow("ka") << "ka" << (QStringList(stockHeader) << "KA") << counted
+                            << recs + QStringList{"1:QTY=2.5"};
+        QTest::newRow("kb") << "kb" << (QStringList(stockHeader) << "KA") << counted
+                            << recs + QStringList{"1:QTY=2.5"};
+        QTest::newRow("pk") << "pk" << (QStringList(stockHeader) << "PK")
+                            << QStringList{"1",   "DOC-7", "B1",      "Nama B1", "ket 1",
+                                           "3.0", "KG",    "11/2026", "PK"}
+                            << recs + QStringList{"1:QTY=2.5"};
+    }
+    void newDocumentPostsHeaderThenLines()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, header);
+        QFETCH(QStringList, firstLine);
+        QFETCH(QStringList, more);
+        const KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, "DOC-7");
+
+        QVERIFY(await(k.save()));
+
+        // a three-line document: the number test, then four posts
+        QCOMPARE(server->endpoints(),
+                 QStringList{"check_nobukti"} << k.headerInsert << times(3, k.lineInsert));
+        QCOMPARE(server->requests("check_nobukti").first().form,
+                 (Form{{"cari", "DOC-7"}, {"kolom", "NO_BUKTI"}, {"tabel", k.headerTable}}));
+        const auto head = server->requests(k.headerInsert).first();
+        QCOMPARE(formKeys(head.form), k.headerKeys);
+        QCOMPARE(formValues(head.form), header);
+        // sent as typed: "&" and "+" reach the server as themselves
+        if (salesKinds().contains(kind))
+            QVERIFY(head.body.contains("Toko%20%26%20Sons%20%2B%20Co") ||
+                    head.body.contains("Toko+%26+Sons+%2B+Co"));
+
+        const auto lines = server->requests(k.lineInsert);
+        QCOMPARE(formKeys(lines[0].form), k.lineKeys);
+        QCOMPARE(formValues(lines[0].form), firstLine);
+        for (const QString &m : more) {
+            const int line = m.section(':', 0, 0).toInt();
+            const QString pair = m.section(':', 1);
+            QCOMPARE(lines[line].value(pair.section('=', 0, 0)), pair.section('=', 1));
+        }
+        QCOMPARE(notifier().shows, 1);
+        QCOMPARE(notifier().open, 0);
+        QVERIFY(notifier().toasts.isEmpty()); // the form shows its own success dialog
+    }
+
+    // firstLine: the first line as the edit sends it (empty: its keys only)
+    void editDeletesLinesThenRewrites_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("firstLine");
+        for (const QString &kind : purchasingKinds() + salesKinds())
+            QTest::newRow(qPrintable(kind)) << kind << QStringList();
+        QTest::newRow("memo") << "memo" << QStringList{"1",         "X-1",    "11/2026", "1101", "Akun 1101",
+                                                       "kas kecil", "1500.0", "0.0",     "M"};
+        const QStringList counted{"1", "X-1", "B1", "Nama B1", "3.0", "KG", "10.0", "13.0", "11/2026", "KA"};
+        QTest::newRow("ka") << "ka" << counted;
+        QTest::newRow("kb") << "kb" << counted;
+        QTest::newRow("pk quantity before note")
+            << "pk" << QStringList{"1", "X-1", "B1", "Nama B1", "3.0", "ket 1", "KG", "11/2026", "PK"};
+    }
+    void editDeletesLinesThenRewrites()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, firstLine);
+        const KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, "X-1");
+
+        QVERIFY(await(k.edit()));
+
+        QCOMPARE(server->endpoints(),
+                 QStringList{"hapus_detail"} << k.headerUpdate << times(3, k.lineInsertOnUpdate));
+        QCOMPARE(server->requests("hapus_detail").first().form,
+                 (Form{{"no_bukti", "X-1"}, {"kolom", "NO_BUKTI"}, {"tabel", k.detailTable}}));
+        QCOMPARE(formKeys(server->requests(k.headerUpdate).first().form), k.headerKeys);
+        const Form line = server->requests(k.lineInsertOnUpdate).first().form;
+        QCOMPARE(formKeys(line), k.updateLineKeys);
+        if (!firstLine.isEmpty())
+            QCOMPARE(formValues(line), firstLine);
+        QCOMPARE(notifier().lastToast().title, QString("Success !"));
+        QCOMPARE(notifier().lastToast().message, QString("Berhasil mengedit data"));
+        QVERIFY(notifier().lastToast().success);
+        QCOMPARE(notifier().open, 0);
+    }
+
+    void refusedBeforeAnythingIsSent_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("role"); // -1: nobody logged in
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("spoil"); // what is done to the filled form
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        const QString warning = "Peringatan !";
+        const QString noNumber = "No. bukti wajib di isi !";
+        const QString noLines = "Belum ada detil Transaksi yang di input";
+        const QString unreadable = "Format angka tidak valid";
+        const QString unbalanced = "Total debet dan kredit tidak seimbang";
+        QTest::newRow("po no number, no lines") << "po" << 1 << ""
+                                                << "no lines" << warning << noNumber;
+        QTest::newRow("tr no lines") << "tr" << 1 << "TR-1"
+                                     << "no lines" << warning << noLines;
+        QTest::newRow("bl staff") << "bl" << 2 << "BL-1"
+                                  << ""
+                                  << "No Access"
+                                  << "";
+        QTest::newRow("po no login") << "po" << -1 << "PO-1"
+                                     << ""
+                                     << "No Access"
+                                     << "";
+        QTest::newRow("tr unreadable quantity") << "tr" << 1 << "TR-1"
+                                                << "QTY=dua" << warning << unreadable;
+        QTest::newRow("so staff") << "so" << 3 << "SO-1"
+                                  << ""
+                                  << "No Access"
+                                  << "";
+        QTest::newRow("sj no number, no lines") << "sj" << 1 << ""
+                                                << "no lines" << warning << noNumber;
+        QTest::newRow("jl no lines") << "jl" << 1 << "JL-1"
+                                     << "no lines" << warning << noLines;
+        QTest::newRow("jl unreadable price") << "jl" << 1 << "JL-1"
+                                             << "HARGA=dua ribu" << warning << unreadable;
+        QTest::newRow("memo no number, no lines") << "memo" << 1 << ""
+                                                  << "no lines" << warning << noNumber;
+        QTest::newRow("ka no lines") << "ka" << 1 << "KA-1"
+                                     << "no lines" << warning << noLines;
+        QTest::newRow("kb staff") << "kb" << 2 << "KA-1"
+                                  << ""
+                                  << "No Access"
+                                  << "";
+        QTest::newRow("pk unreadable quantity") << "pk" << 1 << "PK-1"
+                                                << "QTY=dua" << warning << unreadable;
+        QTest::newRow("ka unreadable counted stock") << "ka" << 1 << "KA-1"
+                                                     << "FISIK=1..2" << warning << unreadable;
+        QTest::newRow("memo unreadable debit") << "memo" << 1 << "MEMO-1"
+                                               << "DEBET=Rp 1.5x" << warning << unreadable;
+        QTest::newRow("memo debit above credit") << "memo" << 1 << "MEMO-1"
+                                                 << "DEBET=Rp 1.501" << warning << unbalanced;
+        QTest::newRow("memo credit above debit by a cent") << "memo" << 1 << "MEMO-1"
+                                                           << "KREDIT=Rp 1.000,01" << warning << unbalanced;
+        QTest::newRow("memo unbalanced by a staff") << "memo" << 3 << "MEMO-1"
+                                                    << "DEBET=Rp 1"
+                                                    << "No Access"
+                                                    << "";
+    }
+    void refusedBeforeAnythingIsSent()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, role);
+        QFETCH(QString, number);
+        QFETCH(QString, spoil);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        freshRun(qMax(role, 0));
+        if (role < 0)
+            ctrl<LoginController>()->role_staff.reset();
+        const KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, number);
+        if (spoil == "no lines") {
+            k.c->lines()->clear();
+        } else if (!spoil.isEmpty()) {
+            // a cell of the second line typed as the form types it
+            const QString field = spoil.section('=', 0, 0);
+            k.c->lines()->setText(1, k.c->lines()->field(field), spoil.section('=', 1));
+        }
+        for (bool edit : {false, true}) {
+            notifier().clear();
+            QVERIFY(!await(edit ? k.edit() : k.save()));
+            QCOMPARE(notifier().toasts.size(), 1);
+            QCOMPARE(notifier().lastToast().title, title);
+            QCOMPARE(notifier().lastToast().message, message);
+            QVERIFY(!notifier().lastToast().success);
+            QCOMPARE(notifier().shows, 0);
+        }
+        QVERIFY(server->requests().isEmpty());
+        QCOMPARE(k.c->lines()->size(), spoil == "no lines" ? 0 : 3);
+    }
+
+    void takenNumberStopsTheSave_data() { kindRows(allKinds()); }
+    void takenNumberStopsTheSave()
+    {
+        QFETCH(QString, kind);
+        const KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, "DOC-3");
+        server->on("check_nobukti", Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "DOC-3"}}}));
+        QVERIFY(!await(k.save()));
+        QCOMPARE(server->endpoints(), QStringList{"check_nobukti"});
+        QCOMPARE(server->last("check_nobukti")->value("tabel"), k.headerTable);
+        QCOMPARE(notifier().lastToast().title, QString("Peringatan !"));
+        QCOMPARE(notifier().lastToast().message, QString("No bukti 'DOC-3' sudah ada"));
+        QCOMPARE(notifier().open, 0);
+        QCOMPARE(k.c->lines()->size(), 3);
+    }
+
+    // A post that fails part-way tells the user, keeps the form, and the next
+    // "Simpan" brings the same document to a whole state.
+    void failurePartWayIsRepairedByNextSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<int>("failAt"); // position of the failing write post
+        QTest::addColumn<bool>("partial");
+        for (const QString &kind : purchasingKinds() + salesKinds() + QStringList{"memo"})
+            QTest::newRow(qPrintable(kind + " third post")) << kind << false << 2 << true;
+        QTest::newRow("po header refused") << "po" << false << 0 << false;
+        QTest::newRow("bl edit header after delete") << "bl" << true << 1 << true;
+        QTest::newRow("tr edit delete refused") << "tr" << true << 0 << false;
+        QTest::newRow("pk second post") << "pk" << false << 1 << true;
+        QTest::newRow("ka header refused") << "ka" << false << 0 << false;
+        QTest::newRow("kb edit header after delete") << "kb" << true << 1 << true;
+        QTest::newRow("memo edit last line") << "memo" << true << 4 << true;
+    }
+    void failurePartWayIsRepairedByNextSave()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, edit);
+        QFETCH(int, failAt);
+        QFETCH(bool, partial);
+        const KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, "DOC-9");
+        int seen = 0;
+        const auto failOnce = [&](const FakeServer::Request &) {
+            return seen++ == failAt ? Answer::withStatus(500) : Answer();
+        };
+        for (const QString &ep :
+             {k.headerInsert, k.lineInsert, k.headerUpdate, k.lineInsertOnUpdate, QString("hapus_detail")})
+            server->on(ep, failOnce);
+
+        QVERIFY(!await(edit ? k.edit() : k.save()));
+        // nothing after the failed post
+        const QStringList sequence = edit ? QStringList{"hapus_detail", k.headerUpdate}
+                                                << times(3, k.lineInsertOnUpdate)
+                                          : QStringList{k.headerInsert} << times(3, k.lineInsert);
+        QCOMPARE(writes(), sequence.mid(0, failAt + 1));
+        if (!edit)
+            QCOMPARE(server->endpoints().first(), QString("check_nobukti"));
+        QCOMPARE(notifier().lastToast().title, QString("Error"));
+        QCOMPARE(notifier().lastToast().message.startsWith("Data belum tersimpan lengkap: "), partial);
+        QVERIFY(!notifier().lastToast().message.isEmpty());
+        QVERIFY(!notifier().lastToast().success);
+        QCOMPARE(notifier().open, 0);
+        QCOMPARE(k.c->lines()->size(), 3);
+        QCOMPARE(k.c->nobuktiController->text(), QString("DOC-9"));
+        QCOMPARE(k.c->isStoredIncomplete(), partial && !edit);
+
+        server->clearRequests();
+        notifier().clear();
+        QVERIFY(await(edit ? k.edit() : k.save()));
+        QStringList expected;
+        if (edit || partial)
+            expected << "hapus_detail" << k.headerUpdate << times(3, k.lineInsertOnUpdate);
+        else
+            expected << "check_nobukti" << k.headerInsert << times(3, k.lineInsert);
+        QCOMPARE(server->endpoints(), expected);
+        if (edit || partial) {
+            // the repair goes to the same document
+            QCOMPARE(server->requests("hapus_detail").first().value("no_bukti"), QString("DOC-9"));
+            QCOMPARE(server->requests(k.headerUpdate).first().value("NO_BUKTI"), QString("DOC-9"));
+        }
+        QVERIFY(!k.c->isStoredIncomplete());
+    }
+
+    // sent: the requests after the register is loaded; form: what the delete
+    // posts beyond the number; kept: whether the register row is kept from
+    // deletion (-1: not asked); toast: the last toast's title (null: no
+    // "No Access" toast at all)
+    void deletes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QJsonValue>("posted");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("toast");
+        const QJsonValue no(0);
+        const QJsonValue yes(1);
+        const QString any;      // null
+        const QString none(""); // no toast
+        QTest::newRow("po staff may delete") << "po" << 2 << 200 << no << true
+                                             << QStringList{"hapus_po_bahan", "tampil_po_bahan"} << -1 << any;
+        QTest::newRow("po refused") << "po" << 1 << 500 << no << false << QStringList{"hapus_po_bahan"} << -1
+                                    << any;
+        // a purchase's delete also says it is not posted
+        QTest::newRow("bl") << "bl" << 3 << 200 << no << true
+                            << QStringList{"hapus_beli_bahan", "tampil_beli_bahan"} << -1 << any;
+        QTest::newRow("tr manager") << "tr" << 1 << 200 << no << true
+                                    << QStringList{"hapus_terimabhn", "tampil_terimabahan"} << -1 << any;
+        QTest::newRow("tr staff") << "tr" << 2 << 200 << no << false << QStringList{} << -1 << "No Access";
+        QTest::newRow("tr posted") << "tr" << 1 << 200 << yes << false << QStringList{} << -1 << any;
+        QTest::newRow("so staff, posted")
+            << "so" << 3 << 200 << yes << true << QStringList{"hapus_so", "tampil_so"} << -1 << any;
+        QTest::newRow("sj staff") << "sj" << 2 << 200 << yes << true
+                                  << QStringList{"hapus_surat_jalan", "tampil_surat_jalan"} << -1 << any;
+        QTest::newRow("jl manager, refused")
+            << "jl" << 1 << 500 << yes << false << QStringList{"hapus_jual"} << -1 << any;
+        QTest::newRow("memo manager")
+            << "memo" << 1 << 200 << no << true << QStringList{"hapus_memo", "tampil_memo"} << 0 << none;
+        QTest::newRow("memo staff") << "memo" << 2 << 200 << no << false << QStringList{} << 0 << "No Access";
+        QTest::newRow("memo posted") << "memo" << 1 << 200 << yes << false << QStringList{} << 1 << none;
+        QTest::newRow("ka posted as text")
+            << "ka" << 1 << 200 << QJsonValue("1") << false << QStringList{} << 1 << none;
+        QTest::newRow("ka refused by the server")
+            << "ka" << 1 << 500 << no << false << QStringList{"hapus_mutasibhn"} << 0 << none;
+        QTest::newRow("kb staff") << "kb" << 3 << 200 << no << false << QStringList{} << 0 << "No Access";
+        QTest::newRow("kb manager, posted 2")
+            << "kb" << 1 << 200 << QJsonValue(2) << true << QStringList{"hapus_mutasibrg", "tampil_mutasibrg"}
+            << 0 << none;
+        QTest::newRow("pk posted as true")
+            << "pk" << 1 << 200 << QJsonValue(true) << false << QStringList{} << 1 << none;
+        QTest::newRow("pk manager") << "pk" << 1 << 200 << QJsonValue() << true
+                                    << QStringList{"hapus_pakaibhn", "tampil_pakaibahan"} << 0 << none;
+    }
+    void deletes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, role);
+        QFETCH(int, status);
+        QFETCH(QJsonValue, posted);
+        QFETCH(bool, result);
+        QFETCH(QStringList, sent);
+        QFETCH(int, kept);
+        QFETCH(QString, toast);
+        freshRun(role);
+        const KindUnderTest k = kindUnderTest(kind);
+        QJsonObject row{{"NO_BUKTI", "D-1"}};
+        if (!posted.isNull())
+            row.insert("POSTED", posted);
+        server->on(k.listEndpoint, Answer::rows(QJsonArray{row}));
+        await(k.c->select_data());
+        if (kept >= 0)
+            QCOMPARE(k.c->isKept(k.c->rows().first()), bool(kept));
+        server->clearRequests();
+        server->on(k.deleteEndpoint, Answer::withStatus(status));
+        QCOMPARE(await(k.remove("D-1")), result);
+        QCOMPARE(server->endpoints(), sent);
+        if (!sent.isEmpty()) {
+            Form expected{{"no_bukti", "D-1"}};
+            if (kind == "bl")
+                expected.append({QString("posted"), QString()});
+            QCOMPARE(server->requests().first().form, expected);
+        }
+        if (toast.isNull())
+            QVERIFY(!hasNoAccess());
+        else
+            QCOMPARE(notifier().lastToast().title, toast);
+    }
+};
+
+PEMBELIAN_TEST_MAIN(TestDocumentSave)
+#include "test_document_save.moc"

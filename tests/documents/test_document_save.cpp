@@ -1,4 +1,4 @@
-// Saving, editing and deleting a document of every item and journal kind
+// Saving, opening, editing and deleting a document of every item and journal kind
 // against the scripted REST server: what is posted, in which order, and what
 // the user is told.
 #include "core/prefs.h"
@@ -33,6 +33,20 @@ class TestDocumentSave : public QObject
         return false;
     }
     static QStringList allKinds() { return purchasingKinds() + salesKinds() + journalKinds(); }
+
+    // "line:KEY=value" of a table row; "line:KEY" has no value
+    struct LineValue
+    {
+        int line;
+        QString key;
+        std::optional<QString> value;
+    };
+    static LineValue lineValue(const QString &entry)
+    {
+        const QString pair = entry.section(':', 1);
+        return {entry.section(':', 0, 0).toInt(), pair.section('=', 0, 0),
+                pair.contains('=') ? std::optional<QString>(pair.section('=', 1)) : std::nullopt};
+    }
 
 private slots:
     void init() { server = startScriptedRun(this); }
@@ -139,9 +153,8 @@ private slots:
         QCOMPARE(formKeys(lines[0].form), k.lineKeys);
         QCOMPARE(formValues(lines[0].form), firstLine);
         for (const QString &m : more) {
-            const int line = m.section(':', 0, 0).toInt();
-            const QString pair = m.section(':', 1);
-            QCOMPARE(lines[line].value(pair.section('=', 0, 0)), pair.section('=', 1));
+            const LineValue v = lineValue(m);
+            QCOMPARE(lines[v.line].value(v.key), v.value.value_or(QString()));
         }
         QCOMPARE(notifier().shows, 1);
         QCOMPARE(notifier().open, 0);
@@ -185,6 +198,117 @@ private slots:
         QCOMPARE(notifier().lastToast().message, QString("Berhasil mengedit data"));
         QVERIFY(notifier().lastToast().success);
         QCOMPARE(notifier().open, 0);
+    }
+
+    // An opened document: the old lines are gone at once and saving waits for
+    // the stored ones; a line that cannot be read keeps saving refused.
+    // lines: how many arrive (-1: the read fails); texts and numbers: values of
+    // the lines as "line:KEY=value" ("line:KEY": none); sums as "name=value".
+    void openingTakesLinesWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QStringList>("sums");
+        const QStringList none;
+        QTest::newRow("po two lines")
+            << "po" << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","NA_BHN":"Besi","SATUAN":"KG",
+                                            "KET":"a","HARGA":"1500","QTY":2,"TOTAL":"3000"},
+                                            {"NO_ID":5,"KD_BHN":"B2","NA_BHN":"Baut","SATUAN":"PCS","KET":null,
+                                            "HARGA":100,"QTY":"3.5","TOTAL":350}]})")
+            << 2 << QStringList{"0:KD_BHN=B1", "0:KET=a", "1:KET"}
+            << QStringList{"0:HARGA=1500", "0:TOTAL=3000"} << QStringList{"sumQty=5.5", "sumTotal=3350"};
+        QTest::newRow("tr one line") << "tr"
+                                     << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","NA_BHN":"Besi",
+                                           "SATUAN":"KG","KET":"a","QTY":"7"}]})")
+                                     << 1 << QStringList{"0:KD_BHN=B1", "0:KET=a"} << QStringList{"0:HARGA"}
+                                     << QStringList{"sumQty=7"};
+        QTest::newRow("bl unreadable quantity")
+            << "bl" << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","HARGA":1,"QTY":2,
+                                                      "TOTAL":2},{"NO_ID":5,"KD_BHN":"B2","HARGA":1,"QTY":"dua"}]})")
+            << -1 << none << none << none;
+        QTest::newRow("po unreadable reply") << "po" << QByteArray("<html>") << -1 << none << none << none;
+        QTest::newRow("memo amounts as numbers and texts")
+            << "memo" << QByteArray(R"({"data":[{"NO_ID":4,"ACNO":"1101","NACNO":"Kas","URAIAN":"kas kecil",
+                                   "DEBET":"1500","KREDIT":0},
+                                   {"NO_ID":"5","ACNO":"4101","NACNO":"Penjualan","URAIAN":null,
+                                   "DEBET":0,"KREDIT":"1500.00"}]})")
+            << 2 << QStringList{"0:NACNO=Kas"} << none << QStringList{"sumDebet=1500", "sumKredit=1500"};
+        QTest::newRow("ka stocks") << "ka" << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","NA_BHN":"Besi",
+                                        "SATUAN":"KG","QTY":"2.5","STOCKR":10,"FISIK":"12.5"}]})")
+                                   << 1 << none << QStringList{"0:STOCKR=10", "0:FISIK=12.5"}
+                                   << QStringList{"sumQty=2.5"};
+        QTest::newRow("pk note") << "pk" << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","NA_BHN":"Besi",
+                                        "SATUAN":"KG","KET":"a","QTY":7}]})")
+                                 << 1 << QStringList{"0:KET=a"} << none << QStringList{"sumQty=7"};
+        QTest::newRow("kb unreadable counted stock")
+            << "kb" << QByteArray(R"({"data":[{"NO_ID":4,"KD_BRG":"G1","QTY":1,"STOCKR":1,"FISIK":1},
+                                   {"NO_ID":5,"KD_BRG":"G2","QTY":1,"STOCKR":1,"FISIK":"sepuluh"}]})")
+            << -1 << none << none << none;
+        QTest::newRow("memo unreadable reply")
+            << "memo" << QByteArray("<html>") << -1 << none << none << none;
+    }
+    void openingTakesLinesWhole()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, lines);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, numbers);
+        QFETCH(QStringList, sums);
+        KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, "OLD-1");
+        QSignalSpy notified(k.c, &Controller::changed);
+        server->on("select_detail", Answer::raw(200, "application/json", reply).after(300));
+        const QString noteKey = k.isMemo() ? "KET" : "NOTES";
+        const Row row{{"NO_BUKTI", "DOC-5"}, {"TGL", "2026-11-03"}, {noteKey, "lama"}, {"KODES", "S9"}};
+        auto opening = k.initEdit(row);
+        QVERIFY(k.c->lines()->isEmpty());
+        QCOMPARE(k.c->sumQty(), 0.0);
+        QVERIFY(!k.c->isLoaded());
+        if (k.notes)
+            QCOMPARE(k.notes->text(), QString("lama"));
+        QVERIFY(!await(k.edit()));
+        QCOMPARE(notifier().lastToast().message, QString("Data belum selesai dimuat"));
+        notifier().clear();
+        await(std::move(opening));
+
+        QCOMPARE(server->requests("select_detail").first().form,
+                 (Form{{"cari", "DOC-5"}, {"kolom", "NO_BUKTI"}, {"tabel", k.detailTable}}));
+        if (lines < 0) {
+            QVERIFY(k.c->lines()->isEmpty());
+            QVERIFY(!k.c->isLoaded());
+            QCOMPARE(notifier().lastToast().title, QString("Error"));
+            QVERIFY(!await(k.edit()));
+            QCOMPARE(notifier().lastToast().message, QString("Data belum selesai dimuat"));
+            QVERIFY(server->requests("hapus_detail").isEmpty());
+            return;
+        }
+        QVERIFY(k.c->isLoaded());
+        DocumentLines *read = k.c->lines();
+        QCOMPARE(read->size(), lines);
+        for (int i = 0; i < lines; ++i)
+            QCOMPARE(read->at(i).id, std::optional<int>(4 + i));
+        for (const QString &t : texts) {
+            const LineValue v = lineValue(t);
+            QCOMPARE(read->textValue(v.line, v.key), v.value);
+        }
+        for (const QString &n : numbers) {
+            const LineValue v = lineValue(n);
+            const std::optional<double> expected =
+                v.value ? std::optional<double>(v.value->toDouble()) : std::nullopt;
+            QCOMPARE(read->number(v.line, v.key), expected);
+        }
+        for (const QString &s : sums)
+            QCOMPARE(k.c->sum(s.section('=', 0, 0)), s.section('=', 1).toDouble());
+        QVERIFY(notified.count() > 0);
+        // the stored document saves again under its own number and date
+        QVERIFY(await(k.edit()));
+        const auto head = server->requests(k.headerUpdate).first();
+        QCOMPARE(head.value("NO_BUKTI"), QString("DOC-5"));
+        QCOMPARE(head.value("TGL"), QString("2026-11-03"));
     }
 
     void refusedBeforeAnythingIsSent_data()

@@ -1,9 +1,7 @@
-// Saving, editing, opening and deleting journals and stock documents against
-// the scripted REST server: what is posted, in which order, and what the user is told.
+// Journals and stock documents against the scripted REST server: a journal's
+// balance as posted, the line a picked item starts, what the register asks for.
 #include "core/prefs.h"
 #include "support/document_kinds.h"
-
-using Answer = FakeServer::Answer;
 
 class TestJournalSave : public QObject
 {
@@ -41,89 +39,6 @@ private slots:
         const auto head = server->requests("tambah_header_memo").first();
         QCOMPARE(head.value("DEBET").toDouble(), sentDebet);
         QCOMPARE(server->count("tambah_detail_memo"), debet.size());
-    }
-
-    void openingTakesLinesWhole_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<int>("lines");   // -1: the read fails, saving stays blocked
-        QTest::addColumn<double>("sumA"); // debit total, or quantity total
-        QTest::addColumn<double>("sumB"); // credit total
-        QTest::newRow("memo amounts as numbers and texts")
-            << "memo" << QByteArray(R"({"data":[{"NO_ID":4,"ACNO":"1101","NACNO":"Kas","URAIAN":"kas kecil",
-                                   "DEBET":"1500","KREDIT":0},
-                                   {"NO_ID":"5","ACNO":"4101","NACNO":"Penjualan","URAIAN":null,
-                                   "DEBET":0,"KREDIT":"1500.00"}]})")
-            << 2 << 1500.0 << 1500.0;
-        QTest::newRow("ka stocks") << "ka" << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","NA_BHN":"Besi",
-                                        "SATUAN":"KG","QTY":"2.5","STOCKR":10,"FISIK":"12.5"}]})")
-                                   << 1 << 2.5 << 0.0;
-        QTest::newRow("pk note") << "pk" << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","NA_BHN":"Besi",
-                                        "SATUAN":"KG","KET":"a","QTY":7}]})")
-                                 << 1 << 7.0 << 0.0;
-        QTest::newRow("kb unreadable counted stock")
-            << "kb" << QByteArray(R"({"data":[{"NO_ID":4,"KD_BRG":"G1","QTY":1,"STOCKR":1,"FISIK":1},
-                                   {"NO_ID":5,"KD_BRG":"G2","QTY":1,"STOCKR":1,"FISIK":"sepuluh"}]})")
-            << -1 << 0.0 << 0.0;
-        QTest::newRow("memo unreadable reply") << "memo" << QByteArray("<html>") << -1 << 0.0 << 0.0;
-    }
-    void openingTakesLinesWhole()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QByteArray, reply);
-        QFETCH(int, lines);
-        QFETCH(double, sumA);
-        QFETCH(double, sumB);
-        KindUnderTest k = kindUnderTest(kind);
-        fillForm(k, "OLD-1");
-        server->on("select_detail", Answer::raw(200, "application/json", reply).after(300));
-        const QString noteKey = k.isMemo() ? "KET" : "NOTES";
-        const Row row{{"NO_BUKTI", "DOC-5"}, {"TGL", "2026-11-03"}, {noteKey, "lama"}};
-        auto opening = k.initEdit(row);
-        // the old lines are gone before the stored ones arrive, and saving waits for them
-        QVERIFY(k.c->lines()->isEmpty());
-        QVERIFY(!k.c->isLoaded());
-        QCOMPARE(k.notes->text(), QString("lama"));
-        QVERIFY(!await(k.edit()));
-        QCOMPARE(notifier().lastToast().message, QString("Data belum selesai dimuat"));
-        notifier().clear();
-        await(std::move(opening));
-
-        QCOMPARE(server->requests("select_detail").first().form,
-                 (Form{{"cari", "DOC-5"}, {"kolom", "NO_BUKTI"}, {"tabel", k.detailTable}}));
-        if (lines < 0) {
-            QVERIFY(k.c->lines()->isEmpty());
-            QVERIFY(!k.c->isLoaded());
-            QCOMPARE(notifier().lastToast().title, QString("Error"));
-            QVERIFY(!await(k.edit()));
-            QCOMPARE(notifier().lastToast().message, QString("Data belum selesai dimuat"));
-            QVERIFY(server->requests("hapus_detail").isEmpty());
-            return;
-        }
-        QVERIFY(k.c->isLoaded());
-        DocumentLines *read = k.c->lines();
-        QCOMPARE(read->size(), lines);
-        QCOMPARE(read->at(0).id, std::optional<int>(4));
-        if (k.isMemo()) {
-            QCOMPARE(read->textValue(0, "NACNO"), std::optional<QString>("Kas"));
-            QCOMPARE(read->at(1).id, std::optional<int>(5));
-            QCOMPARE(k.c->sumDebet(), sumA);
-            QCOMPARE(k.c->sumKredit(), sumB);
-        } else {
-            QCOMPARE(k.c->sumQty(), sumA);
-        }
-        if (kind == "ka") {
-            QCOMPARE(read->number(0, "STOCKR"), std::optional<double>(10));
-            QCOMPARE(read->number(0, "FISIK"), std::optional<double>(12.5));
-        }
-        if (kind == "pk")
-            QCOMPARE(read->textValue(0, "KET"), std::optional<QString>("a"));
-        // the stored journal saves again under its own number and date
-        QVERIFY(await(k.edit()));
-        const auto head = server->requests(k.headerUpdate).first();
-        QCOMPARE(head.value("NO_BUKTI"), QString("DOC-5"));
-        QCOMPARE(head.value("TGL"), QString("2026-11-03"));
     }
 
     // what a picked account or item puts into a new line

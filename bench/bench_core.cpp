@@ -1,5 +1,6 @@
 // Row-list treatment against a bare JSON parse, and format_rupiah against a bare
 // locale format of the same values.
+#include "bench_support.h"
 #include "config/config.h"
 #include "core/rest.h"
 
@@ -79,8 +80,5 @@ BENCHMARK(BM_BareLocaleToString)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Saving a 50-line document to the fake server on loopback, against the same
 // 51 bodies posted one after another by a bare QNetworkAccessManager loop.
 // Reports the connections the client opened per save (goal: one, reused).
+#include "bench_support.h"
 #include "core/rest.h"
 #include "core/settings.h"
 #include "model/model_pobahan.h"
@@ -105,8 +106,5 @@ int main(int argc, char **argv)
     FakeServer server;
     server.useForClient();
     g_server = &server;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

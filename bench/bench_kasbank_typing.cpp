@@ -1,6 +1,7 @@
 // One digit typed into the amount of a voucher line, with what it causes:
 // the amount read, the voucher total recomputed and the form repainted.
 // A 200-line voucher against a 5-line one (goal: at most 1.5 times as long).
+#include "bench_support.h"
 #include "controller/kasmasuk_controller.h"
 #include "controller/login_controller.h"
 #include "core/registry.h"
@@ -50,8 +51,5 @@ int main(int argc, char **argv)
     qputenv("TZ", "Asia/Jakarta");
     QApplication app(argc, argv);
     TestEnv env;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

@@ -1,6 +1,7 @@
 // A master list showing a 10,000-row search reply: parsing the reply,
 // replacing the list's rows and painting the first screenful, against
 // parsing the same reply alone.
+#include "bench_support.h"
 #include "controller/customer_controller.h"
 #include "core/registry.h"
 #include "core/rest.h"
@@ -92,8 +93,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TestEnv env;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

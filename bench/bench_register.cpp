@@ -1,6 +1,7 @@
 // A register of 5,000 documents: replacing its rows and painting the first
 // screenful, against parsing the reply alone. And one keystroke in a line of
 // a 5-line form against the same keystroke in a 200-line form.
+#include "bench_support.h"
 #include "controller/login_controller.h"
 #include "controller/pobahan_controller.h"
 #include "core/registry.h"
@@ -138,8 +139,5 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     TestEnv env;
     ctrl<LoginController>()->role_staff = 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

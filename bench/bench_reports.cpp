@@ -1,6 +1,7 @@
 // A report of 20,000 rows: the reply parsed, shown and its first page
 // painted, against parsing the reply alone; and its PDF through "Cetak"
 // against a bare QPdfWriter loop that writes the same cells.
+#include "bench_support.h"
 #include "controller/laporan_pobahan_controller.h"
 #include "core/registry.h"
 #include "core/rest.h"
@@ -178,10 +179,5 @@ int main(int argc, char **argv)
     FakeServer::Answer pending;
     pending.never = true;
     server.on("lap_pobahan", pending);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

@@ -1,6 +1,7 @@
 // A delivery note of 500 lines imported into the sale form: its reply read,
 // the cart replaced, the form laid out and painted; against parsing the same
 // reply alone (goal: at most three times).
+#include "bench_support.h"
 #include "controller/jual_controller.h"
 #include "controller/login_controller.h"
 #include "core/registry.h"
@@ -134,8 +135,5 @@ int main(int argc, char **argv)
     qputenv("TZ", "Asia/Jakarta");
     QApplication app(argc, argv);
     TestEnv env;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

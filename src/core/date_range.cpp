@@ -1,5 +1,12 @@
 #include "core/date_range.h"
 
+namespace {
+QString rangeLabel(QDate start, QDate end)
+{
+    return DateRangeFilter::shownDate(start) + QStringLiteral(" - ") + DateRangeFilter::shownDate(end);
+}
+} // namespace
+
 void DateRangeFilter::setToday(QDate today)
 {
     setRange(today, today);
@@ -9,7 +16,7 @@ void DateRangeFilter::setRange(QDate start, QDate end)
 {
     tglawal = sentDate(start);
     tglakhir = sentDate(end);
-    label = shownDate(start) + QStringLiteral(" - ") + shownDate(end);
+    label = rangeLabel(start, end);
 }
 
 bool DateRangeFilter::applySelection(const DateSelection &selection)
@@ -18,10 +25,8 @@ bool DateRangeFilter::applySelection(const DateSelection &selection)
     case DateSelection::Kind::None:
         return false;
     case DateSelection::Kind::Range:
-        if (selection.start.isValid()) {
-            const QDate end = selection.end.isValid() ? selection.end : selection.start;
-            label = shownDate(selection.start) + QStringLiteral(" - ") + shownDate(end);
-        }
+        if (selection.start.isValid())
+            label = rangeLabel(selection.start, selection.end.isValid() ? selection.end : selection.start);
         if (selection.start.isValid() && selection.end.isValid()) {
             tglawal = sentDate(selection.start);
             tglakhir = sentDate(selection.end);

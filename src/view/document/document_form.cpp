@@ -185,15 +185,8 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
       m_isEdit(isEdit), m_row(std::move(row))
 {
     setTitleSeparator(m_look.titleSeparator);
-    m_save = new QToolButton(appBar());
+    m_save = appBarAction(QStringLiteral("Simpan"), QStringLiteral("ic_save"), appBar(), false);
     m_save->setObjectName(QStringLiteral("formSave"));
-    m_save->setText(QStringLiteral("Simpan"));
-    m_save->setIcon(docIcon(QStringLiteral("ic_save")));
-    m_save->setIconSize(QSize(20, 20));
-    m_save->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_save->setCursor(Qt::PointingHandCursor);
-    m_save->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; color: white; font-size: 14px; padding: 4px 8px; }"));
     appBarActions()->addWidget(new OnHoverButton(m_save, appBar()));
     connect(m_save, &QToolButton::clicked, this, &DocumentFormScreen::simpan);
 

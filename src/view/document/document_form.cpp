@@ -5,6 +5,7 @@
 #include "core/task_util.h"
 #include "view/base_widget/save_success.h"
 #include "view/common/bind_text.h"
+#include "view/common/on_tap.h"
 #include "view/document/icons.h"
 #include "view/widget/autocomplete_field.h"
 #include "view/widget/cells.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -228,7 +228,7 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
         if (!f.icon.isEmpty())
             edit->addAction(docIcon(f.icon), QLineEdit::TrailingPosition);
         if (f.onTap) {
-            edit->installEventFilter(this);
+            onTap(edit, [this, tap = f.onTap] { tap(this); });
             edit->setCursor(Qt::PointingHandCursor);
         }
         if (f.field)
@@ -372,20 +372,6 @@ void DocumentFormScreen::onStart()
     refresh();
 }
 
-bool DocumentFormScreen::fieldTapped(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        for (const auto &[edit, f] : std::as_const(m_fields)) {
-            if (edit == watched && f->onTap) {
-                f->onTap(this);
-                break;
-            }
-        }
-    }
-    return false;
-}
-
 QList<LineRow *> DocumentFormScreen::lines() const
 {
     QList<LineRow *> shown;
@@ -398,12 +384,9 @@ QList<LineRow *> DocumentFormScreen::lines() const
 
 bool DocumentFormScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_linesHost) {
-        if (event->type() == QEvent::Resize)
-            syncLines();
-        return Screen::eventFilter(watched, event);
-    }
-    return fieldTapped(watched, event) || Screen::eventFilter(watched, event);
+    if (watched == m_linesHost && event->type() == QEvent::Resize)
+        syncLines();
+    return Screen::eventFilter(watched, event);
 }
 
 void DocumentFormScreen::syncLines()

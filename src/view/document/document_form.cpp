@@ -5,6 +5,7 @@
 #include "core/task_util.h"
 #include "view/base_widget/save_success.h"
 #include "view/common/bind_text.h"
+#include "view/common/on_tap.h"
 #include "view/document/icons.h"
 #include "view/widget/autocomplete_field.h"
 #include "view/widget/cells.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -185,15 +185,8 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
       m_isEdit(isEdit), m_row(std::move(row))
 {
     setTitleSeparator(m_look.titleSeparator);
-    m_save = new QToolButton(appBar());
+    m_save = appBarAction(QStringLiteral("Simpan"), QStringLiteral("ic_save"), appBar(), false);
     m_save->setObjectName(QStringLiteral("formSave"));
-    m_save->setText(QStringLiteral("Simpan"));
-    m_save->setIcon(docIcon(QStringLiteral("ic_save")));
-    m_save->setIconSize(QSize(20, 20));
-    m_save->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_save->setCursor(Qt::PointingHandCursor);
-    m_save->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; color: white; font-size: 14px; padding: 4px 8px; }"));
     appBarActions()->addWidget(new OnHoverButton(m_save, appBar()));
     connect(m_save, &QToolButton::clicked, this, &DocumentFormScreen::simpan);
 
@@ -235,7 +228,7 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
         if (!f.icon.isEmpty())
             edit->addAction(docIcon(f.icon), QLineEdit::TrailingPosition);
         if (f.onTap) {
-            edit->installEventFilter(this);
+            onTap(edit, [this, tap = f.onTap] { tap(this); });
             edit->setCursor(Qt::PointingHandCursor);
         }
         if (f.field)
@@ -379,20 +372,6 @@ void DocumentFormScreen::onStart()
     refresh();
 }
 
-bool DocumentFormScreen::fieldTapped(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        for (const auto &[edit, f] : std::as_const(m_fields)) {
-            if (edit == watched && f->onTap) {
-                f->onTap(this);
-                break;
-            }
-        }
-    }
-    return false;
-}
-
 QList<LineRow *> DocumentFormScreen::lines() const
 {
     QList<LineRow *> shown;
@@ -405,12 +384,9 @@ QList<LineRow *> DocumentFormScreen::lines() const
 
 bool DocumentFormScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_linesHost) {
-        if (event->type() == QEvent::Resize)
-            syncLines();
-        return Screen::eventFilter(watched, event);
-    }
-    return fieldTapped(watched, event) || Screen::eventFilter(watched, event);
+    if (watched == m_linesHost && event->type() == QEvent::Resize)
+        syncLines();
+    return Screen::eventFilter(watched, event);
 }
 
 void DocumentFormScreen::syncLines()

@@ -73,7 +73,6 @@ private:
     void refresh();
     // gives the lines in and around the view their rows of editors
     void syncLines();
-    bool fieldTapped(QObject *watched, QEvent *event);
     void pickSuggestion(int key);
     DocumentController *m_c;
     FormLook m_look;

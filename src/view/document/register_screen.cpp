@@ -260,11 +260,7 @@ void DocumentRegisterScreen::askDelete(int row)
 
 void DocumentRegisterScreen::printSelected()
 {
-    if (!m_c->selectedIndex()) {
-        services::notifier().toast(QStringLiteral("Peringatan"),
-                                   QStringLiteral("Silahkan pilih satu transaksi untuk di cetak !"), false);
-        return;
-    }
+    // with no document selected, the controller says so
     startDetached(m_c->proses_print(), "print");
 }
 

@@ -1,24 +1,10 @@
 #include "view/kasbank/pilih_account.h"
 #include "controller/account_controller.h"
 #include "controller/kasbank_controller.h"
-#include "core/newest.h"
 #include "core/registry.h"
 #include "core/task_util.h"
 
-#include <memory>
-
 namespace {
-// a failed search keeps the rows shown and says so, once for a burst of keystrokes
-QCoro::Task<void> searchTold(QCoro::Task<void> search, std::shared_ptr<LoadFailures> failures)
-{
-    try {
-        co_await std::move(search);
-        failures->succeeded();
-    } catch (const std::exception &e) {
-        failures->failed(e);
-    }
-}
-
 PickerKind accountPicker(std::optional<QString> acno, KasbankController *voucher)
 {
     auto *accounts = ctrl<AccountController>();
@@ -32,10 +18,10 @@ PickerKind accountPicker(std::optional<QString> acno, KasbankController *voucher
         k.rows = [accounts] { return accounts->data_modalbankList; };
     else
         k.rows = [accounts] { return accounts->data_accountList; };
-    auto failures = std::make_shared<LoadFailures>();
-    k.search = [accounts, bank, failures](const QString &text) {
+    // a failed search keeps the rows shown; the controller says so, once for a burst
+    k.search = [accounts, bank](const QString &text) {
         QCoro::Task<void> search = bank ? accounts->selectDataModalBank(text) : accounts->selectData(text);
-        startDetached(searchTold(std::move(search), failures), "account search");
+        startDetached(std::move(search), "account search");
     };
     k.identityKey = QStringLiteral("ACNO");
     k.preselectKey = QStringLiteral("ACNO");

@@ -3,12 +3,12 @@
 #include "controller/master_data_controller.h"
 #include "core/task_util.h"
 #include "view/common/bind_text.h"
+#include "view/common/on_tap.h"
 #include "view/document/icons.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -19,29 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const char *const kLabelProperty = "masterLabel";
-
-// runs an input's tap, also when the input is read-only
-class TapFilter : public QObject
-{
-public:
-    TapFilter(QWidget *context, std::function<void(QWidget *)> onTap)
-        : QObject(context), m_context(context), m_onTap(std::move(onTap))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            m_onTap(m_context);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget *m_context;
-    std::function<void(QWidget *)> m_onTap;
-};
 
 QCoro::Task<void> fillOnOpening(MasterDataController *c, bool isEdit, Row row)
 {
@@ -169,7 +146,7 @@ QWidget *masterTabPage(MasterDataController *controller, const MasterTab &tab)
             if (!in.icon.isEmpty())
                 edit->addAction(docIcon(in.icon), QLineEdit::TrailingPosition);
             if (in.onTap) {
-                edit->installEventFilter(new TapFilter(edit, in.onTap));
+                onTap(edit, [edit, tap = in.onTap] { tap(edit); });
                 edit->setCursor(Qt::PointingHandCursor);
             }
             // the form finds its inputs by their labels

@@ -1,6 +1,7 @@
 #include "view/terimabhn/add_terimabhn_screen.h"
 #include "controller/terimabhn_controller.h"
 #include "core/registry.h"
+#include "view/mutasibhn/add_mutasibhn_screen.h"
 
 QList<LineColumn> AddTerimabhnCard::columns()
 {
@@ -17,27 +18,14 @@ QList<LineColumn> AddTerimabhnCard::columns()
         column(QStringLiteral("Qty"), 2, QStringLiteral("QTY"), Show::Quantity, true, QStringLiteral("Qty"))};
 }
 
-namespace {
-FormLook terimabhnForm(TerimabhnController *c)
-{
-    FormLook k;
-    k.addTitle = QStringLiteral("Tambah Penerimaan Bahan");
-    k.editTitle = QStringLiteral("Edit Penerimaan Bahan");
-    k.successMessage = QStringLiteral("Berhasil menyimpan Penerimaan Bahan...!!");
-    k.fields = {
-        look::number(c, 0), look::date(c, 0),
-        look::text(QStringLiteral("Keterangan"), c->keteranganController, FormField::ReadOnly::Never, 1)};
-    k.columns = AddTerimabhnCard::columns();
-    k.totals = {{QStringLiteral("Total Qty : "), QStringLiteral("sumQty"), Show::Quantity}};
-    k.hasSearch = true;
-    k.search = look::materials(true);
-    k.search.stretch = {3, 4, 4};
-    return k;
-}
-} // namespace
-
 AddTerimabhnScreen::AddTerimabhnScreen(bool isEdit, Row data)
-    : DocumentFormScreen(ctrl<TerimabhnController>(), terimabhnForm(ctrl<TerimabhnController>()), isEdit,
-                         std::move(data))
+    : DocumentFormScreen(
+          ctrl<TerimabhnController>(),
+          stockForm(ctrl<TerimabhnController>(), ctrl<TerimabhnController>()->keteranganController,
+                    {.addTitle = QStringLiteral("Tambah Penerimaan Bahan"),
+                     .editTitle = QStringLiteral("Edit Penerimaan Bahan"),
+                     .successMessage = QStringLiteral("Berhasil menyimpan Penerimaan Bahan...!!"),
+                     .columns = AddTerimabhnCard::columns()}),
+          isEdit, std::move(data))
 {
 }

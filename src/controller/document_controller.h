@@ -102,6 +102,12 @@ OutputMap itemOutput(const QString &codeKey, const QString &nameKey, const QStri
 // both sums under those two columns in the footer.
 DocumentRules settlementRules(const QString &partyColumn, const QString &settledKey,
                               std::function<void(const Row &)> checkItem);
+// The rules of the stock documents (material receipts, material and goods
+// corrections, material use): deleting for role 1, a posted document kept,
+// and the print and exports of item documents without a party and without
+// money. checkItem reads an offered item as its record does.
+DocumentRules stockRules(const QString &codeKey, const QString &nameKey,
+                         std::function<void(const Row &)> checkItem);
 // The documents a payment's lines may settle, from a model of their own kind
 // made for this search: every one for an opened payment, else those still open.
 template <class Model>

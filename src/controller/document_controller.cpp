@@ -377,8 +377,7 @@ QCoro::Task<void> DocumentController::initEdit(Row row)
     setTgl(date);
     notifyListeners();
 
-    const std::optional<bool> read =
-        co_await loadLines(m_model.select_detail(rowText(row, kNoBukti), kind().detailTable), true);
+    const std::optional<bool> read = co_await loadLines(documentLines(row), true);
     if (read)
         m_formRead = *read;
     if (generation == m_formGeneration)

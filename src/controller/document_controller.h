@@ -54,7 +54,6 @@ struct OutputMap
     QList<OutputCell> line;
     OutputCell footerQty;
     OutputCell footerTotal;
-    QString lineTable; // the table the lines are read from (empty: the kind's line table)
     OutputTexts texts;
     // the row under the lines (empty: "", "", "Jumlah", footerQty, "Total", footerTotal)
     QList<OutputCell> footer;
@@ -276,6 +275,7 @@ private:
     QCoro::Task<void> loadItems(bool edit);
     QCoro::Task<bool> write(Document doc, bool edit);
     Document buildDocument() const;
+    // the stored lines of a document of this kind
     QCoro::Task<Rows> documentLines(const Row &doc);
 
     DocumentRules m_rules;

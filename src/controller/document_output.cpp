@@ -105,8 +105,7 @@ ExcelCells cellsOf(QList<OutputCell> cells, OutputTexts texts)
 
 QCoro::Task<Rows> DocumentController::documentLines(const Row &doc)
 {
-    const QString table = m_rules.output.lineTable.isEmpty() ? kind().detailTable : m_rules.output.lineTable;
-    return m_model.select_detail(rowText(doc, kNoBukti), table);
+    return m_model.select_detail(rowText(doc, kNoBukti), kind().detailTable);
 }
 
 QCoro::Task<void> DocumentController::proses_export()

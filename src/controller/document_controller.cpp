@@ -12,10 +12,6 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kNoBukti = u"NO_BUKTI"_s;
 
-QString listDate(QDate d)
-{
-    return d.toString(u"yyyy-MM-dd"_s);
-}
 QString fieldDate(QDate d)
 {
     return d.toString(u"d-M-yyyy"_s);
@@ -377,8 +373,7 @@ QCoro::Task<void> DocumentController::initEdit(Row row)
     setTgl(date);
     notifyListeners();
 
-    const std::optional<bool> read =
-        co_await loadLines(m_model.select_detail(rowText(row, kNoBukti), kind().detailTable), true);
+    const std::optional<bool> read = co_await loadLines(documentLines(row), true);
     if (read)
         m_formRead = *read;
     if (generation == m_formGeneration)
@@ -416,8 +411,8 @@ Document DocumentController::buildDocument() const
 {
     Document doc;
     doc.number = nobuktiController->text();
-    doc.date = listDate(m_tgl);
-    doc.due = listDate(m_jtempo);
+    doc.date = DateRangeFilter::sentDate(m_tgl);
+    doc.due = DateRangeFilter::sentDate(m_jtempo);
     doc.period = periode.isEmpty() ? prefs::periode() : periode;
     doc.user = LoginController::nama_staff;
     for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)

@@ -54,7 +54,6 @@ struct OutputMap
     QList<OutputCell> line;
     OutputCell footerQty;
     OutputCell footerTotal;
-    QString lineTable; // the table the lines are read from (empty: the kind's line table)
     OutputTexts texts;
     // the row under the lines (empty: "", "", "Jumlah", footerQty, "Total", footerTotal)
     QList<OutputCell> footer;
@@ -102,6 +101,12 @@ OutputMap itemOutput(const QString &codeKey, const QString &nameKey, const QStri
 // both sums under those two columns in the footer.
 DocumentRules settlementRules(const QString &partyColumn, const QString &settledKey,
                               std::function<void(const Row &)> checkItem);
+// The rules of the stock documents (material receipts, material and goods
+// corrections, material use): deleting for role 1, a posted document kept,
+// and the print and exports of item documents without a party and without
+// money. checkItem reads an offered item as its record does.
+DocumentRules stockRules(const QString &codeKey, const QString &nameKey,
+                         std::function<void(const Row &)> checkItem);
 // The documents a payment's lines may settle, from a model of their own kind
 // made for this search: every one for an opened payment, else those still open.
 template <class Model>
@@ -270,6 +275,7 @@ private:
     QCoro::Task<void> loadItems(bool edit);
     QCoro::Task<bool> write(Document doc, bool edit);
     Document buildDocument() const;
+    // the stored lines of a document of this kind
     QCoro::Task<Rows> documentLines(const Row &doc);
 
     DocumentRules m_rules;

@@ -8,12 +8,6 @@ using namespace Qt::StringLiterals;
 using Type = LineField::Type;
 
 namespace {
-// a stored amount: a number, or a text holding one; absent reads as none
-std::optional<double> storedNumber(const Row &row, const QString &key)
-{
-    return rowread::numberField(row, key);
-}
-
 // NO_ID as a number or a text holding a whole number
 std::optional<int> storedId(const Row &row)
 {
@@ -263,7 +257,7 @@ Line DocumentLines::fromItem(const Row &item) const
             continue;
         }
         if (f.isNumber())
-            l.values[i].number = storedNumber(item, f.itemKey);
+            l.values[i].number = rowread::numberField(item, f.itemKey);
         else
             l.values[i].text = rowread::textField(item, f.itemKey);
     }
@@ -279,7 +273,7 @@ Line DocumentLines::fromStored(const Row &row) const
         if (f.type == Type::Product)
             continue;
         if (f.isNumber())
-            l.values[i].number = storedNumber(row, f.storedKey()).value_or(0.0);
+            l.values[i].number = rowread::numberField(row, f.storedKey()).value_or(0.0);
         else
             l.values[i].text = rowread::textField(row, f.storedKey());
     }

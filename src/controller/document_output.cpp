@@ -59,6 +59,17 @@ DocumentRules settlementRules(const QString &partyColumn, const QString &settled
     return r;
 }
 
+DocumentRules stockRules(const QString &codeKey, const QString &nameKey,
+                         std::function<void(const Row &)> checkItem)
+{
+    DocumentRules r;
+    r.managerDeletes = true;
+    r.postedKept = true;
+    r.output = itemOutput(codeKey, nameKey, QString(), false);
+    r.checkItem = std::move(checkItem);
+    return r;
+}
+
 QString outputCell(const Row &row, const OutputCell &c, const OutputTexts &texts)
 {
     switch (c.as) {
@@ -94,8 +105,7 @@ ExcelCells cellsOf(QList<OutputCell> cells, OutputTexts texts)
 
 QCoro::Task<Rows> DocumentController::documentLines(const Row &doc)
 {
-    const QString table = m_rules.output.lineTable.isEmpty() ? kind().detailTable : m_rules.output.lineTable;
-    return m_model.select_detail(rowText(doc, kNoBukti), table);
+    return m_model.select_detail(rowText(doc, kNoBukti), kind().detailTable);
 }
 
 QCoro::Task<void> DocumentController::proses_export()

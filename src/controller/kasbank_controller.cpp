@@ -35,7 +35,6 @@ OutputMap kasbankOutput(const CashBook &book)
 DocumentRules kasbankRules(const CashBook &book)
 {
     DocumentRules r;
-    r.managerAddsAndEdits = true;
     r.managerDeletes = true;
     r.postedKept = true;
     r.output = kasbankOutput(book);

@@ -1,6 +1,7 @@
 #include "controller/master_data_controller.h"
 #include "config/config.h"
 #include "controller/login_controller.h"
+#include "core/date_range.h"
 #include "core/prefs.h"
 #include "core/services.h"
 #include "core/task_util.h"
@@ -321,7 +322,7 @@ master::RecordMap MasterDataController::recordMap(const QJsonValue &id) const
         map.insert(f.key, f.field->text());
     if (numbered()) {
         const master::Numbering &n = m_endpoints.numbering;
-        map.insert(n.dateKey, m_tgl.toString(u"yyyy-MM-dd"_s));
+        map.insert(n.dateKey, DateRangeFilter::sentDate(m_tgl));
         map.insert(u"FLAG"_s, n.flag);
         // an edit keeps the period its record was stored with
         const bool keepsPeriod = !id.isUndefined() && prefs::isValidPeriode(m_editPeriod);

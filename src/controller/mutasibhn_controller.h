@@ -2,13 +2,6 @@
 #include "controller/document_controller.h"
 #include "model/model_mutasibhn.h"
 
-// What the three stock documents (material and goods corrections, material
-// use) decide alike: deleting for role 1, a posted document stays, and the
-// print and exports of item documents without a party and without money.
-// checkItem reads an offered item as its record does.
-DocumentRules stockRules(const QString &codeKey, const QString &nameKey,
-                         std::function<void(const Row &)> checkItem);
-
 // Stock corrections of materials: register and form; each line carries the
 // quantity, the recorded stock and the counted stock.
 class MutasibhnController : public DocumentController

@@ -1,6 +1,5 @@
 #include "controller/mutasibrg_controller.h"
 #include "controller/item_sources.h"
-#include "controller/mutasibhn_controller.h"
 #include "model/data_brg.h"
 
 MutasibrgController::MutasibrgController()

@@ -1,6 +1,5 @@
 #include "controller/pakaibhn_controller.h"
 #include "controller/item_sources.h"
-#include "controller/mutasibhn_controller.h"
 #include "model/data_bhn.h"
 
 PakaibhnController::PakaibhnController()

@@ -1,7 +1,5 @@
 #include "model/data_jual.h"
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 DataJual DataJual::fromJson(const Row &row)
@@ -10,14 +8,11 @@ DataJual DataJual::fromJson(const Row &row)
     d.noid = rowread::intField(row, u"NO_ID"_s);
     d.no_bukti = rowread::textField(row, u"NO_BUKTI"_s);
     d.notes = rowread::textField(row, u"NOTES"_s);
-    const QJsonValue total = row.value(u"TOTAL"_s);
-    const QString text = valueText(total);
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    // the total is read from its text, as a number or a text holding one
-    if (!(total.isDouble() || total.isString()) || !ok || !std::isfinite(value))
-        throw RowFormatError(u"Angka tidak valid di kolom TOTAL: %1"_s.arg(text));
-    d.total = value;
+    // the total is a number or a text holding one, and never absent
+    const std::optional<double> total = rowread::numberField(row, u"TOTAL"_s);
+    if (!total)
+        throw RowFormatError(u"Angka tidak valid di kolom TOTAL: %1"_s.arg(valueText(row.value(u"TOTAL"_s))));
+    d.total = *total;
     d.bayar = 0.0;
     return d;
 }

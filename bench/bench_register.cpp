@@ -1,6 +1,7 @@
-// A register of 5,000 documents: replacing its rows and painting the first
-// screenful, against parsing the reply alone. And one keystroke in a line of
-// a 5-line form against the same keystroke in a 200-line form.
+// A register of 10,000 and of 100,000 documents: replacing its rows and
+// painting the first screenful, against parsing the reply alone. And one
+// keystroke in a line of a 5-line form against the same keystroke in a
+// 200-line form.
 #include "bench_support.h"
 #include "controller/login_controller.h"
 #include "controller/pobahan_controller.h"
@@ -48,13 +49,13 @@ RestReply reply(int n)
 
 void BM_ParseReply(benchmark::State &state)
 {
-    const RestReply r = reply(5000);
+    const RestReply r = reply(int(state.range(0)));
     for (auto _ : state) {
         Rows rows = rest::parseRows(r);
         benchmark::DoNotOptimize(rows.size());
     }
 }
-BENCHMARK(BM_ParseReply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseReply)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // a register controller whose rows are handed to it, as a reply would
 class GivenOrders : public PobahanController
@@ -66,12 +67,20 @@ private:
     static QCoro::Task<Rows> given(Rows rows) { co_return rows; }
 };
 
+// One controller for the whole run, as the client keeps its controllers: the
+// screen's own opening request may answer after the benchmark that opened it.
+GivenOrders &orders()
+{
+    static auto *source = new GivenOrders;
+    return *source;
+}
+
 // the register as the controller's notification drives it
 void BM_ParseReplaceAndPaint(benchmark::State &state)
 {
-    const RestReply r = reply(5000);
+    const RestReply r = reply(int(state.range(0)));
     BenchWindow w;
-    GivenOrders source;
+    GivenOrders &source = orders();
     source.label = QStringLiteral("15/12/2026 - 15/12/2026");
     auto *screen = new DocumentRegisterScreen(&source, PobahanCard::look());
     w.nav->push(screen);
@@ -82,8 +91,8 @@ void BM_ParseReplaceAndPaint(benchmark::State &state)
     QWidget *viewport = screen->list()->viewport();
     QImage canvas(viewport->size(), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::white);
-    // Arg 1: the reply is parsed in the loop; 0: two parsed replies take turns
-    const bool parse = state.range(0) != 0;
+    // second argument 1: the reply is parsed in the loop; 0: two parsed replies take turns
+    const bool parse = state.range(1) != 0;
     const Rows parsed[2] = {rest::parseRows(r), rest::parseRows(r)};
     int turn = 0;
     const bool paint = true;
@@ -100,7 +109,8 @@ void BM_ParseReplaceAndPaint(benchmark::State &state)
         canvas.save(qEnvironmentVariable("BENCH_REGISTER_PNG"));
     w.nav->pop();
 }
-BENCHMARK(BM_ParseReplaceAndPaint)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// first argument: the rows of the reply
+BENCHMARK(BM_ParseReplaceAndPaint)->ArgsProduct({{10000, 100000}, {1, 0}})->Unit(benchmark::kMillisecond);
 
 // one keystroke in the first line's quantity, with the repaint it causes
 void BM_KeystrokeInLine(benchmark::State &state)

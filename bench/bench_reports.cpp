@@ -2,6 +2,7 @@
 // painted, against parsing the reply alone; and its PDF through "Cetak"
 // against a bare QPdfWriter loop that writes the same cells.
 #include "bench_support.h"
+#include "config/export_pdf.h"
 #include "controller/laporan_pobahan_controller.h"
 #include "core/registry.h"
 #include "core/rest.h"
@@ -24,7 +25,10 @@
 #include <QPdfWriter>
 #include <QTableView>
 #include <QTest>
+#include <QTextLayout>
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
 
 namespace {
 constexpr int kRows = 20000;
@@ -111,6 +115,8 @@ void BM_ReportPdf(benchmark::State &state)
 {
     auto *c = ctrl<LapPobahanController>();
     c->data_list = rest::parseRows(theReply(state.range(0) != 0));
+    // a message an earlier benchmark left is not this export's failure
+    TestEnv::get().notifier.clear();
     for (auto _ : state)
         await(c->proses_export_lappobahan(), 300000);
     if (!TestEnv::get().notifier.toasts.isEmpty())
@@ -119,8 +125,9 @@ void BM_ReportPdf(benchmark::State &state)
         state.counters["pages"] = readers::pdfPages(TestEnv::get().opener.opened.last());
 }
 
-// the same cells at fixed positions, one line per row: no measuring, no
-// wrapping, no alignment
+// The same cells with QPdfWriter and QTextLayout alone: each cell wrapped in
+// its column as the client wraps it, a row as tall as its tallest cell, the
+// column titles again on every page; no shortcut for texts that fit.
 void BM_BarePdfLoop(benchmark::State &state)
 {
     auto *c = ctrl<LapPobahanController>();
@@ -130,30 +137,84 @@ void BM_BarePdfLoop(benchmark::State &state)
     for (const Row &r : rows)
         cells.append(toCells(r));
     const QStringList headers = laporan::pdfHeaders(c->kind());
+    const QList<output::ReportColumn> &columns = export_pdf::columns();
     const QString path = TestEnv::get().documents.dir.filePath("bare.pdf");
     for (auto _ : state) {
         QPdfWriter writer(path);
         writer.setPageLayout(output::a4Layout());
         QPainter p(&writer);
         const double s = writer.logicalDpiY() / 72.0;
-        const double colWidth = 559.0 / headers.size() * s;
-        const double lineHeight = 12 * s;
-        const int perPage = 62;
+        const double pageHeight = writer.height() / s;
+        const double inner = writer.width() / s - 32;
+        double weights = 0;
+        for (const output::ReportColumn &col : columns)
+            weights += col.weight;
+        QList<double> x, w;
+        double at = 16;
+        for (const output::ReportColumn &col : columns) {
+            x << at;
+            w << inner * col.weight / weights;
+            at += w.last();
+        }
+        const QFont font = output::pdfFont(10);
+        const QFontMetricsF fm(font, &writer);
+        const double lineHeight = fm.height() / s;
+        auto lay = [&](const QString &text, int col) {
+            auto layout = std::make_unique<QTextLayout>(text, font, &writer);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout->setTextOption(option);
+            layout->setCacheEnabled(true);
+            layout->beginLayout();
+            for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine())
+                line.setLineWidth(w[col] * s);
+            layout->endLayout();
+            return layout;
+        };
+        auto drawRow = [&](const std::vector<std::unique_ptr<QTextLayout>> &laid, double y, bool titles) {
+            for (int col = 0; col < int(laid.size()); ++col) {
+                const Qt::Alignment align = titles ? columns[col].header : columns[col].cell;
+                for (int i = 0; i < laid[col]->lineCount(); ++i) {
+                    const QTextLine line = laid[col]->lineAt(i);
+                    const double free = w[col] - line.naturalTextWidth() / s;
+                    const double dx = (align & Qt::AlignRight)     ? free
+                                      : (align & Qt::AlignHCenter) ? free / 2
+                                                                   : 0;
+                    line.draw(&p, QPointF((x[col] + dx) * s, (y + i * lineHeight) * s));
+                }
+            }
+        };
         p.setFont(output::pdfFont(14, true));
         p.drawText(QPointF(200 * s, 30 * s), laporan::pdfTitle(c->kind()));
-        p.setFont(output::pdfFont(10));
-        for (int r = 0; r < cells.size(); ++r) {
-            if (r % perPage == 0) {
-                if (r > 0)
-                    writer.newPage();
-                for (int col = 0; col < headers.size(); ++col)
-                    p.drawText(QPointF(16 * s + col * colWidth, 60 * s), headers[col]);
-                p.fillRect(QRectF(16 * s, 66 * s, 559 * s, s), Qt::black);
+        p.setFont(font);
+        double y = 0;
+        auto titles = [&](double top) {
+            std::vector<std::unique_ptr<QTextLayout>> laid;
+            int most = 1;
+            for (int col = 0; col < int(columns.size()); ++col) {
+                laid.push_back(lay(headers.value(col), col));
+                most = std::max(most, laid.back()->lineCount());
             }
-            const double y = 80 * s + (r % perPage) * lineHeight;
-            for (int col = 0; col < headers.size(); ++col)
-                p.drawText(QPointF(16 * s + col * colWidth, y), cells[r][col]);
+            drawRow(laid, top, true);
+            p.fillRect(QRectF(16 * s, (top + most * lineHeight + 4) * s, inner * s, s), Qt::black);
+            y = top + most * lineHeight + 9;
+        };
+        titles(60);
+        for (const QStringList &row : std::as_const(cells)) {
+            std::vector<std::unique_ptr<QTextLayout>> laid;
+            int most = 1;
+            for (int col = 0; col < int(columns.size()); ++col) {
+                laid.push_back(lay(row.value(col), col));
+                most = std::max(most, laid.back()->lineCount());
+            }
+            if (y + most * lineHeight > pageHeight) {
+                writer.newPage();
+                titles(16);
+            }
+            drawRow(laid, y, false);
+            y += most * lineHeight;
         }
+        p.fillRect(QRectF(16 * s, (y + 4) * s, inner * s, s), Qt::black);
         p.end();
     }
     state.counters["pages"] = readers::pdfPages(path);

@@ -184,11 +184,16 @@ void BM_BarePdfLoop(benchmark::State &state)
                 }
             }
         };
-        p.setFont(output::pdfFont(14, true));
-        p.drawText(QPointF(200 * s, 30 * s), laporan::pdfTitle(c->kind()));
+        const QFont titleFont = output::pdfFont(14, true);
+        const QFontMetricsF titleMetrics(titleFont, &writer);
+        p.setFont(titleFont);
+        p.drawText(QPointF(200 * s, 16 * s + titleMetrics.ascent()), laporan::pdfTitle(c->kind()));
         p.setFont(font);
         double y = 0;
+        // the page's geometry as the client's: titles padded by 4 points, a
+        // rule padded by 4, 4 more before the first row
         auto titles = [&](double top) {
+            top += 4;
             std::vector<std::unique_ptr<QTextLayout>> laid;
             int most = 1;
             for (int col = 0; col < int(columns.size()); ++col) {
@@ -196,10 +201,10 @@ void BM_BarePdfLoop(benchmark::State &state)
                 most = std::max(most, laid.back()->lineCount());
             }
             drawRow(laid, top, true);
-            p.fillRect(QRectF(16 * s, (top + most * lineHeight + 4) * s, inner * s, s), Qt::black);
-            y = top + most * lineHeight + 9;
+            p.fillRect(QRectF(16 * s, (top + most * lineHeight + 8) * s, inner * s, s), Qt::black);
+            y = top + most * lineHeight + 17;
         };
-        titles(60);
+        titles(16 + titleMetrics.height() / s + 24);
         for (const QStringList &row : std::as_const(cells)) {
             std::vector<std::unique_ptr<QTextLayout>> laid;
             int most = 1;

@@ -333,6 +333,44 @@ private slots:
         }
     }
 
+    // a range whose load fails: the rows stay, and the date box, the range, the
+    // picker and the export's title name the rows' own range again
+    void aFailedRangeLoadKeepsTheRowsUnderTheirRange_data() { registerKindRows(); }
+    void aFailedRangeLoadKeepsTheRowsUnderTheirRange()
+    {
+        QFETCH(QString, kind);
+        const RegisterKind &k = registerKind(kind);
+        ScreenHarness h(1);
+        h.server.on(k.list, Answer::rows(Rows{registerRow("DOC-1"), registerRow("DOC-2")}));
+        auto *s = open(h, k);
+        QTRY_COMPARE(s->model()->rowCount(), 2);
+        h.server.on(k.list, Answer::raw(500, "text/html", "<html>down</html>"));
+        s->dateButton()->click();
+        auto *filter = h.dialog<FilterTanggal>();
+        QVERIFY(filter);
+        filter->picker()->choose(QDate(2026, 12, 1));
+        filter->picker()->choose(QDate(2026, 12, 10));
+        filter->okButton()->click();
+        QTRY_COMPARE(TestEnv::get().notifier.lastToast().title, QString("Error"));
+        QTRY_VERIFY(!h.dialog<FilterTanggal>());
+        QCOMPARE(h.server.last(k.list)->value("tglawal"), QString("2026-12-01"));
+
+        DocumentController *c = s->controller();
+        QCOMPARE(s->model()->rowCount(), 2);
+        QCOMPARE(s->dateButton()->text(), QString("15/12/2026 - 15/12/2026"));
+        QCOMPARE(c->tglawal, QString("2026-12-15"));
+        QCOMPARE(c->tglakhir, QString("2026-12-15"));
+        QVERIFY(c->rangeComplete);
+        QCOMPARE(c->filter_tanggalController->start(), QDate(2026, 12, 15));
+        QCOMPARE(c->filter_tanggalController->end(), QDate(2026, 12, 15));
+        TestEnv::get().opener.opened.clear();
+        await(c->proses_export());
+        QCOMPARE(TestEnv::get().opener.opened.size(), 1);
+        QVERIFY2(
+            QFileInfo(TestEnv::get().opener.opened.first()).fileName().endsWith("(15122026 - 15122026).xlsx"),
+            qPrintable(TestEnv::get().opener.opened.first()));
+    }
+
     // with a card selected, "Cetak Invoice" prints that document and
     // "Export Semua Transaksi" writes the listed ones and opens the file
     void printAndExportReachTheWriters_data() { registerKindRows(); }

@@ -208,7 +208,7 @@ void MasterListScreen::refresh()
     m_model->refresh();
     const bool empty = c->list.isEmpty();
     // "Tidak ada data" only when the server said so; a failed load says "Error"
-    m_rowsArea->setCurrentWidget(empty && !c->loadFailed ? static_cast<QWidget *>(m_empty) : m_list);
+    m_rowsArea->setCurrentWidget(empty && !c->loadFailed() ? static_cast<QWidget *>(m_empty) : m_list);
     m_showing->setVisible(!empty);
     // a single page size is no choice
     m_pageSize->setVisible(!empty && c->limitItems.size() > 1);

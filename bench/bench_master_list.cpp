@@ -11,10 +11,10 @@
 #include "view/customer/data_customer_screen.h"
 #include "view/master/master_list_model.h"
 
+#include <QAbstractItemView>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QListView>
 #include <QMainWindow>
 #include <QPainter>
 #include <QTest>
@@ -71,7 +71,7 @@ void BM_ParseReplaceAndPaint(benchmark::State &state)
     if (!QTest::qWaitFor([&] { return server.requests().size() == 2; }))
         state.SkipWithError("the list did not open");
     QCoreApplication::processEvents();
-    QListView *view = screen->listView();
+    QAbstractItemView *view = screen->listView();
     QImage canvas(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         c->list = rest::parseRows(r);

@@ -15,11 +15,11 @@
 #include "view/pobahan/add_pobahan_screen.h"
 #include "view/pobahan/data_pobahan_screen.h"
 
+#include <QAbstractItemView>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
-#include <QListView>
 #include <QMainWindow>
 #include <QPainter>
 #include <QTest>

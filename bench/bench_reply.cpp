@@ -30,7 +30,6 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QListView>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>

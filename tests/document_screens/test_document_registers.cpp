@@ -16,7 +16,9 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <memory>
 
 using Answer = FakeServer::Answer;
@@ -59,6 +61,37 @@ private slots:
         QVERIFY(!s->showsEmpty());
         // the window shows the cards as the list paints them
         QTRY_COMPARE(unpaintedShare(s->list()), 0.0);
+    }
+
+    // a long register scrolled by the wheel and by its bar: the cards in view
+    // are painted where the clicks find them
+    void aLongRegisterScrollsAndPaintsWhatIsInView()
+    {
+        const RegisterKind &k = registerKind("po");
+        ScreenHarness h(1);
+        Rows rows;
+        for (int i = 1; i <= 5000; ++i)
+            rows.append(registerRow(QString("DOC-%1").arg(i)));
+        h.server.on(k.list, Answer::rows(rows));
+        auto *s = open(h, k);
+        QTRY_COMPARE(s->model()->rowCount(), 5000);
+        CardListView *list = s->list();
+        const int height = list->rowHeight();
+        QCOMPARE(list->verticalScrollBar()->maximum(), 5000 * height - list->viewport()->height());
+        QWheelEvent wheel(QPointF(40, 40), list->viewport()->mapToGlobal(QPointF(40, 40)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list->viewport(), &wheel);
+        QVERIFY(list->verticalScrollBar()->value() > 0);
+        QTRY_COMPARE(unpaintedShare(list), 0.0);
+        list->verticalScrollBar()->setValue(2500 * height + height / 2);
+        QTRY_COMPARE(unpaintedShare(list), 0.0);
+        QCOMPARE(list->indexAt(QPoint(40, 0)).row(), 2500);
+        QCOMPARE(list->visualRect(s->model()->index(2501)).top(), height / 2);
+        clickCard(s, 2501, CardDelegate::Part::Card);
+        QCOMPARE(s->controller()->selectedIndex(), std::optional<int>(2501));
+        list->scrollToBottom();
+        QTRY_COMPARE(unpaintedShare(list), 0.0);
+        QCOMPARE(list->indexAt(QPoint(40, list->viewport()->height() - 1)).row(), 4999);
     }
 
     // a failed load is no empty answer: "Error", and no "Tidak ada data"

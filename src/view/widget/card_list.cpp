@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
@@ -90,9 +91,9 @@ void CardListView::reset()
 {
     QAbstractItemView::reset();
     m_rowHeight = 0;
-    // the scroll range follows the new rows at once, not a turn later
-    updateGeometries();
-    viewport()->update();
+    // laid out at once, not a turn later: the next frame shows the new rows,
+    // and is the only one they cost
+    executeDelayedItemsLayout();
 }
 
 QModelIndex CardListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
@@ -206,4 +207,15 @@ void CardListView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, in
 {
     QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
     scheduleDelayedItemsLayout();
+}
+
+void paintCardEdge(QPainter *painter, const QRectF &outline, qreal radius, const QColor &color, qreal width)
+{
+    const qreal half = width / 2;
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addRoundedRect(outline.adjusted(-half, -half, half, half), radius + half, radius + half);
+    ring.addRoundedRect(outline.adjusted(half, half, -half, -half), std::max<qreal>(0, radius - half),
+                        std::max<qreal>(0, radius - half));
+    painter->fillPath(ring, color);
 }

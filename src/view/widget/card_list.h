@@ -1,6 +1,8 @@
 #pragma once
 #include <QAbstractItemView>
 
+class QPainter;
+
 // A list of cards of one height, one per row of its model, scrolled by the
 // pixel. It lays out, paints and hit-tests only the rows in view, so a new
 // list of 100,000 rows costs what one of ten does. Its viewport is opaque
@@ -36,3 +38,9 @@ private:
     int rows() const;
     mutable int m_rowHeight = 0; // 0: ask the delegate again
 };
+
+// A card's rounded edge, `width` pixels wide and centred on `outline`, over
+// the white the view paints: filled as a ring, which costs a fraction of
+// stroking it.
+void paintCardEdge(QPainter *painter, const QRectF &outline, qreal radius, const QColor &color,
+                   qreal width = 1);

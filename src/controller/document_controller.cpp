@@ -4,8 +4,10 @@
 #include "core/registry.h"
 #include "core/services.h"
 
+#include <QCoroFuture>
 #include <QDebug>
 #include <QSet>
+#include <QtConcurrent>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +22,28 @@ QString fieldDate(QDate d)
 void warn(const QString &title, const QString &message)
 {
     services::notifier().toast(title, message, false);
+}
+
+// A document's stored lines as its lines model reads them, or why they
+// cannot be read (a worker hands back no exception).
+struct StoredLines
+{
+    QList<Line> lines;
+    std::optional<QString> error;
+};
+
+StoredLines readStored(const DocumentLines *model, Rows rows)
+{
+    StoredLines out;
+    try {
+        out.lines.reserve(rows.size());
+        for (const Row &r : rows)
+            out.lines.append(model->fromStored(r));
+    } catch (const std::exception &e) {
+        out.lines.clear();
+        out.error = failureText(e);
+    }
+    return out;
 }
 } // namespace
 
@@ -280,11 +304,15 @@ QCoro::Task<std::optional<bool>> DocumentController::loadLines(QCoro::Task<Rows>
     m_loaded = false;
     notifyListeners();
     try {
-        const Rows rows = co_await std::move(request);
-        QList<Line> read;
-        read.reserve(rows.size());
-        for (const Row &r : rows)
-            read.append(m_lines->fromStored(r));
+        Rows rows = co_await std::move(request);
+        // read, and the rows freed, off the UI thread (the schema it reads
+        // never changes): a long document never stalls the window
+        QFuture<StoredLines> reading = QtConcurrent::run(&readStored, m_lines, std::move(rows));
+        StoredLines stored = co_await reading;
+        reading = {}; // lets go of its copy, so that the model takes the lines unshared
+        if (stored.error)
+            throw Failure(*stored.error);
+        QList<Line> read = std::move(stored.lines);
         if (generation != m_formGeneration || !m_lineRead.isNewest(ticket))
             co_return std::nullopt;
         m_lines->replace(std::move(read));

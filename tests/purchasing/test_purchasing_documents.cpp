@@ -223,6 +223,22 @@ private slots:
         QVERIFY(c->isLoaded());
     }
 
+    // a stored line that cannot be read takes none of them: the cart stays and "Error" says why
+    void anUnreadableImportKeepsTheCart()
+    {
+        auto *c = ctrl<BelibahanController>();
+        addLine(c, "OLD", 5, 5);
+        server->on("select_detail",
+                   Answer::rows(QJsonArray{QJsonObject{{"NO_ID", 11}, {"KD_BHN", "B1"}, {"QTY", 2}},
+                                           QJsonObject{{"NO_ID", 12}, {"KD_BHN", "B2"}, {"QTY", "dua"}}}));
+        await(c->importDataFromPO(Row{{"NO_BUKTI", "PO2612BH-4"}}));
+        QCOMPARE(c->data_bhn_keranjang()->size(), 1);
+        QCOMPARE(c->data_bhn_keranjang()->text(0, c->data_bhn_keranjang()->field("KD_BHN")), QString("OLD"));
+        QCOMPARE(notifier().lastToast().title, QString("Error"));
+        QCOMPARE(notifier().lastToast().message, QString("Angka tidak valid di kolom QTY: dua"));
+        QVERIFY(c->isLoaded());
+    }
+
     // an edit whose lines could not be read stays blocked, whatever is imported into it
     void importIntoUnreadEditKeepsSaveBlocked_data()
     {

@@ -1,5 +1,7 @@
-// A register of 10,000 and of 100,000 documents: replacing its rows and
-// painting the first screenful, against parsing the reply alone. And one
+// A register of 10,000 and of 100,000 documents: parsing its reply,
+// replacing its rows and painting the first screenful, against parsing the
+// reply alone, each iteration timing both (ratio_to_parse; times are the UI
+// thread's CPU). And one
 // keystroke in a line of a 5-line form against the same keystroke in a
 // 200-line form.
 #include "bench_support.h"
@@ -23,6 +25,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QTest>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -55,7 +58,7 @@ void BM_ParseReply(benchmark::State &state)
         benchmark::DoNotOptimize(rows.size());
     }
 }
-BENCHMARK(BM_ParseReply)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseReply)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // a register controller whose rows are handed to it, as a reply would
 class GivenOrders : public PobahanController
@@ -95,22 +98,35 @@ void BM_ParseReplaceAndPaint(benchmark::State &state)
     const bool parse = state.range(1) != 0;
     const Rows parsed[2] = {rest::parseRows(r), rest::parseRows(r)};
     int turn = 0;
-    const bool paint = true;
+    bench::Ratio ratio;
     for (auto _ : state) {
-        source.show(parse ? rest::parseRows(r) : parsed[turn ^= 1]);
-        QCoreApplication::processEvents(); // the view lays out its items on the next turn
-        if (paint) {
+        // the rows a load replaced are freed off the UI thread: not while either part is timed
+        QThreadPool::globalInstance()->waitForDone();
+        if (parse) { // the bare parse of the same reply, next to each load; its rows freed untimed
+            Rows rows;
+            ratio.addBaseline([&] { rows = rest::parseRows(r); });
+            benchmark::DoNotOptimize(rows.size());
+        }
+        ratio.addMeasured(state, [&] {
+            source.show(parse ? rest::parseRows(r) : parsed[turn ^= 1]);
+            QCoreApplication::processEvents(); // the view lays out its items on the next turn
             QPainter p(&canvas);
             viewport->render(&p);
-        }
+        });
     }
+    if (parse)
+        ratio.report(state, "ratio_to_parse");
     state.counters["rows"] = screen->model()->rowCount();
     if (!qEnvironmentVariableIsEmpty("BENCH_REGISTER_PNG"))
         canvas.save(qEnvironmentVariable("BENCH_REGISTER_PNG"));
     w.nav->pop();
 }
 // first argument: the rows of the reply
-BENCHMARK(BM_ParseReplaceAndPaint)->ArgsProduct({{10000, 100000}, {1, 0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseReplaceAndPaint)
+    ->ArgsProduct({{10000, 100000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2);
 
 // one keystroke in the first line's quantity, with the repaint it causes
 void BM_KeystrokeInLine(benchmark::State &state)

@@ -12,6 +12,8 @@
 //   ui_call_ms     UI-thread CPU over the whole call, the request included
 //   longest_turn_ms  the longest turn of the UI thread's event loop (in runs
 //                  of their own: the probe's ticks cost the UI thread too)
+//   longest_turn_cpu_ms  the UI-thread CPU of that turn's kind: the most
+//                  between two ticks (what other processes cannot lengthen)
 // The time column is the whole call (wall clock), less the last byte's wait.
 #include "bench_support.h"
 #include "controller/customer_controller.h"
@@ -89,14 +91,6 @@ QByteArray registerReply(int n)
                                 {"TOTAL", 1500000.0 + i},
                                 {"POSTED", i % 2}});
     return body(rows);
-}
-
-// CPU time of a thread's clock, in nanoseconds
-qint64 cpuNs(clockid_t clock)
-{
-    timespec ts{};
-    clock_gettime(clock, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
 // Answers every POST with one JSON body over keep-alive connections, on its
@@ -179,7 +173,7 @@ private:
             for (qsizetype sent = 0; sent < all;) {
                 if (sent == all - 1) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMs));
-                    m_uiCpuAtLastByte = cpuNs(m_uiClock);
+                    m_uiCpuAtLastByte = bench::cpuNs(m_uiClock);
                 }
                 const qsizetype part = sent < all - 1 ? all - 1 - sent : 1;
                 const ssize_t n = ::write(fd, m_response.constData() + sent, part);
@@ -208,28 +202,47 @@ clockid_t uiClock()
 }
 
 // The longest turn of the event loop: a timer that would fire every
-// millisecond sees how late it comes.
+// millisecond sees how late it comes (wall clock), and how much UI-thread CPU
+// went by since it last fired (which a busy machine's other processes do
+// not lengthen).
 class StallProbe
 {
 public:
-    StallProbe()
+    StallProbe() : m_clock(uiClock())
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_clock.nsecsElapsed() - m_last);
-            m_last = m_clock.nsecsElapsed();
-        });
-        m_clock.start();
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_wall.start();
+        m_lastCpu = bench::cpuNs(m_clock);
         m_timer.start();
     }
-    double longestMs() const { return double(std::max(m_longest, m_clock.nsecsElapsed() - m_last)) / 1e6; }
+    double longestMs()
+    {
+        tick();
+        return double(m_longest) / 1e6;
+    }
+    double longestCpuMs()
+    {
+        tick();
+        return double(m_longestCpu) / 1e6;
+    }
 
 private:
+    void tick()
+    {
+        const qint64 wall = m_wall.nsecsElapsed();
+        const qint64 cpu = bench::cpuNs(m_clock);
+        m_longest = std::max(m_longest, wall - m_lastWall);
+        m_longestCpu = std::max(m_longestCpu, cpu - m_lastCpu);
+        m_lastWall = wall;
+        m_lastCpu = cpu;
+    }
+    clockid_t m_clock;
     QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
+    QElapsedTimer m_wall;
+    qint64 m_lastWall = 0, m_lastCpu = 0;
+    qint64 m_longest = 0, m_longestCpu = 0;
 };
 
 // Runs a sleeping event loop until a call is done and the list's viewport
@@ -279,12 +292,13 @@ private:
 struct Figures
 {
     qint64 ui = 0, worst = 0, call = 0;
-    double longest = 0;
+    double longest = 0, longestCpu = 0;
     int calls = 0;
     void report(benchmark::State &state, bool probing) const
     {
         if (probing) {
             state.counters["longest_turn_ms"] = longest;
+            state.counters["longest_turn_cpu_ms"] = longestCpu;
             return;
         }
         state.counters["ui_ms"] = double(ui) / calls / 1e6;
@@ -305,14 +319,14 @@ void measure(benchmark::State &state, FrameWait &frame, const std::function<QCor
         std::optional<StallProbe> probe;
         if (probing)
             probe.emplace();
-        const qint64 start = cpuNs(clock);
+        const qint64 start = bench::cpuNs(clock);
         QElapsedTimer wall;
         wall.start();
         if (!frame.run(call)) {
             state.SkipWithError("no frame came");
             return;
         }
-        const qint64 end = cpuNs(clock);
+        const qint64 end = bench::cpuNs(clock);
         const double wallMs = wall.nsecsElapsed() / 1e6 - (subtractHold ? kHoldMs : 0);
         state.SetIterationTime(std::max(0.0, wallMs) / 1e3);
         const qint64 ui = end - from(start);
@@ -320,8 +334,10 @@ void measure(benchmark::State &state, FrameWait &frame, const std::function<QCor
         f.worst = std::max(f.worst, ui);
         f.call += end - start;
         ++f.calls;
-        if (probe)
+        if (probe) {
             f.longest = std::max(f.longest, probe->longestMs());
+            f.longestCpu = std::max(f.longestCpu, probe->longestCpuMs());
+        }
     }
     f.report(state, probing);
 }

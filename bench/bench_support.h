@@ -27,13 +27,50 @@ inline void wait(QCoro::Task<void> &&task)
         loop.exec();
 }
 
-// CPU time of a thread's clock, in milliseconds
+// CPU time of a thread's clock, in milliseconds and in nanoseconds
 inline double cpuMs(clockid_t clock = CLOCK_THREAD_CPUTIME_ID)
 {
     timespec ts{};
     clock_gettime(clock, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
+inline qint64 cpuNs(clockid_t clock = CLOCK_THREAD_CPUTIME_ID)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// A ratio to a baseline taken in the same iterations: each iteration runs
+// the baseline next to the measured work, so that the ratio holds however
+// busy the machine gets during the run (two benchmarks run one after the
+// other may meet different loads). Times are this thread's CPU.
+struct Ratio
+{
+    qint64 baseline = 0;
+    qint64 measured = 0;
+    template <class F> void addBaseline(F &&f)
+    {
+        const qint64 start = cpuNs();
+        f();
+        baseline += cpuNs() - start;
+    }
+    // the measured work of one iteration, which becomes its time
+    template <class F> void addMeasured(benchmark::State &state, F &&f)
+    {
+        const qint64 start = cpuNs();
+        f();
+        const qint64 took = cpuNs() - start;
+        measured += took;
+        state.SetIterationTime(double(took) / 1e9);
+    }
+    void report(benchmark::State &state, const char *name) const
+    {
+        state.counters[name] = baseline > 0 ? double(measured) / double(baseline) : 0.0;
+        state.counters["baseline_ms"] =
+            state.iterations() ? double(baseline) / 1e6 / double(state.iterations()) : 0.0;
+    }
+};
 
 // A figure of /proc/self/status in kB: "VmRSS" (resident now) or "VmHWM"
 // (the peak so far). From /proc, since the getrusage peak of a started child

@@ -31,23 +31,7 @@
 namespace {
 RestReply reply(int n)
 {
-    QJsonArray rows;
-    for (int i = 0; i < n; ++i)
-        rows.append(QJsonObject{{"NO_ID", i},
-                                {"NO_BUKTI", QString("PO2612BH-%1").arg(i + 1)},
-                                {"TGL", "2026-12-14T17:00:00.000Z"},
-                                {"JTEMPO", "2026-12-31"},
-                                {"KODES", "S004"},
-                                {"NAMAS", "CV Sumber Makmur"},
-                                {"NOTES", "kirim pagi"},
-                                {"TOTAL_QTY", 12.0},
-                                {"TOTAL", 1500000.0 + i},
-                                {"POSTED", i % 2}});
-    RestReply r;
-    r.status = 200;
-    r.contentType = "application/json";
-    r.body = QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact);
-    return r;
+    return bench::reply(bench::registerRows(n));
 }
 
 void BM_ParseReply(benchmark::State &state)

@@ -54,45 +54,6 @@ namespace {
 constexpr int kRows = 100000;
 constexpr int kHoldMs = 100; // the last byte's wait, taken off the times shown
 
-QByteArray body(const QJsonArray &rows)
-{
-    return QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact);
-}
-
-QByteArray masterReply(int n)
-{
-    const QStringList keys{"ALAMAT", "KOTA", "TELPON1",   "HP",       "FAX",      "KONTAK",
-                           "EMAIL",  "BANK", "BANK_NAMA", "BANK_REK", "BANK_CAB", "BANK_KOTA",
-                           "PKP",    "NPWP", "BARANG",    "DISKON",   "HARGA",    "AKT"};
-    QJsonArray rows;
-    for (int i = 0; i < n; ++i) {
-        QJsonObject r{{"NO_ID", i + 1},
-                      {"KODEC", QString("C%1").arg(i + 1, 6, 10, QLatin1Char('0'))},
-                      {"NAMAC", QString("PT. Pelanggan Sejahtera %1").arg(i + 1)}};
-        for (const QString &k : keys)
-            r.insert(k, k.toLower() + " " + QString::number(i));
-        rows.append(r);
-    }
-    return body(rows);
-}
-
-QByteArray registerReply(int n)
-{
-    QJsonArray rows;
-    for (int i = 0; i < n; ++i)
-        rows.append(QJsonObject{{"NO_ID", i + 1},
-                                {"NO_BUKTI", QString("PO2612BH-%1").arg(i + 1)},
-                                {"TGL", "2026-12-14T17:00:00.000Z"},
-                                {"JTEMPO", "2026-12-31"},
-                                {"KODES", "S004"},
-                                {"NAMAS", "CV Sumber Makmur"},
-                                {"NOTES", "kirim pagi"},
-                                {"TOTAL_QTY", 12.0},
-                                {"TOTAL", 1500000.0 + i},
-                                {"POSTED", i % 2}});
-    return body(rows);
-}
-
 // Answers every POST with one JSON body over keep-alive connections, on its
 // own threads. It holds the last byte back for a moment, so that the client
 // has taken in all the rest, and remembers the UI thread's CPU time when it
@@ -372,7 +333,7 @@ QCoro::Task<void> searchParsedOnUiThread(CustomerController *c)
 
 void masterSearch(benchmark::State &state, bool onUiThread)
 {
-    CannedServer server(masterReply(kRows), uiClock());
+    CannedServer server(bench::replyBody(bench::customerRows(kRows)), uiClock());
     auto *c = ctrl<CustomerController>();
     auto *screen = new DataCustomerScreen;
     Shown shown(screen,
@@ -403,7 +364,7 @@ void BM_MasterSearch(benchmark::State &state)
 // card tapped: what a reload must find again, and what a tap costs.
 struct SelectedRegister
 {
-    CannedServer server{registerReply(kRows), uiClock()};
+    CannedServer server{bench::replyBody(bench::registerRows(kRows)), uiClock()};
     PobahanController *c = ctrl<PobahanController>();
     DataPobahanScreen *screen = new DataPobahanScreen;
     Shown shown{screen, [this] { return screen->model()->rowCount() == kRows; }};

@@ -160,16 +160,7 @@ void BM_BarePdfLoop(benchmark::State &state)
         const QFontMetricsF fm(font, &writer);
         const double lineHeight = fm.height() / s;
         auto lay = [&](const QString &text, int col) {
-            auto layout = std::make_unique<QTextLayout>(text, font, &writer);
-            QTextOption option;
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout->setTextOption(option);
-            layout->setCacheEnabled(true);
-            layout->beginLayout();
-            for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine())
-                line.setLineWidth(w[col] * s);
-            layout->endLayout();
-            return layout;
+            return bench::wrapped(text, font, &writer, w[col] * s);
         };
         auto drawRow = [&](const std::vector<std::unique_ptr<QTextLayout>> &laid, double y, bool titles) {
             for (int col = 0; col < int(laid.size()); ++col) {

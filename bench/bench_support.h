@@ -1,10 +1,17 @@
 #pragma once
 // What the benchmarks share: waiting as the application waits, and the
 // figures they read from the system.
+#include "core/rest.h"
+
 #include <QCoroTask>
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextLayout>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <time.h>
 
 namespace bench {
@@ -91,6 +98,74 @@ inline bool resetPeak()
 {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+// ---- replies as the server sends them
+
+// the body of a row list
+inline QByteArray replyBody(const QJsonArray &rows)
+{
+    return QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact);
+}
+inline RestReply reply(const QJsonArray &rows)
+{
+    RestReply r;
+    r.status = 200;
+    r.contentType = "application/json";
+    r.body = replyBody(rows);
+    return r;
+}
+// n purchase orders as their register lists them
+inline QJsonArray registerRows(int n)
+{
+    QJsonArray rows;
+    for (int i = 0; i < n; ++i)
+        rows.append(QJsonObject{{"NO_ID", i + 1},
+                                {"NO_BUKTI", QString("PO2612BH-%1").arg(i + 1)},
+                                {"TGL", "2026-12-14T17:00:00.000Z"},
+                                {"JTEMPO", "2026-12-31"},
+                                {"KODES", "S004"},
+                                {"NAMAS", "CV Sumber Makmur"},
+                                {"NOTES", "kirim pagi"},
+                                {"TOTAL_QTY", 12.0},
+                                {"TOTAL", 1500000.0 + i},
+                                {"POSTED", i % 2}});
+    return rows;
+}
+// n customers of 21 keys each, as their master list shows them
+inline QJsonArray customerRows(int n)
+{
+    const QStringList keys{"ALAMAT", "KOTA", "TELPON1",   "HP",       "FAX",      "KONTAK",
+                           "EMAIL",  "BANK", "BANK_NAMA", "BANK_REK", "BANK_CAB", "BANK_KOTA",
+                           "PKP",    "NPWP", "BARANG",    "DISKON",   "HARGA",    "AKT"};
+    QJsonArray rows;
+    for (int i = 0; i < n; ++i) {
+        QJsonObject r{{"NO_ID", i + 1},
+                      {"KODEC", QString("C%1").arg(i + 1, 6, 10, QLatin1Char('0'))},
+                      {"NAMAC", QString("PT. Pelanggan Sejahtera %1").arg(i + 1)}};
+        for (const QString &k : keys)
+            r.insert(k, k.toLower() + " " + QString::number(i));
+        rows.append(r);
+    }
+    return rows;
+}
+
+// A text laid out in lines of `width` device units, wrapped at word
+// boundaries or anywhere, its glyphs kept for drawing: what a bare PDF loop
+// does for each cell.
+inline std::unique_ptr<QTextLayout> wrapped(const QString &text, const QFont &font, QPaintDevice *device,
+                                            double width)
+{
+    auto layout = std::make_unique<QTextLayout>(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine())
+        line.setLineWidth(width);
+    layout->endLayout();
+    return layout;
 }
 
 // The benchmarks of the program, with its command line.

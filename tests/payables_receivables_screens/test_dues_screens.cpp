@@ -59,6 +59,23 @@ void serveRecords(FakeServer &s, const KindCase &e, const Rows &all)
     s.on(e.count, Answer::count(int(all.size())));
 }
 
+// a card's icon clicked
+void clickIcon(MasterListScreen *s, int row, MasterCardDelegate::Icon icon)
+{
+    const QRect item = s->listView()->visualRect(s->rowsModel()->index(row));
+    QTest::mouseClick(s->listView()->viewport(), Qt::LeftButton, {},
+                      s->delegate()->iconRect(item, icon).center());
+}
+
+// a row's delete asked for and confirmed
+void deleteRow(ScreenHarness &h, MasterListScreen *s, int row)
+{
+    clickIcon(s, row, MasterCardDelegate::Icon::Delete);
+    auto *ask = h.dialog<NotifHapus>();
+    QVERIFY(ask);
+    buttonWithText(ask, "Iya")->click();
+}
+
 } // namespace
 
 class TestDuesScreens : public QObject
@@ -187,12 +204,7 @@ private slots:
         QCOMPARE(s->pageField()->text(), QString("2"));
 
         // the delete asks first, then goes by the row's NO_ID
-        const QRect item = s->listView()->visualRect(s->rowsModel()->index(0));
-        QTest::mouseClick(s->listView()->viewport(), Qt::LeftButton, {},
-                          s->delegate()->iconRect(item, MasterCardDelegate::Icon::Delete).center());
-        auto *ask = h.dialog<NotifHapus>();
-        QVERIFY(ask);
-        buttonWithText(ask, "Iya")->click();
+        deleteRow(h, s, 0);
         QTRY_COMPARE(h.server.count(e.remove), 1);
         QCOMPARE(h.server.last(e.remove)->value("NO_ID"), QString("51"));
     }
@@ -230,10 +242,8 @@ private slots:
         s->searchField()->setFocus();
         QTest::keyClicks(s->searchField(), k.infix + "14");
         QTRY_COMPARE(s->rowsModel()->rowCount(), 11);
-        const QRect item = s->listView()->visualRect(s->rowsModel()->index(0));
         if (save) {
-            QTest::mouseClick(s->listView()->viewport(), Qt::LeftButton, {},
-                              s->delegate()->iconRect(item, MasterCardDelegate::Icon::Edit).center());
+            clickIcon(s, 0, MasterCardDelegate::Icon::Edit);
             auto *form = qobject_cast<MasterFormScreen *>(h.nav->top());
             QVERIFY(form);
             typeInto(form->input("Notes"), "lunas");
@@ -241,11 +251,7 @@ private slots:
             QTRY_COMPARE(h.nav->top(), s);
             QTRY_COMPARE(h.server.count(e.update), 1);
         } else {
-            QTest::mouseClick(s->listView()->viewport(), Qt::LeftButton, {},
-                              s->delegate()->iconRect(item, MasterCardDelegate::Icon::Delete).center());
-            auto *ask = h.dialog<NotifHapus>();
-            QVERIFY(ask);
-            buttonWithText(ask, "Iya")->click();
+            deleteRow(h, s, 0);
             QTRY_COMPARE(h.server.count(e.remove), 1);
         }
         const int matching = save ? 11 : 10;

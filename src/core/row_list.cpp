@@ -67,7 +67,11 @@ QCoro::Task<RowList::Outcome> RowList::replace(int ticket, QCoro::Task<Rows> req
     // The selection follows its document. The rows are searched on a worker
     // thread; a tap meanwhile (on the rows still shown) is searched for anew.
     qsizetype found = -1;
-    while (m_selected >= 0) {
+    for (;;) {
+        if (m_selected < 0) { // none, or cleared while a lookup ran
+            found = -1;
+            break;
+        }
         const int tap = m_selection;
         QFuture<qsizetype> lookup = QtConcurrent::run(&RowList::find, rows, m_identity);
         found = co_await lookup;

@@ -109,117 +109,141 @@ void BM_ParseShowAndPaint(benchmark::State &state)
     QCoreApplication::processEvents();
 }
 
-// "Cetak": the rows to the writer's cells, laid out, written and opened.
-// Arg 0: realistic names, some of which wrap in their column; 1: none wraps.
-void BM_ReportPdf(benchmark::State &state)
+// The report's cells, as the PDF writes them
+struct Cells
 {
-    auto *c = ctrl<LapPobahanController>();
-    c->data_list = rest::parseRows(theReply(state.range(0) != 0));
-    // a message an earlier benchmark left is not this export's failure
-    TestEnv::get().notifier.clear();
-    for (auto _ : state)
-        await(c->proses_export_lappobahan(), 300000);
-    if (!TestEnv::get().notifier.toasts.isEmpty())
-        state.SkipWithError("export failed");
-    else
-        state.counters["pages"] = readers::pdfPages(TestEnv::get().opener.opened.last());
+    QList<QStringList> rows;
+    QStringList headers;
+    QString title;
+};
+Cells cellsOf(bool narrow)
+{
+    const laporan::Kind &kind = ctrl<LapPobahanController>()->kind();
+    const auto toCells = laporan::pdfCells(kind);
+    Cells out{{}, laporan::pdfHeaders(kind), laporan::pdfTitle(kind)};
+    for (const Row &r : rest::parseRows(theReply(narrow)))
+        out.rows.append(toCells(r));
+    return out;
 }
 
 // The same cells with QPdfWriter and QTextLayout alone: each cell wrapped in
 // its column as the client wraps it, a row as tall as its tallest cell, the
 // column titles again on every page; no shortcut for texts that fit.
-void BM_BarePdfLoop(benchmark::State &state)
+void writeBarePdf(const Cells &cells, const QString &path)
+{
+    const QList<output::ReportColumn> &columns = export_pdf::columns();
+    const QStringList &headers = cells.headers;
+    QPdfWriter writer(path);
+    writer.setPageLayout(output::a4Layout());
+    QPainter p(&writer);
+    const double s = writer.logicalDpiY() / 72.0;
+    const double pageHeight = writer.height() / s;
+    const double inner = writer.width() / s - 32;
+    double weights = 0;
+    for (const output::ReportColumn &col : columns)
+        weights += col.weight;
+    QList<double> x, w;
+    double at = 16;
+    for (const output::ReportColumn &col : columns) {
+        x << at;
+        w << inner * col.weight / weights;
+        at += w.last();
+    }
+    const QFont font = output::pdfFont(10);
+    const QFontMetricsF fm(font, &writer);
+    const double lineHeight = fm.height() / s;
+    auto lay = [&](const QString &text, int col) { return bench::wrapped(text, font, &writer, w[col] * s); };
+    auto drawRow = [&](const std::vector<std::unique_ptr<QTextLayout>> &laid, double y, bool titles) {
+        for (int col = 0; col < int(laid.size()); ++col) {
+            const Qt::Alignment align = titles ? columns[col].header : columns[col].cell;
+            for (int i = 0; i < laid[col]->lineCount(); ++i) {
+                const QTextLine line = laid[col]->lineAt(i);
+                const double free = w[col] - line.naturalTextWidth() / s;
+                const double dx = (align & Qt::AlignRight) ? free : (align & Qt::AlignHCenter) ? free / 2 : 0;
+                line.draw(&p, QPointF((x[col] + dx) * s, (y + i * lineHeight) * s));
+            }
+        }
+    };
+    const QFont titleFont = output::pdfFont(14, true);
+    const QFontMetricsF titleMetrics(titleFont, &writer);
+    p.setFont(titleFont);
+    p.drawText(QPointF(200 * s, 16 * s + titleMetrics.ascent()), cells.title);
+    p.setFont(font);
+    double y = 0;
+    // the page's geometry as the client's: titles padded by 4 points, a
+    // rule padded by 4, 4 more before the first row
+    auto titles = [&](double top) {
+        top += 4;
+        std::vector<std::unique_ptr<QTextLayout>> laid;
+        int most = 1;
+        for (int col = 0; col < int(columns.size()); ++col) {
+            laid.push_back(lay(headers.value(col), col));
+            most = std::max(most, laid.back()->lineCount());
+        }
+        drawRow(laid, top, true);
+        p.fillRect(QRectF(16 * s, (top + most * lineHeight + 8) * s, inner * s, s), Qt::black);
+        y = top + most * lineHeight + 17;
+    };
+    titles(16 + titleMetrics.height() / s + 24);
+    for (const QStringList &row : cells.rows) {
+        std::vector<std::unique_ptr<QTextLayout>> laid;
+        int most = 1;
+        for (int col = 0; col < int(columns.size()); ++col) {
+            laid.push_back(lay(row.value(col), col));
+            most = std::max(most, laid.back()->lineCount());
+        }
+        if (y + most * lineHeight > pageHeight) {
+            writer.newPage();
+            titles(16);
+        }
+        drawRow(laid, y, false);
+        y += most * lineHeight;
+    }
+    p.fillRect(QRectF(16 * s, (y + 4) * s, inner * s, s), Qt::black);
+    p.end();
+}
+
+// "Cetak": the rows to the writer's cells, laid out, written on the writer
+// thread and opened, against the bare loop writing the same cells, both
+// timed (wall clock) in each iteration (ratio_to_bare).
+// Arg 0: realistic names, some of which wrap in their column; 1: none wraps.
+void BM_ReportPdf(benchmark::State &state)
 {
     auto *c = ctrl<LapPobahanController>();
-    const Rows rows = rest::parseRows(theReply(state.range(0) != 0));
-    const auto toCells = laporan::pdfCells(c->kind());
-    QList<QStringList> cells;
-    for (const Row &r : rows)
-        cells.append(toCells(r));
-    const QStringList headers = laporan::pdfHeaders(c->kind());
-    const QList<output::ReportColumn> &columns = export_pdf::columns();
-    const QString path = TestEnv::get().documents.dir.filePath("bare.pdf");
+    const bool narrow = state.range(0) != 0;
+    c->data_list = rest::parseRows(theReply(narrow));
+    const Cells cells = cellsOf(narrow);
+    const QString bare = TestEnv::get().documents.dir.filePath("bare.pdf");
+    // a message an earlier benchmark left is not this export's failure
+    TestEnv::get().notifier.clear();
+    bench::Ratio ratio{.clock = CLOCK_MONOTONIC};
     for (auto _ : state) {
-        QPdfWriter writer(path);
-        writer.setPageLayout(output::a4Layout());
-        QPainter p(&writer);
-        const double s = writer.logicalDpiY() / 72.0;
-        const double pageHeight = writer.height() / s;
-        const double inner = writer.width() / s - 32;
-        double weights = 0;
-        for (const output::ReportColumn &col : columns)
-            weights += col.weight;
-        QList<double> x, w;
-        double at = 16;
-        for (const output::ReportColumn &col : columns) {
-            x << at;
-            w << inner * col.weight / weights;
-            at += w.last();
-        }
-        const QFont font = output::pdfFont(10);
-        const QFontMetricsF fm(font, &writer);
-        const double lineHeight = fm.height() / s;
-        auto lay = [&](const QString &text, int col) {
-            return bench::wrapped(text, font, &writer, w[col] * s);
-        };
-        auto drawRow = [&](const std::vector<std::unique_ptr<QTextLayout>> &laid, double y, bool titles) {
-            for (int col = 0; col < int(laid.size()); ++col) {
-                const Qt::Alignment align = titles ? columns[col].header : columns[col].cell;
-                for (int i = 0; i < laid[col]->lineCount(); ++i) {
-                    const QTextLine line = laid[col]->lineAt(i);
-                    const double free = w[col] - line.naturalTextWidth() / s;
-                    const double dx = (align & Qt::AlignRight)     ? free
-                                      : (align & Qt::AlignHCenter) ? free / 2
-                                                                   : 0;
-                    line.draw(&p, QPointF((x[col] + dx) * s, (y + i * lineHeight) * s));
-                }
-            }
-        };
-        const QFont titleFont = output::pdfFont(14, true);
-        const QFontMetricsF titleMetrics(titleFont, &writer);
-        p.setFont(titleFont);
-        p.drawText(QPointF(200 * s, 16 * s + titleMetrics.ascent()), laporan::pdfTitle(c->kind()));
-        p.setFont(font);
-        double y = 0;
-        // the page's geometry as the client's: titles padded by 4 points, a
-        // rule padded by 4, 4 more before the first row
-        auto titles = [&](double top) {
-            top += 4;
-            std::vector<std::unique_ptr<QTextLayout>> laid;
-            int most = 1;
-            for (int col = 0; col < int(columns.size()); ++col) {
-                laid.push_back(lay(headers.value(col), col));
-                most = std::max(most, laid.back()->lineCount());
-            }
-            drawRow(laid, top, true);
-            p.fillRect(QRectF(16 * s, (top + most * lineHeight + 8) * s, inner * s, s), Qt::black);
-            y = top + most * lineHeight + 17;
-        };
-        titles(16 + titleMetrics.height() / s + 24);
-        for (const QStringList &row : std::as_const(cells)) {
-            std::vector<std::unique_ptr<QTextLayout>> laid;
-            int most = 1;
-            for (int col = 0; col < int(columns.size()); ++col) {
-                laid.push_back(lay(row.value(col), col));
-                most = std::max(most, laid.back()->lineCount());
-            }
-            if (y + most * lineHeight > pageHeight) {
-                writer.newPage();
-                titles(16);
-            }
-            drawRow(laid, y, false);
-            y += most * lineHeight;
-        }
-        p.fillRect(QRectF(16 * s, (y + 4) * s, inner * s, s), Qt::black);
-        p.end();
+        ratio.addBaseline([&] { writeBarePdf(cells, bare); });
+        ratio.addMeasured(state, [&] { await(c->proses_export_lappobahan(), 300000); });
     }
+    ratio.report(state, "ratio_to_bare");
+    if (!TestEnv::get().notifier.toasts.isEmpty()) {
+        state.SkipWithError("export failed");
+        return;
+    }
+    state.counters["pages"] = readers::pdfPages(TestEnv::get().opener.opened.last());
+    state.counters["bare_pages"] = readers::pdfPages(bare);
+}
+
+// the bare loop alone
+void BM_BarePdfLoop(benchmark::State &state)
+{
+    const Cells cells = cellsOf(state.range(0) != 0);
+    const QString path = TestEnv::get().documents.dir.filePath("bare.pdf");
+    for (auto _ : state)
+        writeBarePdf(cells, path);
     state.counters["pages"] = readers::pdfPages(path);
 }
 } // namespace
 
 BENCHMARK(BM_ParseReply)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseShowAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReportPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_ReportPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(6);
 BENCHMARK(BM_BarePdfLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 int main(int argc, char **argv)

@@ -51,23 +51,25 @@ inline qint64 cpuNs(clockid_t clock = CLOCK_THREAD_CPUTIME_ID)
 // A ratio to a baseline taken in the same iterations: each iteration runs
 // the baseline next to the measured work, so that the ratio holds however
 // busy the machine gets during the run (two benchmarks run one after the
-// other may meet different loads). Times are this thread's CPU.
+// other may meet different loads). Times are this thread's CPU, or the wall
+// clock (CLOCK_MONOTONIC) for work done on other threads.
 struct Ratio
 {
+    clockid_t clock = CLOCK_THREAD_CPUTIME_ID;
     qint64 baseline = 0;
     qint64 measured = 0;
     template <class F> void addBaseline(F &&f)
     {
-        const qint64 start = cpuNs();
+        const qint64 start = cpuNs(clock);
         f();
-        baseline += cpuNs() - start;
+        baseline += cpuNs(clock) - start;
     }
     // the measured work of one iteration, which becomes its time
     template <class F> void addMeasured(benchmark::State &state, F &&f)
     {
-        const qint64 start = cpuNs();
+        const qint64 start = cpuNs(clock);
         f();
-        const qint64 took = cpuNs() - start;
+        const qint64 took = cpuNs(clock) - start;
         measured += took;
         state.SetIterationTime(double(took) / 1e9);
     }

@@ -6,6 +6,7 @@
 #include "support/screen_harness.h"
 #include "view/base_widget/save_success.h"
 #include "view/document/document_form.h"
+#include "view/widget/cells.h"
 
 #include <QLabel>
 
@@ -122,6 +123,16 @@ FormCase formCase(const QString &kind)
     qFatal("no form case %s", qPrintable(kind));
 }
 
+// every text of the rows with "9" after it: codes still match what was typed
+Rows renamed(Rows rows)
+{
+    for (Row &r : rows)
+        for (auto it = r.begin(); it != r.end(); ++it)
+            if (it.value().isString())
+                it.value() = it.value().toString() + u'9';
+    return rows;
+}
+
 bool dialogSays(QWidget *dialog, const QString &text)
 {
     for (QLabel *l : dialog->findChildren<QLabel *>())
@@ -178,6 +189,44 @@ private slots:
         buttonWithText(success, "Selesai")->click();
         QTRY_COMPARE(h.nav->top(), reg);
         QTRY_COMPARE(h.server.count(k.list), 1);
+    }
+
+    // The offered list replaced while its suggestions are open ("Tambah Baru"
+    // reads it again): the suggestions follow the new list, and a pick adds
+    // the row it showed.
+    void suggestionsFollowTheOfferedList_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const FormCase &f : formCases())
+            QTest::newRow(qPrintable(f.kind)) << f.kind;
+    }
+    void suggestionsFollowTheOfferedList()
+    {
+        QFETCH(QString, kind);
+        const FormCase f = formCase(kind);
+        ScreenHarness h(1);
+        h.server.on(f.items, Answer::rows(f.offered));
+        auto *reg = openRegister(h, kind);
+        reg->addButton()->click();
+        auto *form = qobject_cast<DocumentFormScreen *>(h.nav->top());
+        QVERIFY(form);
+        QTRY_COMPARE_WITH_TIMEOUT(form->controller()->items().size(), f.offered.size(), 30000);
+        form->search()->setFocus();
+        QTest::keyClicks(form->search(), f.search);
+        QVERIFY(form->search()->popupVisible());
+        const QStringList before = form->search()->suggestions().value(0).cells;
+
+        const Rows again = renamed(f.offered);
+        h.server.on(f.items, Answer::rows(again));
+        await(form->controller()->initAdd(), 30000);
+        QCOMPARE(form->controller()->items(), again);
+        QVERIFY(form->search()->popupVisible());
+        const QStringList shown = form->search()->suggestions().value(0).cells;
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(shown != before);
+        form->search()->pick(0);
+        QCOMPARE(form->lines().size(), 1);
+        QCOMPARE(form->lines()[0]->cell(1)->text(), shown.at(0));
     }
 };
 

@@ -303,11 +303,15 @@ QCoro::Task<void> MasterDataController::init_edit(Row row)
         m_editNumber = rowText(row, n.numberKey);
         m_editPeriod = rowText(row, u"PER"_s);
         const QDate date = document::rowDate(row.value(n.dateKey));
-        if (date.isValid())
+        if (date.isValid()) {
             setTgl(date);
-        else
+        } else {
+            // no date until one is picked: the one of the form before is not this record's
+            m_tgl = QDate();
+            tglController.clear();
             services::notifier().toast(u"Error"_s,
                                        u"Tanggal transaksi tidak valid: "_s + rowText(row, n.dateKey), false);
+        }
     }
     notifyListeners();
     co_return;
@@ -380,6 +384,11 @@ QCoro::Task<bool> MasterDataController::save(QJsonValue id)
     // without an id the server updates nothing and still answers 200
     if (!isNew && valueText(id).trimmed().isEmpty()) {
         n.toast(u"Error"_s, u"Data tanpa NO_ID tidak dapat diubah"_s, false);
+        co_return false;
+    }
+    // a record whose stored date could not be read waits for a picked one
+    if (numbered() && !m_tgl.isValid()) {
+        n.toast(u"Peringatan !"_s, u"Data belum selesai dimuat"_s, false);
         co_return false;
     }
     if (const QString missing = missingText(isNew); !missing.isEmpty()) {

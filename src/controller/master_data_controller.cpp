@@ -1,6 +1,7 @@
 #include "controller/master_data_controller.h"
 #include "config/config.h"
 #include "controller/login_controller.h"
+#include "controller/taken_number.h"
 #include "core/date_range.h"
 #include "core/prefs.h"
 #include "core/services.h"
@@ -367,14 +368,10 @@ QCoro::Task<bool> MasterDataController::numberTaken(bool isNew)
     // an edit that keeps its own number is not tested
     if (!isNew && number == m_editNumber)
         co_return false;
-    const Rows found = co_await master::search(m_endpoints, number);
-    for (const Row &r : found) {
-        if (rowText(r, key) == number) {
-            services::notifier().toast(u"Peringatan !"_s, u"No bukti '"_s + number + u"' sudah ada"_s, false);
-            co_return true;
-        }
-    }
-    co_return false;
+    // the list's search matches in part: only a row of exactly this number takes it
+    const bool taken =
+        co_await refuseTakenNumber(master::search(m_endpoints, number), number, u"No bukti"_s, key);
+    co_return taken;
 }
 
 QCoro::Task<bool> MasterDataController::save(QJsonValue id)

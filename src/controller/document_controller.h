@@ -168,7 +168,9 @@ public:
     // a posted document that stays (shows the delivered mark)
     bool isKept(const Row &row) const;
     // Deletes the document and reloads; false (the user told) when a gate
-    // refuses, nothing is sent without a number, or the server refused.
+    // refuses, nothing is sent without a number, or the server refused. A
+    // reload that fails after the server deleted still answers true: the
+    // register says "Error" for the reload itself.
     QCoro::Task<bool> deleteDocument(QString no_bukti);
 
     // Invoice of the selected document through the print dialog.

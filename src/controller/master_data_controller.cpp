@@ -1,6 +1,7 @@
 #include "controller/master_data_controller.h"
 #include "config/config.h"
 #include "controller/login_controller.h"
+#include "controller/taken_number.h"
 #include "core/date_range.h"
 #include "core/prefs.h"
 #include "core/services.h"
@@ -303,11 +304,15 @@ QCoro::Task<void> MasterDataController::init_edit(Row row)
         m_editNumber = rowText(row, n.numberKey);
         m_editPeriod = rowText(row, u"PER"_s);
         const QDate date = document::rowDate(row.value(n.dateKey));
-        if (date.isValid())
+        if (date.isValid()) {
             setTgl(date);
-        else
+        } else {
+            // no date until one is picked: the one of the form before is not this record's
+            m_tgl = QDate();
+            tglController.clear();
             services::notifier().toast(u"Error"_s,
                                        u"Tanggal transaksi tidak valid: "_s + rowText(row, n.dateKey), false);
+        }
     }
     notifyListeners();
     co_return;
@@ -363,14 +368,10 @@ QCoro::Task<bool> MasterDataController::numberTaken(bool isNew)
     // an edit that keeps its own number is not tested
     if (!isNew && number == m_editNumber)
         co_return false;
-    const Rows found = co_await master::search(m_endpoints, number);
-    for (const Row &r : found) {
-        if (rowText(r, key) == number) {
-            services::notifier().toast(u"Peringatan !"_s, u"No bukti '"_s + number + u"' sudah ada"_s, false);
-            co_return true;
-        }
-    }
-    co_return false;
+    // the list's search matches in part: only a row of exactly this number takes it
+    const bool taken =
+        co_await refuseTakenNumber(master::search(m_endpoints, number), number, u"No bukti"_s, key);
+    co_return taken;
 }
 
 QCoro::Task<bool> MasterDataController::save(QJsonValue id)
@@ -380,6 +381,11 @@ QCoro::Task<bool> MasterDataController::save(QJsonValue id)
     // without an id the server updates nothing and still answers 200
     if (!isNew && valueText(id).trimmed().isEmpty()) {
         n.toast(u"Error"_s, u"Data tanpa NO_ID tidak dapat diubah"_s, false);
+        co_return false;
+    }
+    // a record whose stored date could not be read waits for a picked one
+    if (numbered() && !m_tgl.isValid()) {
+        n.toast(u"Peringatan !"_s, u"Data belum selesai dimuat"_s, false);
         co_return false;
     }
     if (const QString missing = missingText(isNew); !missing.isEmpty()) {

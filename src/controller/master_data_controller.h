@@ -118,7 +118,8 @@ public:
     // its number proposed from this month's count.
     QCoro::Task<void> init_new();
     // each field from the row's value for its key ("" when it has none), a
-    // numbered kind's date and period from the row's own; notifies
+    // numbered kind's date and period from the row's own; notifies. A stored
+    // date that cannot be read leaves no date: save refuses until one is set.
     QCoro::Task<void> init_edit(Row row);
     // Validates and sends the form: an insert when id is undefined, else an
     // update keyed by id. True once the server accepted it. An update without

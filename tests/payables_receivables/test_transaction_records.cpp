@@ -180,6 +180,37 @@ private slots:
         QCOMPARE(notes().lastToast().title, QString("Error"));
     }
 
+    // A stored date that cannot be read is no date: the field shows none and
+    // the edit stores nothing until a date is picked.
+    void unreadableDateWaitsForAPick_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("stored");
+        for (const QString &kind : transactionKinds())
+            for (const char *stored : {"kemarin", "2026-02-30"})
+                QTest::addRow("%s, %s", qPrintable(kind), stored) << kind << QString(stored);
+    }
+    void unreadableDateWaitsForAPick()
+    {
+        useKind();
+        QFETCH(QString, stored);
+        // the form held another record's date before
+        k.c->setTgl(QDate(2026, 12, 10));
+        Row row = recordRow();
+        row["TGL"] = stored;
+        await(k.initEdit(row));
+        QVERIFY(toasted("Error", "Tanggal transaksi tidak valid: " + stored));
+        QCOMPARE(k.c->tglController.text(), QString());
+        notes().clear();
+        QVERIFY(!await(k.edit(QJsonValue(17))));
+        QVERIFY(toasted("Peringatan !", "Data belum selesai dimuat"));
+        QVERIFY(server->requests().isEmpty());
+
+        k.c->setTgl(QDate(2026, 11, 4));
+        QVERIFY(await(k.edit(QJsonValue(17))));
+        QCOMPARE(server->last(e->update)->value("TGL"), QString("2026-11-04"));
+    }
+
     // a 500 keeps the form as it was, says "Error" and reloads nothing
     void serverErrorKeepsTheForm_data()
     {

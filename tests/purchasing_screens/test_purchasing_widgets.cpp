@@ -166,7 +166,8 @@ private slots:
         auto *field = new AutocompleteField(&host);
         field->setGeometry(10, 10, 300, 30);
         field->setProvider([](const QString &t) {
-            return QList<AutocompleteField::Suggestion>{{{t + "-1", "satu"}, 7}, {{t + "-2", "dua"}, 8}};
+            return QList<AutocompleteField::Suggestion>{{{t + "-1", "satu"}, Row{{"NO_ID", 7}}},
+                                                        {{t + "-2", "dua"}, Row{{"NO_ID", 8}}}};
         });
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
@@ -184,7 +185,7 @@ private slots:
         QTest::keyClick(field, Qt::Key_Down);
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(picked.count(), 1);
-        QCOMPARE(picked.at(0).at(0).toInt(), 7);
+        QCOMPARE(picked.at(0).at(0).value<Row>(), (Row{{"NO_ID", 7}}));
         QCOMPARE(field->text(), QString());
         QVERIFY(!field->popupVisible());
     }

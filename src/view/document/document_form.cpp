@@ -252,12 +252,12 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
         m_search->setProvider([this](const QString &typed) {
             QList<AutocompleteField::Suggestion> out;
             const ItemSearch &s = m_look.search;
-            const Rows &items = m_c->items();
-            for (int i : suggestItems(items, s, typed)) {
+            m_offered = m_c->items();
+            for (int i : suggestItems(m_offered, s, typed)) {
                 QStringList cells;
                 for (const QString &key : s.shown)
-                    cells << s.cell(items[i], key);
-                out.append({cells, i});
+                    cells << s.cell(m_offered[i], key);
+                out.append({cells, m_offered[i]});
             }
             return out;
         });
@@ -444,6 +444,9 @@ void DocumentFormScreen::syncLines()
 
 void DocumentFormScreen::refresh()
 {
+    // open suggestions of a list that was replaced are made again from the new one
+    if (m_search && m_search->popupVisible() && !m_c->items().isSharedWith(m_offered))
+        m_search->refreshSuggestions();
     for (int i = 0; i < m_totals.size(); ++i) {
         const FormTotal &t = m_look.totals[i];
         m_totals[i]->setText(t.caption + look::shown(t.show, m_c->sum(t.sum)));
@@ -459,12 +462,9 @@ void DocumentFormScreen::removeLine(int index)
     m_c->lines()->removeLine(index);
 }
 
-void DocumentFormScreen::pickSuggestion(int key)
+void DocumentFormScreen::pickSuggestion(const Row &item)
 {
-    const Rows &items = m_c->items();
-    if (key < 0 || key >= items.size())
-        return;
-    m_c->addKeranjang(items[key]);
+    m_c->addKeranjang(item);
 }
 
 void DocumentFormScreen::simpan()

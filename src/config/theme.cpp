@@ -11,6 +11,11 @@ static QString familyOr(const QString &wanted, const QString &fallback)
     return QFontDatabase::families().contains(wanted) ? wanted : fallback;
 }
 
+QString unreadableInputRule()
+{
+    return QStringLiteral("QLineEdit[unreadable=\"true\"] { border: 1px solid #E53935; background: #FDECEA; }");
+}
+
 QString inputDecorationTheme()
 {
     // outlined, corners 10, 1 px grey in every state (focus is not highlighted)
@@ -25,7 +30,8 @@ QString inputDecorationTheme()
         " border: none; background: transparent; }"
         "QComboBox::down-arrow { image: url(:/assets/images/ic_arrow_down.svg); width: 18px; height: 18px; }"
         "QLineEdit:read-only { background: #F7F7F7; }"
-        "QLabel[role=\"fieldLabel\"] { color: rgba(0,0,0,160); font-size: 12px; }");
+        "QLabel[role=\"fieldLabel\"] { color: rgba(0,0,0,160); font-size: 12px; }") +
+           unreadableInputRule();
 }
 
 Theme theme()

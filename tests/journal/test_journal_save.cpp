@@ -59,7 +59,7 @@ private slots:
             QCOMPARE(sent[1].value("URAIAN"), QString());
             QCOMPARE(sent[0].value("DEBET"), QString("0.0"));
             QCOMPARE(sent[0].value("KREDIT"), QString("0.0"));
-            QCOMPARE(k.c->sumDebet(), 0.0);
+            QCOMPARE(k.c->sumDebet(), rp(0.0));
             return;
         }
         QCOMPARE(sent[0].value("QTY"), QString("0.0"));

@@ -155,7 +155,8 @@ private slots:
         useKind();
         await(k.initEdit(recordRow()));
         QCOMPARE(k.c->nobuktiController.text(), k.number("2611", 4));
-        QCOMPARE(k.c->totalController.text(), QString("150000"));
+        // the stored amount shows as rupiah, the form it is read back in
+        QCOMPARE(k.c->totalController.text(), QString("Rp 150.000"));
         QCOMPARE(k.c->tgl(), QDate(2026, 11, 3));
         // the field shows the date that will be saved
         QCOMPARE(k.c->tglController.text(), QString("3-11-2026"));

@@ -172,28 +172,28 @@ void DocumentLines::setText(int line, int field, const QString &typed)
     cellChanged(line, field);
 }
 
-void DocumentLines::setQuantity(int line, int field, std::optional<double> value)
+template <typename T>
+void DocumentLines::setValue(int line, int field, LineField::Type type, std::optional<T> LineValue::*slot,
+                             std::optional<T> value)
 {
     if (line < 0 || line >= size() || field < 0 || field >= columnCount())
         return;
-    if (m_schema.fields[field].type != Type::Quantity)
+    if (m_schema.fields[field].type != type)
         return;
     LineValue &v = m_lines[line].values[field];
-    v.quantity = value;
+    v.*slot = value;
     v.unreadable.clear();
     cellChanged(line, field);
 }
 
+void DocumentLines::setQuantity(int line, int field, std::optional<double> value)
+{
+    setValue(line, field, Type::Quantity, &LineValue::quantity, value);
+}
+
 void DocumentLines::setAmount(int line, int field, std::optional<Money> value)
 {
-    if (line < 0 || line >= size() || field < 0 || field >= columnCount())
-        return;
-    if (m_schema.fields[field].type != Type::Money)
-        return;
-    LineValue &v = m_lines[line].values[field];
-    v.amount = value;
-    v.unreadable.clear();
-    cellChanged(line, field);
+    setValue(line, field, Type::Money, &LineValue::amount, value);
 }
 
 const LineSum *DocumentLines::findSum(const QString &name) const

@@ -63,7 +63,10 @@ public:
     // rounded to the sen once); none when unset, unreadable, past what an
     // amount holds, or not an amount.
     std::optional<Money> amount(int line, int field) const;
-    std::optional<Money> amount(int line, const QString &field) const { return amount(line, this->field(field)); }
+    std::optional<Money> amount(int line, const QString &field) const
+    {
+        return amount(line, this->field(field));
+    }
     bool isInvalid(int line, int field) const;
 
     // The text typed into a cell: a Text field stores it, a Quantity is read
@@ -104,6 +107,10 @@ signals:
 
 private:
     void cellChanged(int line, int field);
+    // a number set as it is (a Quantity or a Money field, by type)
+    template <typename T>
+    void setValue(int line, int field, LineField::Type type, std::optional<T> LineValue::*slot,
+                  std::optional<T> value);
     const LineSum *findSum(const QString &name) const;
     Line emptyLine() const;
     LineSchema m_schema;

@@ -31,7 +31,7 @@ DocumentRules memoRules()
     r.output = memoOutput();
     r.checkItem = [](const Row &row) { DataAccount::fromJson(row); };
     r.refuseLines = [](const DocumentLines &lines) {
-        // exact sums: balanced to the sen, no closer or looser
+        // balanced when the exact sums are equal: no tolerance either way
         return lines.amountSum(u"sumDebet"_s) == lines.amountSum(u"sumKredit"_s)
                    ? QString()
                    : u"Total debet dan kredit tidak seimbang"_s;

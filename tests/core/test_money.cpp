@@ -63,10 +63,12 @@ private slots:
         reads("lower case rp", "rp 5", 500, "Rp 5", "5", "5.0");
         reads("largest", "92.233.720.368.547.758,07", std::numeric_limits<qint64>::max(),
               "Rp 92.233.720.368.547.758,07", "92233720368547758.07", "92233720368547758.07");
-        for (const char *refused : {"1500.50", "1.5", "1.50.000", "Rp", "12a", "", "-", "1,", ",5", "0.500",
-                                    "1,555", "--1", "1 500", "1.500.", "Rp 1.5000", "1e3",
-                                    "92.233.720.368.547.758,08"})
-            QTest::addRow("refused %s", refused) << refused << false << qint64(0) << "" << "" << "";
+        for (const char *refused :
+             {"1500.50", "1.5", "1.50.000", "Rp", "12a", "", "-", "1,", ",5", "0.500", "1,555", "--1",
+              "1 500", "1.500.", "Rp 1.5000", "1e3", "92.233.720.368.547.758,08"})
+            QTest::addRow("refused %s", refused) << refused << false << qint64(0) << ""
+                                                 << ""
+                                                 << "";
     }
     void typedAmounts()
     {
@@ -141,8 +143,8 @@ private slots:
         QTest::newRow("1.005 as typed") << qint64(100) << 1.005 << true << qint64(101);
         QTest::newRow("tiny quantity") << qint64(100) << 1e-300 << true << qint64(0);
         QTest::newRow("past 64 bits") << std::numeric_limits<qint64>::max() << 2.0 << false << qint64(0);
-        QTest::newRow("endless quantity") << qint64(100) << std::numeric_limits<double>::infinity() << false
-                                          << qint64(0);
+        QTest::newRow("endless quantity")
+            << qint64(100) << std::numeric_limits<double>::infinity() << false << qint64(0);
     }
     void products()
     {
@@ -196,8 +198,7 @@ private slots:
     {
         QFETCH(QString, input);
         QFETCH(bool, ok);
-        QCOMPARE(config::validateDouble(input),
-                 ok ? QString() : QStringLiteral("Format angka tidak valid"));
+        QCOMPARE(config::validateDouble(input), ok ? QString() : QStringLiteral("Format angka tidak valid"));
     }
 
     void parseNumber_data()

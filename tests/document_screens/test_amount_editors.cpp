@@ -29,8 +29,11 @@ Row account(int id, const QString &acno, const QString &name)
 
 QList<EditorCase> editorCases()
 {
-    const Row purchase{{"NO_ID", 1}, {"NO_BUKTI", "BL2612BH-1"}, {"TOTAL", 250000},
-                       {"KODES", "P01"}, {"NAMAS", "CV Sumber"}};
+    const Row purchase{{"NO_ID", 1},
+                       {"NO_BUKTI", "BL2612BH-1"},
+                       {"TOTAL", 250000},
+                       {"KODES", "P01"},
+                       {"NAMAS", "CV Sumber"}};
     return {
         {"po", "caribahan", {material(1, "BS-01", "Besi Siku", "btg")}, "bs", 5, "HARGA"},
         {"hut", "cari_beli_bahan_hut", {purchase}, "bl", 4, "BAYAR"},

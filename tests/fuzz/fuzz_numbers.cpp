@@ -90,8 +90,8 @@ void checkGrouping(const QString &text)
     bool ok = groups.size() == 1 || (groups[0].size() >= 1 && groups[0].size() <= 3);
     for (qsizetype i = 1; i < groups.size(); ++i)
         ok = ok && groups[i].size() == 3;
-    fuzz::check(ok, QStringLiteral("Money::typed reads ") + shown(text) + QStringLiteral(" as ") +
-                        amountText(m));
+    fuzz::check(ok,
+                QStringLiteral("Money::typed reads ") + shown(text) + QStringLiteral(" as ") + amountText(m));
 }
 
 // typed into an empty field: kept as typed, or regrouped to the amount it reads
@@ -100,12 +100,13 @@ void checkLive(const QString &text)
     LiveRupiah live;
     live.shown(QString());
     const LiveRupiah::Step step = live.edited(text, int(text.size()));
-    const QString what = QStringLiteral("the live form of ") + shown(text) + QStringLiteral(" is ") +
-                         shown(step.text);
+    const QString what =
+        QStringLiteral("the live form of ") + shown(text) + QStringLiteral(" is ") + shown(step.text);
     const std::optional<Money> m = Money::typed(text);
-    fuzz::check(step.readable == m.has_value(), what + QStringLiteral(", readable: ") +
-                                                    QString::number(step.readable));
-    fuzz::check(step.cursor >= 0 && step.cursor <= step.text.size(), what + QStringLiteral(" with the caret out"));
+    fuzz::check(step.readable == m.has_value(),
+                what + QStringLiteral(", readable: ") + QString::number(step.readable));
+    fuzz::check(step.cursor >= 0 && step.cursor <= step.text.size(),
+                what + QStringLiteral(" with the caret out"));
     if (!m) {
         fuzz::check(step.text == text, what + QStringLiteral(", though it does not read"));
         return;
@@ -154,7 +155,8 @@ void checkQuantity(const QString &text)
 // quantity and the amount readers read it alike, to the sen
 void checkAgreement(const QString &text)
 {
-    static const QRegularExpression plainText(QStringLiteral("^[ \\t]*[+\\-]?[0-9]{0,15}(\\.[0-9]{0,15})?[ \\t]*$"));
+    static const QRegularExpression plainText(
+        QStringLiteral("^[ \\t]*[+\\-]?[0-9]{0,15}(\\.[0-9]{0,15})?[ \\t]*$"));
     if (!plainText.match(text).hasMatch() || text.count(QRegularExpression(QStringLiteral("[0-9]"))) > 15)
         return;
     const std::optional<double> quantity = parseNumber(text);

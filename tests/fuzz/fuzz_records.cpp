@@ -64,7 +64,8 @@ const Record kRecords[] = {
     record<DataAccount>(
         "DataAccount",
         {{"NO_ID", Int}, {"ACNO", Text}, {"NAMA", Text}, {"URAIAN", Text}, {"JUMLAH", Number}}),
-    record<DataJual>("DataJual", {{"NO_ID", Int}, {"NO_BUKTI", Text}, {"NOTES", Text}, {"TOTAL", Decimal, Required}}),
+    record<DataJual>("DataJual",
+                     {{"NO_ID", Int}, {"NO_BUKTI", Text}, {"NOTES", Text}, {"TOTAL", Decimal, Required}}),
     record<DataBeli>("DataBeli",
                      {{"NO_ID", Int}, {"NO_BUKTI", Text}, {"NOTES", Text}, {"TOTAL", Decimal, Required}}),
 };

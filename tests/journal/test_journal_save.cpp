@@ -49,8 +49,8 @@ private slots:
         QTest::addColumn<QList<double>>("debet");
         QTest::addColumn<QList<double>>("kredit");
         QTest::newRow("tenths") << QList<double>{0.1, 0.2, 0} << QList<double>{0, 0, 0.31};
-        QTest::newRow("large amounts") << QList<double>{123456789012.5, 0.25, 0}
-                                       << QList<double>{0, 0, 123456789012.74};
+        QTest::newRow("large amounts")
+            << QList<double>{123456789012.5, 0.25, 0} << QList<double>{0, 0, 123456789012.74};
     }
     void unbalancedJournalIsRefused()
     {

@@ -100,7 +100,8 @@ private slots:
         // the focused field is the user's: a refresh never rewrites it under the cursor
         amount->setCursorPosition(4);
         b.c->hitungSubTotal();
-        b.c->data_account_keranjang()->setAmount(0, b.c->data_account_keranjang()->field("JUMLAH"), rp(15000));
+        b.c->data_account_keranjang()->setAmount(0, b.c->data_account_keranjang()->field("JUMLAH"),
+                                                 rp(15000));
         QCOMPARE(amount->text(), QString("Rp 15.000"));
         QCOMPARE(amount->cursorPosition(), 4);
         // a deleted digit reads back at once

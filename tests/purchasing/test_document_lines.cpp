@@ -116,7 +116,8 @@ private slots:
         addLine(k.c, "B2", 0.2, 1);
         QCOMPARE(k.c->lines()->sentSum("sumTotal"), QString("0.3"));
         // a product past what an amount holds is unreadable, not 0
-        k.c->lines()->setAmount(0, k.c->lines()->field("HARGA"), Money::fromSen(std::numeric_limits<qint64>::max()));
+        k.c->lines()->setAmount(0, k.c->lines()->field("HARGA"),
+                                Money::fromSen(std::numeric_limits<qint64>::max()));
         k.c->lines()->setQuantity(0, k.c->lines()->field("QTY"), 2);
         QVERIFY(!k.c->lines()->isReadable());
     }

@@ -160,7 +160,8 @@ private slots:
             QCOMPARE(price->cursorPosition(), int(shown[i].size()));
             QCOMPARE(form->totals().value(1)->text(), totals[i]);
         }
-        QCOMPARE(ctrl<PobahanController>()->data_bhn_keranjang()->amount(0, "HARGA"), std::optional(rp(1500)));
+        QCOMPARE(ctrl<PobahanController>()->data_bhn_keranjang()->amount(0, "HARGA"),
+                 std::optional(rp(1500)));
         QCOMPARE(form->lines()[0]->cell(kAmount)->text(), QString("Rp 3.000"));
         // a digit typed inside the number: the cursor stays behind it
         price->setCursorPosition(4); // after "Rp 1"

@@ -39,13 +39,10 @@ MasterFormSpec form(TransactionController *c, const TransactionLook &look,
     name.readOnly = true;
     MasterInput total{u"Total"_s, u"TOTAL"_s, u"Rp 0"_s};
     total.amount = true;
-    const MasterTab tab{.title = look.title,
-                        .rows = {{number, date},
-                                 {reference, code},
-                                 {name},
-                                 {total},
-                                 {{u"Notes"_s, u"NOTES"_s}}},
-                        .columns = 2};
+    const MasterTab tab{
+        .title = look.title,
+        .rows = {{number, date}, {reference, code}, {name}, {total}, {{u"Notes"_s, u"NOTES"_s}}},
+        .columns = 2};
     return {u"Tambah "_s + look.title, u"Edit "_s + look.title, {tab}};
 }
 } // namespace transactions

@@ -101,13 +101,8 @@ std::optional<Money> DocumentLines::amount(int line, int field) const
 {
     if (line < 0 || line >= size() || field < 0 || field >= columnCount())
         return std::nullopt;
-    const LineField &f = m_schema.fields[field];
-    if (f.type == Type::Product) {
-        if (isInvalid(line, f.left) || isInvalid(line, f.right))
-            return std::nullopt;
-        return amount(line, f.left).value_or(Money()).times(quantity(line, f.right).value_or(0.0));
-    }
-    if (f.type != Type::Money)
+    const Type type = m_schema.fields[field].type;
+    if (type != Type::Money && type != Type::Product)
         return std::nullopt;
     const LineValue &v = m_lines[line].values[field];
     return v.unreadable.isEmpty() ? v.amount : std::nullopt;
@@ -120,11 +115,27 @@ bool DocumentLines::isInvalid(int line, int field) const
     return !m_lines[line].values[field].unreadable.isEmpty();
 }
 
+void DocumentLines::computeProducts(Line &line) const
+{
+    for (int p = 0; p < m_schema.fields.size(); ++p) {
+        const LineField &f = m_schema.fields[p];
+        if (f.type != Type::Product)
+            continue;
+        const LineValue &a = line.values[f.left];
+        const LineValue &q = line.values[f.right];
+        // none while a factor does not read, or when the product leaves what an amount holds
+        line.values[p].amount = a.unreadable.isEmpty() && q.unreadable.isEmpty()
+                                    ? a.amount.value_or(Money()).times(q.quantity.value_or(0.0))
+                                    : std::nullopt;
+    }
+}
+
 void DocumentLines::cellChanged(int line, int field)
 {
+    // a factor changed: the line's products follow, rounded once
+    computeProducts(m_lines[line]);
     const QModelIndex i = index(line, field);
     emit dataChanged(i, i);
-    // a factor changed: the line's products follow
     for (int p = 0; p < columnCount(); ++p) {
         const LineField &f = m_schema.fields[p];
         if (f.type == Type::Product && (f.left == field || f.right == field)) {
@@ -211,8 +222,9 @@ double DocumentLines::quantitySum(const QString &name) const
     double total = 0;
     if (f < 0 || m_schema.fields[f].type != Type::Quantity)
         return total;
-    for (int i = 0; i < size(); ++i)
-        total += quantity(i, f).value_or(0.0);
+    for (const Line &l : m_lines)
+        if (l.values[f].unreadable.isEmpty())
+            total += l.values[f].quantity.value_or(0.0);
     // adding binary fractions leaves noise (0.1 + 0.2 = 0.30000000000000004)
     // that would be shown and sent; no quantity here has more than six decimals
     if (std::fabs(total) < 1e15)
@@ -227,8 +239,11 @@ std::optional<Money> DocumentLines::amountSum(const QString &name) const
     Money total;
     if (f < 0 || m_schema.fields[f].type == Type::Text || m_schema.fields[f].type == Type::Quantity)
         return total;
-    for (int i = 0; i < size(); ++i) {
-        const std::optional<Money> sum = total.plus(amount(i, f).value_or(Money()));
+    for (const Line &l : m_lines) {
+        const LineValue &v = l.values[f];
+        if (!v.amount || !v.unreadable.isEmpty())
+            continue;
+        const std::optional<Money> sum = total.plus(*v.amount);
         if (!sum)
             return std::nullopt;
         total = *sum;
@@ -277,6 +292,7 @@ bool DocumentLines::isReadable() const
 void DocumentLines::append(Line line)
 {
     line.values.resize(m_schema.fields.size());
+    computeProducts(line);
     beginInsertRows({}, size(), size());
     m_lines.append(std::move(line));
     endInsertRows();
@@ -300,8 +316,10 @@ void DocumentLines::clear()
 
 void DocumentLines::replace(QList<Line> lines)
 {
-    for (Line &l : lines)
+    for (Line &l : lines) {
         l.values.resize(m_schema.fields.size());
+        computeProducts(l);
+    }
     beginResetModel();
     m_lines = std::move(lines);
     endResetModel();

@@ -11,7 +11,7 @@ struct LineValue
 {
     std::optional<QString> text;    // Text fields
     std::optional<double> quantity; // Quantity fields
-    std::optional<Money> amount;    // Money fields (a Product is computed, not kept)
+    std::optional<Money> amount;    // Money fields, and a Product as its factors give it
     QString unreadable;             // a typed number that could not be read, as typed
 };
 
@@ -107,6 +107,8 @@ signals:
 
 private:
     void cellChanged(int line, int field);
+    // each Product of the line from its factors
+    void computeProducts(Line &line) const;
     // a number set as it is (a Quantity or a Money field, by type)
     template <typename T>
     void setValue(int line, int field, LineField::Type type, std::optional<T> LineValue::*slot,

@@ -128,19 +128,40 @@ bool shortest(double v, Decimal &out)
     return ec == std::errc() && parsePlain(buf, end - buf, out);
 }
 
+// a text being written, on the stack for the usual lengths
+using Text = QVarLengthArray<char16_t, 48>;
+
+QString toString(const Text &t)
+{
+    return QString(reinterpret_cast<const QChar *>(t.data()), t.size());
+}
+
+void appendPrefix(Text &out, bool negative)
+{
+    if (negative)
+        out.append(u'-');
+    out.append(u"Rp ", 3);
+}
+
 // "1500000" as "1.500.000"
-void appendGrouped(QString &out, QStringView digits)
+void appendGrouped(Text &out, QStringView digits)
 {
     for (qsizetype i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += u'.';
-        out += digits[i];
+            out.append(u'.');
+        out.append(digits[i].unicode());
     }
 }
 
-QString rupiahPrefix(bool negative)
+// the decimal digits of v, at most 20
+QStringView digitsOf(quint64 v, char16_t (&buf)[20])
 {
-    return negative ? QStringLiteral("-Rp ") : QStringLiteral("Rp ");
+    qsizetype i = 20;
+    do {
+        buf[--i] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    return QStringView(buf + i, 20 - i);
 }
 
 // the magnitude as whole rupiah and the sen left over
@@ -190,13 +211,15 @@ std::optional<LiveRupiah::Step> regroup(QStringView text, int cursor)
     before -= std::min(before, zeros);
     LiveRupiah::Step s;
     s.readable = true;
-    s.text = rupiahPrefix(m->sen() < 0);
-    const int prefix = int(s.text.size());
-    appendGrouped(s.text, QStringView(whole).mid(zeros));
+    Text out;
+    appendPrefix(out, m->sen() < 0);
+    const int prefix = int(out.size());
+    appendGrouped(out, QStringView(whole).mid(zeros));
     if (comma) {
-        s.text += u',';
-        s.text += fraction;
+        out.append(u',');
+        out.append(reinterpret_cast<const char16_t *>(fraction.utf16()), fraction.size());
     }
+    s.text = toString(out);
     s.cursor = prefix;
     for (int i = prefix, seen = 0; i < s.text.size() && seen < before; ++i) {
         if (significant(s.text[i]))
@@ -303,28 +326,34 @@ std::optional<Money> Money::fromDouble(double value)
 QString Money::rupiah() const
 {
     const auto [whole, sen] = parts(m_sen);
-    QString out = rupiahPrefix(m_sen < 0);
-    appendGrouped(out, QString::number(whole));
+    char16_t digits[20];
+    Text out;
+    appendPrefix(out, m_sen < 0);
+    appendGrouped(out, digitsOf(whole, digits));
     if (sen != 0) {
-        out += u',';
-        out += QChar(char16_t(u'0' + sen / 10));
-        out += QChar(char16_t(u'0' + sen % 10));
+        out.append(u',');
+        out.append(char16_t(u'0' + sen / 10));
+        out.append(char16_t(u'0' + sen % 10));
     }
-    return out;
+    return toString(out);
 }
 
 QString Money::plainText() const
 {
     const auto [whole, sen] = parts(m_sen);
-    QString out = m_sen < 0 ? QStringLiteral("-") : QString();
-    out += QString::number(whole);
+    char16_t digits[20];
+    Text out;
+    if (m_sen < 0)
+        out.append(u'-');
+    const QStringView w = digitsOf(whole, digits);
+    out.append(w.utf16(), w.size());
     if (sen != 0) {
-        out += u'.';
-        out += QChar(char16_t(u'0' + sen / 10));
+        out.append(u'.');
+        out.append(char16_t(u'0' + sen / 10));
         if (sen % 10 != 0)
-            out += QChar(char16_t(u'0' + sen % 10));
+            out.append(char16_t(u'0' + sen % 10));
     }
-    return out;
+    return toString(out);
 }
 
 QString Money::decimalText() const
@@ -335,48 +364,61 @@ QString Money::decimalText() const
     return out;
 }
 
-std::optional<Money> Money::plus(Money other) const
-{
-    qint64 sum = 0;
-    if (__builtin_add_overflow(m_sen, other.m_sen, &sum))
-        return std::nullopt;
-    return fromSen(sum);
-}
-
 std::optional<Money> Money::times(double quantity) const
 {
-    Decimal q;
-    if (!std::isfinite(quantity) || !shortest(quantity, q))
+    if (!std::isfinite(quantity))
         return std::nullopt;
-    // the shortest form has at most 17 significant digits
+    // the quantity as an exact decimal, digits x 10^exponent
+    bool negativeQuantity = quantity < 0;
     quint64 digits = 0;
-    for (char c : q.digits)
-        digits = digits * 10 + quint64(c - '0');
+    qint64 exponent = 0;
+    // most quantities have a few decimals: those read without writing the double out
+    const qint64 millionths = std::fabs(quantity) < 1e6 ? std::llround(quantity * 1e6) : 0;
+    if (std::fabs(quantity) < 1e6 && double(millionths) / 1e6 == quantity) {
+        digits = quint64(millionths < 0 ? -millionths : millionths);
+        exponent = -6;
+    } else {
+        Decimal q;
+        if (!shortest(quantity, q))
+            return std::nullopt;
+        // the shortest form has at most 17 significant digits
+        for (char c : q.digits)
+            digits = digits * 10 + quint64(c - '0');
+        exponent = q.exponent;
+        negativeQuantity = q.negative;
+    }
     const quint64 magnitude = m_sen < 0 ? 0 - quint64(m_sen) : quint64(m_sen);
     // below 2^64 x 10^17, within the 127 bits of the product
     unsigned __int128 p = static_cast<unsigned __int128>(magnitude) * digits;
     if (p == 0)
         return Money();
-    if (q.exponent >= 0) {
-        for (qint64 e = 0; e < q.exponent; ++e) {
+    if (exponent >= 0) {
+        for (qint64 e = 0; e < exponent; ++e) {
             p *= 10;
             if (p > kMaxMagnitude)
                 return std::nullopt;
         }
-    } else if (q.exponent < -38) {
+    } else if (exponent < -38) {
         p = 0; // below half a sen
     } else {
         unsigned __int128 d = 1;
-        for (qint64 e = 0; e < -q.exponent; ++e)
+        for (qint64 e = 0; e < -exponent; ++e)
             d *= 10;
-        const unsigned __int128 rest = p % d;
-        p /= d;
+        unsigned __int128 rest = 0;
+        if (p <= std::numeric_limits<quint64>::max() && d <= std::numeric_limits<quint64>::max()) {
+            // the usual sizes divide in 64 bits
+            rest = quint64(p) % quint64(d);
+            p = quint64(p) / quint64(d);
+        } else {
+            rest = p % d;
+            p /= d;
+        }
         if (rest >= d - rest) // half away from zero
             ++p;
     }
     if (p > kMaxMagnitude)
         return std::nullopt;
-    const bool negative = (m_sen < 0) != q.negative;
+    const bool negative = (m_sen < 0) != negativeQuantity;
     return fromSen(negative ? -qint64(p) : qint64(p));
 }
 

@@ -49,7 +49,13 @@ public:
     double toDouble() const { return double(m_sen) / 100.0; }
 
     // None when the result leaves 64 bits of sen.
-    std::optional<Money> plus(Money other) const;
+    std::optional<Money> plus(Money other) const
+    {
+        qint64 sum = 0;
+        if (__builtin_add_overflow(m_sen, other.m_sen, &sum))
+            return std::nullopt;
+        return fromSen(sum);
+    }
     // This amount times a quantity, rounded to the sen once, half away from
     // zero (the quantity taken by its shortest decimal form).
     std::optional<Money> times(double quantity) const;

@@ -141,6 +141,8 @@ private slots:
         QTest::newRow("decimal quantity") << qint64(12345678900) << 0.098765 << true << qint64(1219320977);
         QTest::newRow("0.1 as typed") << qint64(333) << 0.1 << true << qint64(33);
         QTest::newRow("1.005 as typed") << qint64(100) << 1.005 << true << qint64(101);
+        QTest::newRow("seven decimals") << qint64(1000000) << 0.1234567 << true << qint64(123457);
+        QTest::newRow("large quantity") << qint64(150) << 2e6 << true << qint64(300000000);
         QTest::newRow("tiny quantity") << qint64(100) << 1e-300 << true << qint64(0);
         QTest::newRow("past 64 bits") << std::numeric_limits<qint64>::max() << 2.0 << false << qint64(0);
         QTest::newRow("endless quantity")

@@ -96,6 +96,7 @@ LineRow::LineRow(const FormLook *look, DocumentLines *lines, DocumentFormScreen 
         w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         layout->addWidget(w, col.stretch);
         m_cells.append(w);
+        m_marked.append(false);
     }
     auto *del = new QToolButton(this);
     del->setObjectName(QStringLiteral("lineDelete"));
@@ -148,7 +149,9 @@ void LineRow::refresh()
             // the focused field is the user's; its mark follows what it holds
             if (!e->hasFocus() && e->text() != text)
                 e->setText(text);
-            markUnreadable(e, m_fields[c] >= 0 && m_lines->isInvalid(m_index, m_fields[c]));
+            const bool unreadable = m_fields[c] >= 0 && m_lines->isInvalid(m_index, m_fields[c]);
+            if (m_marked[c] != unreadable)
+                markUnreadable(e, m_marked[c] = unreadable);
         } else if (CellLabel *lab = cell(c)) {
             if (lab->text() != text)
                 lab->setText(text);

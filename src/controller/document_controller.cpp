@@ -419,7 +419,7 @@ Document DocumentController::buildDocument() const
     for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
         doc.header.insert(it.key(), it.value()->text());
     for (const LineSum &s : kind().lines.sums)
-        doc.header.insert(s.name, document::decimalText(m_lines->sum(s.name)));
+        doc.header.insert(s.name, m_lines->sentSum(s.name));
     doc.lines = m_lines->values();
     return doc;
 }

@@ -195,12 +195,12 @@ public:
 
     // the document's lines (its cart)
     DocumentLines *lines() const { return m_lines; }
-    double sum(const QString &name) const { return m_lines->sum(name); }
-    double sumQty() const { return sum(QStringLiteral("sumQty")); }
-    double sumTotal() const { return sum(QStringLiteral("sumTotal")); }
-    double sumBayar() const { return sum(QStringLiteral("sumBayar")); }
-    double sumDebet() const { return sum(QStringLiteral("sumDebet")); }
-    double sumKredit() const { return sum(QStringLiteral("sumKredit")); }
+    // the totals: quantities, and exact amounts (none when one leaves what an amount holds)
+    double sumQty() const { return m_lines->quantitySum(QStringLiteral("sumQty")); }
+    std::optional<Money> sumTotal() const { return m_lines->amountSum(QStringLiteral("sumTotal")); }
+    std::optional<Money> sumBayar() const { return m_lines->amountSum(QStringLiteral("sumBayar")); }
+    std::optional<Money> sumDebet() const { return m_lines->amountSum(QStringLiteral("sumDebet")); }
+    std::optional<Money> sumKredit() const { return m_lines->amountSum(QStringLiteral("sumKredit")); }
     int trx_count = 0; // this month's documents found by the last count
     QString periode;   // accounting period "MM/yyyy" of the document
 

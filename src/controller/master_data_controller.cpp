@@ -1,8 +1,8 @@
 #include "controller/master_data_controller.h"
-#include "config/config.h"
 #include "controller/login_controller.h"
 #include "controller/taken_number.h"
 #include "core/date_range.h"
+#include "core/money.h"
 #include "core/prefs.h"
 #include "core/services.h"
 #include "core/task_util.h"
@@ -299,6 +299,12 @@ QCoro::Task<void> MasterDataController::init_edit(Row row)
     ++m_formGeneration;
     for (const FormField &f : m_fields)
         f.field->setText(rowText(row, f.key));
+    // a stored amount shows as rupiah, the form it is read back in
+    for (const QString &key : m_rules.moneyKeys) {
+        const std::optional<Money> stored = Money::fromJson(row.value(key));
+        if (TextField *f = field(key); f && stored)
+            f->setText(stored->rupiah());
+    }
     if (numbered()) {
         const master::Numbering &n = m_endpoints.numbering;
         m_editNumber = rowText(row, n.numberKey);
@@ -336,7 +342,7 @@ master::RecordMap MasterDataController::recordMap(const QJsonValue &id) const
     }
     // amounts go in plain decimal (save refused the unreadable ones)
     for (const QString &key : m_rules.moneyKeys)
-        map.insert(key, numberText(parseMoney(map.value(key)).value_or(0.0)));
+        map.insert(key, Money::typed(map.value(key)).value_or(Money()).plainText());
     return map;
 }
 
@@ -395,7 +401,7 @@ QCoro::Task<bool> MasterDataController::save(QJsonValue id)
     // an amount that cannot be read is never sent as 0
     for (const QString &key : m_rules.moneyKeys) {
         const TextField *f = field(key);
-        if (!f || !parseMoney(f->text())) {
+        if (!f || !Money::typed(f->text())) {
             n.toast(u"Peringatan !"_s, u"Format angka tidak valid"_s, false);
             co_return false;
         }

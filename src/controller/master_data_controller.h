@@ -42,8 +42,10 @@ struct RecordRules
     // code, then the name, with the kind's messages)
     QList<RequiredText> requiredOnAdd;
     QList<RequiredText> requiredOnEdit;
-    // amounts typed as text: read strictly (rupiah or a plain number) and
-    // sent in plain decimal; an unreadable one refuses the save
+    // amounts typed as text: read as an amount is typed ("Rp 150.000",
+    // "150.000", "150000", "1.500,50"), sent in plain decimal ("150000",
+    // "1500.5"); an unreadable one refuses the save. An opened record shows
+    // them as rupiah.
     QStringList moneyKeys;
     int pageSize = 50;
 };

@@ -26,7 +26,7 @@ enum class Kind {
     Int,     // a JSON number without fraction, within int
     Text,    // a JSON string
     Number,  // a JSON number
-    Decimal, // a JSON number or a text that is a decimal number ("15000.50")
+    Decimal, // an amount: a JSON number or a text that is a decimal number ("15000.50")
 };
 enum Need { Optional, Required };
 
@@ -64,7 +64,8 @@ const Record kRecords[] = {
     record<DataAccount>(
         "DataAccount",
         {{"NO_ID", Int}, {"ACNO", Text}, {"NAMA", Text}, {"URAIAN", Text}, {"JUMLAH", Number}}),
-    record<DataJual>("DataJual", {{"NO_ID", Int}, {"NO_BUKTI", Text}, {"NOTES", Text}, {"TOTAL", Decimal, Required}}),
+    record<DataJual>("DataJual",
+                     {{"NO_ID", Int}, {"NO_BUKTI", Text}, {"NOTES", Text}, {"TOTAL", Decimal, Required}}),
     record<DataBeli>("DataBeli",
                      {{"NO_ID", Int}, {"NO_BUKTI", Text}, {"NOTES", Text}, {"TOTAL", Decimal, Required}}),
 };
@@ -96,13 +97,19 @@ Fit fit(const QJsonValue &v, Kind kind)
     case Number:
         return v.isDouble() ? Fit::Right : Fit::Wrong;
     case Decimal: {
-        if (v.isDouble())
-            return Fit::Right;
+        // an amount: within 64 bits of sen (about 9.2e16 rupiah)
+        if (v.isDouble()) {
+            const double d = std::fabs(v.toDouble());
+            return d < 9e16 ? Fit::Right : d > 1e17 ? Fit::Wrong : Fit::Either;
+        }
         if (!v.isString())
             return Fit::Wrong;
         const QString t = v.toString();
-        if (plainDecimal(t))
-            return Fit::Right;
+        if (plainDecimal(t)) {
+            static const QRegularExpression lead(QStringLiteral("^-?0*"));
+            const qsizetype whole = QString(t).remove(lead).section(u'.', 0, 0).size();
+            return whole <= 16 ? Fit::Right : whole >= 18 ? Fit::Wrong : Fit::Either;
+        }
         // a text without a digit, or with a letter that no number form has, is no number
         static const QRegularExpression digit(QStringLiteral("[0-9]"));
         static const QRegularExpression foreign(QStringLiteral("[^0-9eE.+\\- ]"));

@@ -115,7 +115,7 @@ private slots:
 
         QCOMPARE(b.c->nobuktiController->text(), expected);
         QVERIFY(b.c->data_account_keranjang()->isEmpty());
-        QCOMPARE(b.c->sumTotal(), 0.0);
+        QCOMPARE(b.c->sumTotal(), rp(0.0));
         QVERIFY(b.c->bacnoController->text().isEmpty());
         QCOMPARE(b.c->accountList().size(), 2);
         QVERIFY(TestEnv::get().notifier.toasts.isEmpty());

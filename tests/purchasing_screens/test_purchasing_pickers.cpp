@@ -258,7 +258,7 @@ private slots:
         // the purchase's own date stays what will be saved
         QCOMPARE(form->field("Tanggal")->text(), tanggal);
         QCOMPARE(form->lines().size(), 2);
-        QCOMPARE(c->data_bhn_keranjang()->number(0, "QTY"), std::optional<double>(4));
+        QCOMPARE(c->data_bhn_keranjang()->quantity(0, "QTY"), std::optional<double>(4));
         QCOMPARE(form->totals().value(1)->text(), QString("Total : Rp 50.000"));
         QCOMPARE(form->totals().value(0)->text(), QString("Qty : 5.0"));
 

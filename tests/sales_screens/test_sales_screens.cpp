@@ -130,7 +130,7 @@ private slots:
             QVERIFY(!line->editor(col));
         typeInto(line->editor(kNoteQty), "2,5");
         QCOMPARE(form->totals().value(0)->text(), QString("Qty : 3.5"));
-        QCOMPARE(c->sumTotal(), 12500 * 2.5 + 8000);
+        QCOMPARE(c->sumTotal(), rp(12500 * 2.5 + 8000));
 
         // reopened with a customer on the form, the imported order shows chosen
         h.server.on("cari_so", FakeServer::Answer::rows(Rows{first, second}));
@@ -213,7 +213,7 @@ private slots:
         // the row being typed into keeps its own line
         QVERIFY(qty->hasFocus());
         QCOMPARE(shown.first()->index(), 0);
-        QCOMPARE(c->lines()->number(0, "QTY"), std::optional<double>(7));
+        QCOMPARE(c->lines()->quantity(0, "QTY"), std::optional<double>(7));
         QVERIFY(form->findChildren<LineRow *>().size() < 40);
 
         // a line removed at the end: the rows below it move up with their lines

@@ -40,6 +40,7 @@ private:
     int m_index;
     QList<int> m_fields; // per column: the schema field, -1 for the line number
     QList<QWidget *> m_cells;
+    QList<bool> m_marked; // per column: its editor shows the unreadable mark
 };
 
 // The one document form: header fields, the line search, the line table

@@ -367,6 +367,9 @@ QCoro::Task<void> DocumentController::initEdit(Row row)
         setJtempo(due.isValid() ? due : services::today());
     }
     if (!date.isValid()) {
+        // the form before's date is not this document's: none is shown, and saving stays refused
+        m_tgl = QDate();
+        tglController->clear();
         warn(u"Error"_s, u"Tanggal dokumen tidak valid: "_s + rowText(row, u"TGL"_s));
         notifyListeners();
         co_return;

@@ -310,6 +310,32 @@ private slots:
         QCOMPARE(head.value("TGL"), QString("2026-11-03"));
     }
 
+    // A stored date that cannot be read: the date of the form before is not
+    // shown as this document's, and nothing is saved or read.
+    void unreadableStoredDateShowsNoDate_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("po impossible day") << "po" << "2026-02-30";
+        QTest::newRow("memo text") << "memo" << "kemarin";
+        QTest::newRow("bl empty") << "bl" << "";
+    }
+    void unreadableStoredDateShowsNoDate()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, stored);
+        KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, "OLD-1");
+        await(k.initEdit(Row{{"NO_BUKTI", "DOC-5"}, {"TGL", stored}}));
+        QCOMPARE(notifier().lastToast().message, "Tanggal dokumen tidak valid: " + stored);
+        QCOMPARE(k.c->tglController->text(), QString());
+        QVERIFY(!k.c->tgl().isValid());
+        QVERIFY(!await(k.edit()));
+        QCOMPARE(notifier().lastToast().message, QString("Data belum selesai dimuat"));
+        QVERIFY(server->requests("select_detail").isEmpty());
+        QVERIFY(server->requests(k.headerUpdate).isEmpty());
+    }
+
     void refusedBeforeAnythingIsSent_data()
     {
         QTest::addColumn<QString>("kind");

@@ -316,9 +316,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("po impossible day") << "po" << "2026-02-30";
-        QTest::newRow("memo text") << "memo" << "kemarin";
-        QTest::newRow("bl empty") << "bl" << "";
+        QTest::newRow("po impossible day") << "po"
+                                           << "2026-02-30";
+        QTest::newRow("memo text") << "memo"
+                                   << "kemarin";
+        QTest::newRow("bl empty") << "bl"
+                                  << "";
     }
     void unreadableStoredDateShowsNoDate()
     {

@@ -1,13 +1,108 @@
 #pragma once
+#include <QByteArray>
+#include <QExplicitlySharedDataPointer>
+#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QSharedData>
 #include <QString>
+#include <QStringList>
+#include <initializer_list>
 #include <utility>
 
-// One record of a server reply: upper-case column names to values.
-using Row = QJsonObject;
+class QDebug;
+
+namespace rowdata {
+// The rows of one reply: their column names once, and every row's values
+// packed one row after the other (see row_block.h). Never changed once made.
+struct Block : QSharedData
+{
+    QList<QString> keys;
+    QByteArray bytes;
+};
+} // namespace rowdata
+
+// One record of a server reply: upper-case column names to values. Rows of
+// one reply share one block, so a row costs little more than its values'
+// bytes, and a copy is a handle. Rows are never changed, so any number of
+// threads may read them at once. Every read gives what the reply's JSON
+// object gives: value() of an absent key is Undefined, null is Null, a
+// number is a Double, and so on.
+class Row
+{
+public:
+    Row() = default;
+    Row(const QJsonObject &object);
+    // as QJsonObject's: a later value of the same key wins
+    Row(std::initializer_list<std::pair<QString, QJsonValue>> values);
+
+    QJsonValue value(QStringView key) const;
+    QJsonValue value(QLatin1StringView key) const;
+    QJsonValue value(const QString &key) const { return value(QStringView(key)); }
+    const QJsonValue operator[](QStringView key) const { return value(key); }
+    const QJsonValue operator[](QLatin1StringView key) const { return value(key); }
+    const QJsonValue operator[](const QString &key) const { return value(QStringView(key)); }
+    // as QJsonObject's: a value that, assigned, changes the row (see insert)
+    class ValueRef;
+    ValueRef operator[](const QString &key);
+    // valueText(value(key)), read without making a QJsonValue
+    QString text(QStringView key) const;
+
+    bool contains(QStringView key) const;
+    bool contains(QLatin1StringView key) const;
+    bool contains(const QString &key) const { return contains(QStringView(key)); }
+    bool isEmpty() const { return size() == 0; }
+    qsizetype size() const;
+    qsizetype count() const { return size(); }
+    // sorted, as QJsonObject sorts them
+    QStringList keys() const;
+    QJsonObject toJsonObject() const;
+
+    // A changed copy, made anew on its own (rows as they come are never
+    // changed; forms and tests make rows this way).
+    void insert(const QString &key, const QJsonValue &value);
+    void remove(const QString &key);
+
+    friend bool operator==(const Row &a, const Row &b);
+
+private:
+    friend class RowWriter;
+    Row(QExplicitlySharedDataPointer<rowdata::Block> block, qsizetype at)
+        : m_block(std::move(block)), m_at(at)
+    {
+    }
+    QExplicitlySharedDataPointer<rowdata::Block> m_block;
+    qsizetype m_at = 0; // where the row's record ends in the block
+};
+Q_DECLARE_TYPEINFO(Row, Q_RELOCATABLE_TYPE);
+
+class Row::ValueRef : public QJsonValue
+{
+public:
+    ValueRef(Row *row, const QString &key) : QJsonValue(row->value(key)), m_row(row), m_key(key) {}
+    ValueRef &operator=(const QJsonValue &v)
+    {
+        m_row->insert(m_key, v);
+        QJsonValue::operator=(v);
+        return *this;
+    }
+    ValueRef &operator=(const ValueRef &v) { return *this = static_cast<const QJsonValue &>(v); }
+
+private:
+    Row *m_row;
+    QString m_key;
+};
+
+inline Row::ValueRef Row::operator[](const QString &key)
+{
+    return ValueRef(this, key);
+}
+Q_DECLARE_METATYPE(Row)
+
 using Rows = QList<Row>;
+
+QDebug operator<<(QDebug d, const Row &row);
 
 // An HTML form body: text pairs, sent in this order.
 using Form = QList<std::pair<QString, QString>>;
@@ -17,7 +112,7 @@ using Form = QList<std::pair<QString, QString>>;
 QString valueText(const QJsonValue &v);
 inline QString rowText(const Row &row, const QString &key)
 {
-    return valueText(row.value(key));
+    return row.text(key);
 }
 // A number as plain decimal text: 15000 -> "15000", 1500.5 -> "1500.5".
 QString numberText(double v);

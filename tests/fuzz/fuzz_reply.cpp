@@ -1,12 +1,14 @@
 // The reply treatment over arbitrary bytes and content types: a reply is
-// either all its rows or a failure, whatever its status, and every value of a
-// row reads as plain text (a number never in exponent form).
+// either all its rows or a failure, whatever its status; its rows read as
+// QJsonDocument's objects of the same text, key for key, value for value; and
+// every value of a row reads as plain text (a number never in exponent form).
 //
 // Input: an optional first line "[status ]content type", then the body; an
 // input without a line break is a body sent as "application/json" with 200.
 #include "core/rest.h"
 #include "fuzz.h"
 
+#include <QCborValue>
 #include <QJsonArray>
 
 namespace {
@@ -54,8 +56,8 @@ Outcome treat(const RestReply &r)
     }
 }
 
-// the rows a body holds when it is a JSON object with a "data" list of objects
-std::optional<Rows> rowsIn(const QByteArray &json)
+// the objects a body holds when it is a JSON object with a "data" list of objects
+std::optional<QList<QJsonObject>> rowsIn(const QByteArray &json)
 {
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
@@ -64,13 +66,33 @@ std::optional<Rows> rowsIn(const QByteArray &json)
     const QJsonValue data = doc.object().value(QLatin1String("data"));
     if (!data.isArray())
         return std::nullopt;
-    Rows rows;
+    QList<QJsonObject> rows;
     for (const QJsonValue &v : data.toArray()) {
         if (!v.isObject())
             return std::nullopt;
         rows.append(v.toObject());
     }
     return rows;
+}
+
+// a row reads as its object: the same keys in the same order, and each value
+// of the same type, the same whole number, the same text
+void checkRow(const Row &row, const QJsonObject &o, qsizetype i)
+{
+    const QString where = QStringLiteral("row %1 ").arg(i);
+    fuzz::check(row.keys() == o.keys(), where + QStringLiteral("has other keys than its object"));
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const QJsonValue got = row.value(it.key()), want = it.value();
+        const QString what = where + QStringLiteral("reads ") + it.key() + QStringLiteral(" as ") +
+                             fuzz::show(got) + QStringLiteral(", not ") + fuzz::show(want);
+        fuzz::check(got.type() == want.type() && got == want, what);
+        fuzz::check(!got.isString() || got.toString() == want.toString(), what);
+        fuzz::check(!got.isDouble() || (QCborValue::fromJsonValue(got).isInteger() ==
+                                            QCborValue::fromJsonValue(want).isInteger() &&
+                                        got.toInteger() == want.toInteger()),
+                    what);
+        fuzz::check(row.text(it.key()) == valueText(want), what + QStringLiteral(" in its text form"));
+    }
 }
 
 void checkValue(const QString &key, const QJsonValue &v)
@@ -110,10 +132,12 @@ void run(const QByteArray &input)
     const Outcome got = treat(reply);
 
     // the client's own decoding of the reply, read independently
-    const std::optional<Rows> expected = rowsIn(reply.text().toUtf8());
+    const std::optional<QList<QJsonObject>> expected = rowsIn(reply.text().toUtf8());
     if (!got.failed) {
         fuzz::check(expected.has_value(), QStringLiteral("rows from a reply whose text holds no row list"));
-        fuzz::check(got.rows == *expected, QStringLiteral("the rows are not the reply's rows"));
+        fuzz::check(got.rows.size() == expected->size(), QStringLiteral("not as many rows as the reply's"));
+        for (qsizetype i = 0; i < got.rows.size(); ++i)
+            checkRow(got.rows.at(i), expected->at(i), i);
     } else if (expected) {
         // a body of bytes that are no UTF-8 may fail although its decoded text (with
         // replacement characters) reads
@@ -130,6 +154,6 @@ void run(const QByteArray &input)
     }
 
     for (const Row &row : got.rows)
-        for (auto it = row.begin(); it != row.end(); ++it)
-            checkValue(it.key(), it.value());
+        for (const QString &key : row.keys())
+            checkValue(key, row.value(key));
 }

@@ -199,6 +199,9 @@ int peakCase(const QString &which)
     Rows rows;
     if (which.startsWith("export"))
         rows = serverRows(); // the controller's rows, held before any export
+    // what making the reply left in the heap goes back to the system: a
+    // client that read the reply from the network never held it
+    malloc_trim(0);
     const long held = bench::statusKb("VmRSS");
     if (!bench::resetPeak())
         return 3;

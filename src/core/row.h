@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <QExplicitlySharedDataPointer>
-#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -25,10 +24,10 @@ struct Block : QSharedData
 
 // One record of a server reply: upper-case column names to values. Rows of
 // one reply share one block, so a row costs little more than its values'
-// bytes, and a copy is a handle. Rows are never changed, so any number of
-// threads may read them at once. Every read gives what the reply's JSON
-// object gives: value() of an absent key is Undefined, null is Null, a
-// number is a Double, and so on.
+// bytes, and a copy is a handle. A block is never changed once made (a
+// changed row is made anew), so any number of threads may read the same rows
+// at once. Every read gives what the reply's JSON object gives: value() of
+// an absent key is Undefined, null is Null, a number is a Double, and so on.
 class Row
 {
 public:
@@ -59,8 +58,8 @@ public:
     QStringList keys() const;
     QJsonObject toJsonObject() const;
 
-    // A changed copy, made anew on its own (rows as they come are never
-    // changed; forms and tests make rows this way).
+    // The row made anew with a value changed (tests and rows made by hand
+    // are made this way; the rows of a reply are only read).
     void insert(const QString &key, const QJsonValue &value);
     void remove(const QString &key);
 

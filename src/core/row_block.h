@@ -14,6 +14,7 @@
 #include "core/row.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <cstring>

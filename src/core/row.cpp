@@ -15,9 +15,6 @@ using namespace rowdata;
 
 namespace {
 
-// up to this many keys a scan finds a key faster than a hash
-constexpr int kScanned = 16;
-
 qint64 integerOf(QByteArrayView b)
 {
     if (b.isEmpty())
@@ -46,7 +43,7 @@ QJsonValue jsonOf(QByteArrayView text)
 }
 
 // the cell of `key` in a row, or -1
-template <typename Key> int cellOf(const Block &block, const Record &r, Key key)
+template <typename Key> int cellOfKey(const Block &block, const Record &r, Key key)
 {
     const QList<QString> &keys = block.keys;
     int k = -1;
@@ -64,6 +61,16 @@ template <typename Key> int cellOf(const Block &block, const Record &r, Key key)
         if (r.cell(i).key() == k)
             return i;
     return -1;
+}
+
+int cellOf(const Block &block, const Record &r, QAnyStringView key)
+{
+    return key.visit([&](auto k) {
+        if constexpr (std::is_same_v<decltype(k), QUtf8StringView>)
+            return cellOfKey(block, r, k.toString());
+        else
+            return cellOfKey(block, r, k);
+    });
 }
 
 } // namespace
@@ -116,7 +123,7 @@ Row::Row(const QJsonObject &object)
 
 Row::Row(std::initializer_list<std::pair<QString, QJsonValue>> values) : Row(QJsonObject(values)) {}
 
-QJsonValue Row::value(QStringView key) const
+QJsonValue Row::value(QAnyStringView key) const
 {
     if (!m_block)
         return QJsonValue(QJsonValue::Undefined);
@@ -125,16 +132,7 @@ QJsonValue Row::value(QStringView key) const
     return i < 0 ? QJsonValue(QJsonValue::Undefined) : valueOf(r, i);
 }
 
-QJsonValue Row::value(QLatin1StringView key) const
-{
-    if (!m_block)
-        return QJsonValue(QJsonValue::Undefined);
-    const Record r(*m_block, m_at);
-    const int i = cellOf(*m_block, r, key);
-    return i < 0 ? QJsonValue(QJsonValue::Undefined) : valueOf(r, i);
-}
-
-QString Row::text(QStringView key) const
+QString Row::text(QAnyStringView key) const
 {
     if (!m_block)
         return {};
@@ -155,18 +153,9 @@ QString Row::text(QStringView key) const
     }
 }
 
-bool Row::contains(QStringView key) const
+bool Row::contains(QAnyStringView key) const
 {
-    if (!m_block)
-        return false;
-    return cellOf(*m_block, Record(*m_block, m_at), key) >= 0;
-}
-
-bool Row::contains(QLatin1StringView key) const
-{
-    if (!m_block)
-        return false;
-    return cellOf(*m_block, Record(*m_block, m_at), key) >= 0;
+    return m_block && cellOf(*m_block, Record(*m_block, m_at), key) >= 0;
 }
 
 qsizetype Row::size() const
@@ -244,35 +233,14 @@ int RowWriter::keyOf(QByteArrayView utf8, int guess)
 {
     if (guess >= 0 && guess < m_keysUtf8.size() && m_keysUtf8.at(guess) == utf8)
         return guess;
-    if (m_keysUtf8.size() <= kScanned) {
-        for (qsizetype i = 0; i < m_keysUtf8.size(); ++i)
-            if (m_keysUtf8.at(i) == utf8)
-                return int(i);
-    } else {
-        for (; m_indexed < m_keysUtf8.size(); ++m_indexed)
-            m_index.insert(m_keysUtf8.at(m_indexed), int(m_indexed));
-        const auto it = m_index.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
-        if (it != m_index.cend())
-            return *it;
-    }
-    return addKey(QString::fromUtf8(utf8.data(), utf8.size()), utf8.toByteArray());
+    const int i = m_index.find(m_keysUtf8, QByteArray::fromRawData(utf8.data(), utf8.size()));
+    return i >= 0 ? i : addKey(QString::fromUtf8(utf8.data(), utf8.size()), utf8.toByteArray());
 }
 
 int RowWriter::keyOf(const QString &key)
 {
-    const QList<QString> &keys = m_block->keys;
-    if (keys.size() <= kScanned) {
-        for (qsizetype i = 0; i < keys.size(); ++i)
-            if (keys.at(i) == key)
-                return int(i);
-    } else {
-        for (; m_indexedTexts < keys.size(); ++m_indexedTexts)
-            m_textIndex.insert(keys.at(m_indexedTexts), int(m_indexedTexts));
-        const auto it = m_textIndex.constFind(key);
-        if (it != m_textIndex.cend())
-            return *it;
-    }
-    return addKey(key, key.toUtf8());
+    const int i = m_textIndex.find(m_block->keys, key);
+    return i >= 0 ? i : addKey(key, key.toUtf8());
 }
 
 int RowWriter::addKey(const QString &key, const QByteArray &utf8)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QExplicitlySharedDataPointer>
 #include <QJsonObject>
@@ -36,21 +37,15 @@ public:
     // as QJsonObject's: a later value of the same key wins
     Row(std::initializer_list<std::pair<QString, QJsonValue>> values);
 
-    QJsonValue value(QStringView key) const;
-    QJsonValue value(QLatin1StringView key) const;
-    QJsonValue value(const QString &key) const { return value(QStringView(key)); }
-    const QJsonValue operator[](QStringView key) const { return value(key); }
-    const QJsonValue operator[](QLatin1StringView key) const { return value(key); }
-    const QJsonValue operator[](const QString &key) const { return value(QStringView(key)); }
+    // a key may be given in any form of text: QString, u"..", "..", QLatin1String
+    QJsonValue value(QAnyStringView key) const;
+    const QJsonValue operator[](QAnyStringView key) const { return value(key); }
     // as QJsonObject's: a value that, assigned, changes the row (see insert)
     class ValueRef;
     ValueRef operator[](const QString &key);
     // valueText(value(key)), read without making a QJsonValue
-    QString text(QStringView key) const;
-
-    bool contains(QStringView key) const;
-    bool contains(QLatin1StringView key) const;
-    bool contains(const QString &key) const { return contains(QStringView(key)); }
+    QString text(QAnyStringView key) const;
+    bool contains(QAnyStringView key) const;
     bool isEmpty() const { return size() == 0; }
     qsizetype size() const;
     qsizetype count() const { return size(); }

@@ -107,12 +107,27 @@ public:
 private:
     int addKey(const QString &key, const QByteArray &utf8);
 
+    // Where a key is among the keys: a scan of a few, a hash of many.
+    template <typename K> struct Index
+    {
+        QHash<K, int> hash;
+        qsizetype hashed = 0;
+
+        int find(const QList<K> &keys, const K &key)
+        {
+            constexpr qsizetype kScanned = 16;
+            if (keys.size() <= kScanned)
+                return int(keys.indexOf(key));
+            for (; hashed < keys.size(); ++hashed)
+                hash.insert(keys.at(hashed), int(hashed));
+            return hash.value(key, -1);
+        }
+    };
+
     QExplicitlySharedDataPointer<rowdata::Block> m_block;
     QList<QByteArray> m_keysUtf8;
-    // when there are many keys: the keys by their UTF-8 and by their text
-    QHash<QByteArray, int> m_index;
-    QHash<QString, int> m_textIndex;
-    qsizetype m_indexed = 0, m_indexedTexts = 0;
+    Index<QByteArray> m_index;    // the keys by their UTF-8, as replies give them
+    Index<QString> m_textIndex;   // and by their text, as objects give them
     QList<qsizetype> m_seen;      // the row number each key was last given in
     QList<rowdata::Cell> m_cells; // of the row being made
     qsizetype m_rowStart = 0;

@@ -63,30 +63,23 @@ public:
 
     std::optional<Rows> read()
     {
-        if (!eat('{'))
+        skipWs();
+        if (p >= end || *p != '{')
             return std::nullopt;
         bool seen = false;
-        for (;;) {
-            skipWs();
-            m_key.resize(0);
-            if (p >= end || *p != '"' || string(&m_key) != Str::Ok || !eat(':'))
-                return std::nullopt;
-            skipWs();
-            if (m_key == "data") {
-                if (seen || p >= end || *p != '[' || !readRows())
-                    return std::nullopt;
-                seen = true;
-            } else if (!skipValue(0)) {
-                return std::nullopt;
-            }
-            if (eat(','))
-                continue;
-            if (eat('}'))
-                break;
-            return std::nullopt;
-        }
+        const bool read = each('}', [&] {
+            QByteArrayView k;
+            if (!key(k))
+                return false;
+            if (k != QByteArrayView("data"))
+                return skipValue(0);
+            if (seen || *p != '[')
+                return false;
+            seen = true;
+            return readRows();
+        });
         skipWs();
-        if (p != end || !seen)
+        if (!read || !seen || p != end)
             return std::nullopt;
         w.finish();
         m_rows.squeeze();
@@ -120,6 +113,46 @@ private:
             return false;
         p += n;
         return true;
+    }
+
+    // The elements of the list or object that p opens, up to `close`, each
+    // read by `item` with p on its first character.
+    template <typename Item> bool each(char close, Item item)
+    {
+        ++p;
+        if (eat(close))
+            return true;
+        for (;;) {
+            skipWs();
+            if (p >= end || !item())
+                return false;
+            if (!eat(','))
+                return eat(close);
+        }
+    }
+
+    // A member's key, p on its quote, and its ':'; p is left on the value.
+    bool key(QByteArrayView &key)
+    {
+        if (*p != '"')
+            return false;
+        // most keys have no escape: read them in place
+        const char *s = p + 1;
+        while (s < end && kPlain[quint8(*s)])
+            ++s;
+        if (s < end && *s == '"') {
+            key = QByteArrayView(p + 1, s - p - 1);
+            p = s + 1;
+        } else {
+            m_key.resize(0);
+            if (string(&m_key) != Str::Ok)
+                return false;
+            key = m_key;
+        }
+        if (!eat(':'))
+            return false;
+        skipWs();
+        return p < end;
     }
 
     // A string at p (on its opening quote), its text appended to *out; with
@@ -260,32 +293,12 @@ private:
         case '"':
             return string(nullptr) == Str::Ok;
         case '{':
-            if (depth >= kDepth)
-                return false;
-            ++p;
-            if (eat('}'))
-                return true;
-            for (;;) {
-                skipWs();
-                if (p >= end || *p != '"' || string(nullptr) != Str::Ok || !eat(':') || !skipValue(depth + 1))
-                    return false;
-                if (eat(','))
-                    continue;
-                return eat('}');
-            }
+            return depth < kDepth && each('}', [&] {
+                       QByteArrayView k;
+                       return key(k) && skipValue(depth + 1);
+                   });
         case '[':
-            if (depth >= kDepth)
-                return false;
-            ++p;
-            if (eat(']'))
-                return true;
-            for (;;) {
-                if (!skipValue(depth + 1))
-                    return false;
-                if (eat(','))
-                    continue;
-                return eat(']');
-            }
+            return depth < kDepth && each(']', [&] { return skipValue(depth + 1); });
         case 't':
             return word("true", 4);
         case 'f':
@@ -301,59 +314,24 @@ private:
 
     bool readRows()
     {
-        ++p;
-        if (eat(']'))
-            return true;
-        for (;;) {
-            skipWs();
-            if (p >= end || *p != '{' || !readRow())
-                return false;
-            if (eat(','))
-                continue;
-            return eat(']');
-        }
+        return each(']', [&] { return *p == '{' && readRow(); });
     }
 
     bool readRow()
     {
-        ++p;
         w.beginRow();
-        if (eat('}')) {
-            m_rows.append(w.endRow());
-            return true;
-        }
-        for (int at = 0;; ++at) {
-            skipWs();
-            if (p >= end || *p != '"')
+        int at = 0;
+        const bool read = each('}', [&] {
+            QByteArrayView k;
+            if (!key(k))
                 return false;
-            int key;
-            {
-                // most keys have no escape: read them in place
-                const char *s = p + 1;
-                while (s < end && kPlain[quint8(*s)])
-                    ++s;
-                if (s < end && *s == '"') {
-                    key = w.keyOf(QByteArrayView(p + 1, s - p - 1), at);
-                    p = s + 1;
-                } else {
-                    m_key.resize(0);
-                    if (string(&m_key) != Str::Ok)
-                        return false;
-                    key = w.keyOf(m_key, at);
-                }
-            }
-            if (w.hasKey(key) || !eat(':'))
-                return false;
-            skipWs();
-            if (p >= end || !readValue(key))
-                return false;
-            if (eat(','))
-                continue;
-            if (!eat('}'))
-                return false;
-            m_rows.append(w.endRow());
-            return true;
-        }
+            const int i = w.keyOf(k, at++);
+            return !w.hasKey(i) && readValue(i);
+        });
+        if (!read)
+            return false;
+        m_rows.append(w.endRow());
+        return true;
     }
 
     bool readValue(int key)

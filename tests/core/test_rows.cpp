@@ -1,9 +1,9 @@
 // The rows a reply gives read exactly as QJsonDocument's objects of the same
 // body: every key, value, type, text and flag, whatever form the reply takes.
 #include "core/rest.h"
+#include "support/document_rows.h"
 #include "support/test_env.h"
 
-#include <QCborValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtConcurrent>
@@ -11,61 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// the oracle: the body's "data" objects as QJsonDocument reads them, or
-// nothing when the reply is no row list
-std::optional<QList<QJsonObject>> documentRows(const QByteArray &utf8)
-{
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(utf8, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    const QJsonValue data = doc.object().value(QLatin1String("data"));
-    if (!data.isArray())
-        return std::nullopt;
-    QList<QJsonObject> out;
-    for (const QJsonValue &v : data.toArray()) {
-        if (!v.isObject())
-            return std::nullopt;
-        out.append(v.toObject());
-    }
-    return out;
-}
-
-bool isInteger(const QJsonValue &v)
-{
-    return QCborValue::fromJsonValue(v).isInteger();
-}
-
-// the first way in which a row reads otherwise than its object, or nothing
-QString difference(const Row &row, const QJsonObject &o)
-{
-    if (row.keys() != o.keys())
-        return u"keys "_s + row.keys().join(u',') + u" against "_s + o.keys().join(u',');
-    if (row.size() != o.size() || row.isEmpty() != o.isEmpty())
-        return u"size"_s;
-    for (const QString &k : o.keys()) {
-        const QJsonValue got = row.value(k), want = o.value(k);
-        const QString where = k + u": "_s;
-        if (got.type() != want.type() || got != want)
-            return where + u"value"_s;
-        if (got.isString() && got.toString() != want.toString())
-            return where + u"text"_s;
-        if (got.isDouble() && (isInteger(got) != isInteger(want) || got.toInteger() != want.toInteger()))
-            return where + u"whole number"_s;
-        if (row.text(k) != valueText(want) || rowText(row, k) != valueText(want))
-            return where + u"text form "_s + row.text(k);
-        if (isFlagOne(got) != isFlagOne(want))
-            return where + u"flag"_s;
-        if (!row.contains(k) || row[k] != want)
-            return where + u"contains"_s;
-    }
-    if (row.toJsonObject() != o || !(row == Row(o)))
-        return u"as an object"_s;
-    if (row.contains(u"ABSENT") || !row.value(u"ABSENT").isUndefined() || !row.text(u"ABSENT").isEmpty())
-        return u"an absent key"_s;
-    return {};
-}
 
 QByteArray manyKeys()
 {
@@ -160,7 +105,7 @@ private slots:
         reply.status = 200;
         reply.body = body;
         reply.contentType = "application/json" + (charset.isEmpty() ? QString() : "; charset=" + charset);
-        const auto want = documentRows(reply.text().toUtf8());
+        const auto want = oracle::documentRows(reply.text().toUtf8());
         std::optional<Rows> got;
         try {
             got = rest::parseRows(reply);
@@ -171,7 +116,7 @@ private slots:
             return;
         QCOMPARE(got->size(), want->size());
         for (qsizetype i = 0; i < want->size(); ++i) {
-            const QString diff = difference(got->at(i), want->at(i));
+            const QString diff = oracle::difference(got->at(i), want->at(i));
             QVERIFY2(diff.isEmpty(), qPrintable(QString("row %1: %2").arg(i).arg(diff)));
         }
     }
@@ -184,7 +129,7 @@ private slots:
                             {"N", QJsonValue::Null},
                             {"L", QJsonArray{1, 2}},
                             {"S", QString(QChar(0xD800))}};
-        QVERIFY(difference(Row(o), o).isEmpty());
+        QVERIFY(oracle::difference(Row(o), o).isEmpty());
         const Row listed{{"NO_BUKTI", "x"},
                          {"TOTAL", 1500.5},
                          {"N", QJsonValue::Null},

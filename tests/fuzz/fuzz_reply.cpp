@@ -5,10 +5,10 @@
 //
 // Input: an optional first line "[status ]content type", then the body; an
 // input without a line break is a body sent as "application/json" with 200.
+#include "../support/document_rows.h"
 #include "core/rest.h"
 #include "fuzz.h"
 
-#include <QCborValue>
 #include <QJsonArray>
 
 namespace {
@@ -56,45 +56,6 @@ Outcome treat(const RestReply &r)
     }
 }
 
-// the objects a body holds when it is a JSON object with a "data" list of objects
-std::optional<QList<QJsonObject>> rowsIn(const QByteArray &json)
-{
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    const QJsonValue data = doc.object().value(QLatin1String("data"));
-    if (!data.isArray())
-        return std::nullopt;
-    QList<QJsonObject> rows;
-    for (const QJsonValue &v : data.toArray()) {
-        if (!v.isObject())
-            return std::nullopt;
-        rows.append(v.toObject());
-    }
-    return rows;
-}
-
-// a row reads as its object: the same keys in the same order, and each value
-// of the same type, the same whole number, the same text
-void checkRow(const Row &row, const QJsonObject &o, qsizetype i)
-{
-    const QString where = QStringLiteral("row %1 ").arg(i);
-    fuzz::check(row.keys() == o.keys(), where + QStringLiteral("has other keys than its object"));
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        const QJsonValue got = row.value(it.key()), want = it.value();
-        const QString what = where + QStringLiteral("reads ") + it.key() + QStringLiteral(" as ") +
-                             fuzz::show(got) + QStringLiteral(", not ") + fuzz::show(want);
-        fuzz::check(got.type() == want.type() && got == want, what);
-        fuzz::check(!got.isString() || got.toString() == want.toString(), what);
-        fuzz::check(!got.isDouble() || (QCborValue::fromJsonValue(got).isInteger() ==
-                                            QCborValue::fromJsonValue(want).isInteger() &&
-                                        got.toInteger() == want.toInteger()),
-                    what);
-        fuzz::check(row.text(it.key()) == valueText(want), what + QStringLiteral(" in its text form"));
-    }
-}
-
 void checkValue(const QString &key, const QJsonValue &v)
 {
     const QString text = valueText(v);
@@ -132,12 +93,15 @@ void run(const QByteArray &input)
     const Outcome got = treat(reply);
 
     // the client's own decoding of the reply, read independently
-    const std::optional<QList<QJsonObject>> expected = rowsIn(reply.text().toUtf8());
+    const std::optional<QList<QJsonObject>> expected = oracle::documentRows(reply.text().toUtf8());
     if (!got.failed) {
         fuzz::check(expected.has_value(), QStringLiteral("rows from a reply whose text holds no row list"));
         fuzz::check(got.rows.size() == expected->size(), QStringLiteral("not as many rows as the reply's"));
-        for (qsizetype i = 0; i < got.rows.size(); ++i)
-            checkRow(got.rows.at(i), expected->at(i), i);
+        for (qsizetype i = 0; i < got.rows.size(); ++i) {
+            const QString diff = oracle::difference(got.rows.at(i), expected->at(i));
+            fuzz::check(diff.isEmpty(),
+                        QStringLiteral("row %1 reads otherwise than its object: ").arg(i) + diff);
+        }
     } else if (expected) {
         // a body of bytes that are no UTF-8 may fail although its decoded text (with
         // replacement characters) reads

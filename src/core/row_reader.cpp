@@ -222,8 +222,8 @@ private:
         }
     }
 
-    // A number at p as JSON writes it, within a double's range; a whole
-    // number that fits is read exactly, as QJsonDocument reads it.
+    // A number at p as JSON writes it, within a double's range, read as
+    // QJsonDocument reads it: a whole number that fits exactly.
     struct Number
     {
         bool whole = false;
@@ -279,6 +279,11 @@ private:
         // out of range, or gone to zero: QJsonDocument calls that no number
         if (ec != std::errc() || at != s || !std::isfinite(n.real) || (n.real == 0 && nonZero))
             return false;
+        // and any whole number that 64 bits hold is one, however it is written
+        if (std::trunc(n.real) == n.real && n.real >= -0x1p63 && n.real < 0x1p63) {
+            n.whole = true;
+            n.integer = qint64(n.real);
+        }
         p = s;
         return true;
     }

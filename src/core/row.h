@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 class QDebug;
@@ -51,6 +52,17 @@ public:
     qsizetype count() const { return size(); }
     // sorted, as QJsonObject sorts them
     QStringList keys() const;
+    // as QJsonObject's, in the order of keys(); an iterator's value, assigned,
+    // changes the row
+    template <bool Changing> class Iterator;
+    using iterator = Iterator<true>;
+    using const_iterator = Iterator<false>;
+    iterator begin();
+    iterator end();
+    const_iterator begin() const;
+    const_iterator end() const;
+    const_iterator constBegin() const;
+    const_iterator constEnd() const;
     QJsonObject toJsonObject() const;
 
     // The row made anew with a value changed (tests and rows made by hand
@@ -91,6 +103,67 @@ private:
 inline Row::ValueRef Row::operator[](const QString &key)
 {
     return ValueRef(this, key);
+}
+
+template <bool Changing> class Row::Iterator
+{
+public:
+    using RowPointer = std::conditional_t<Changing, Row *, const Row *>;
+    Iterator(RowPointer row, QStringList keys, qsizetype at) : m_row(row), m_keys(std::move(keys)), m_at(at)
+    {
+    }
+
+    QString key() const { return m_keys.at(m_at); }
+    auto value() const
+    {
+        if constexpr (Changing)
+            return ValueRef(m_row, key());
+        else
+            return m_row->value(key());
+    }
+    auto operator*() const { return value(); }
+    Iterator &operator++()
+    {
+        ++m_at;
+        return *this;
+    }
+    Iterator operator++(int)
+    {
+        Iterator was = *this;
+        ++m_at;
+        return was;
+    }
+    bool operator==(const Iterator &other) const { return m_row == other.m_row && m_at == other.m_at; }
+
+private:
+    RowPointer m_row;
+    QStringList m_keys;
+    qsizetype m_at;
+};
+
+inline Row::iterator Row::begin()
+{
+    return {this, keys(), 0};
+}
+inline Row::iterator Row::end()
+{
+    return {this, {}, size()};
+}
+inline Row::const_iterator Row::begin() const
+{
+    return {this, keys(), 0};
+}
+inline Row::const_iterator Row::end() const
+{
+    return {this, {}, size()};
+}
+inline Row::const_iterator Row::constBegin() const
+{
+    return begin();
+}
+inline Row::const_iterator Row::constEnd() const
+{
+    return end();
 }
 Q_DECLARE_METATYPE(Row)
 

@@ -157,6 +157,21 @@ private slots:
         QCOMPARE(changed.keys(), QStringList({"L", "NEW", "NO_BUKTI", "S", "TOTAL"}));
         QCOMPARE(listed.value("TOTAL"), QJsonValue(1500.5));
         QVERIFY(listed.value("N").isNull());
+        // gone through, and changed on the way, as an object is
+        QStringList seen;
+        for (auto it = changed.begin(); it != changed.end(); ++it) {
+            seen << it.key() + u'=' + valueText(it.value());
+            if (it.value().isString())
+                it.value() = it.value().toString() + u'9';
+        }
+        QCOMPARE(seen, QStringList({"L=", "NEW=x", "NO_BUKTI=x", "S=" + QString(QChar(0xD800)), "TOTAL=2"}));
+        QCOMPARE(changed.value("NEW"), QJsonValue("x9"));
+        QCOMPARE(changed.value("TOTAL"), QJsonValue(2));
+        const Row &constant = changed;
+        QStringList keys;
+        for (auto it = constant.begin(); it != constant.end(); ++it)
+            keys << it.key();
+        QCOMPARE(keys, changed.keys());
         // carried in a QVariant, as models and dialogs carry rows
         QCOMPARE(QVariant::fromValue(listed).value<Row>(), listed);
         QCOMPARE(QVariant::fromValue(listed).toJsonObject(), o);

@@ -118,7 +118,7 @@ QList<FormField> referenceHeader(DocumentController *c, const QString &reference
     reference.onTap = [picker = std::move(picker), import = std::move(import)](DocumentFormScreen *form) {
         showAnimatedDialog_withCallBack(
             form, picker(),
-            [import](const QVariant &row) { startDetached(import(row.toJsonObject()), "document import"); },
+            [import](const QVariant &row) { startDetached(import(row.value<Row>()), "document import"); },
             false);
     };
     return {number(c, 0),

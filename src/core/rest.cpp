@@ -252,12 +252,28 @@ QCoro::Task<bool> status(QString endpoint, Form form)
     co_return r.ok();
 }
 
-QCoro::Task<void> write(QString endpoint, Form form)
+namespace {
+// the reply of a write: accepted only with a 2xx status
+QCoro::Task<RestReply> accepted(QString endpoint, Form form)
 {
     const QString ep = endpoint;
-    const RestReply r = co_await post(std::move(endpoint), std::move(form));
+    RestReply r = co_await post(std::move(endpoint), std::move(form));
     if (!r.ok())
         throw RestError(QStringLiteral("Server menolak %1 (status %2)").arg(ep).arg(r.status));
+    co_return r;
+}
+} // namespace
+
+QCoro::Task<void> write(QString endpoint, Form form)
+{
+    co_await accepted(std::move(endpoint), std::move(form));
+}
+
+QCoro::Task<void> writeReadable(QString endpoint, Form form)
+{
+    const RestReply r = co_await accepted(std::move(endpoint), std::move(form));
+    // a reply that does not read is no answer that the write was done
+    parseRows(r);
 }
 
 int connectionsOpened()

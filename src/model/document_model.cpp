@@ -88,12 +88,8 @@ QCoro::Task<void> document_model::remove(QString no_bukti)
 {
     Form form{{u"no_bukti"_s, no_bukti}};
     form.append(kind().deleteExtra);
-    const QString endpoint = kind().deleteEndpoint;
-    const RestReply reply = co_await rest::post(endpoint, std::move(form));
-    if (!reply.ok())
-        throw RestError(u"Server menolak %1 (status %2)"_s.arg(endpoint).arg(reply.status));
-    // a delete's reply is read as rows: one that does not read is no answer that it was done
-    rest::parseRows(reply);
+    // a delete's reply is read as rows
+    return rest::writeReadable(kind().deleteEndpoint, std::move(form));
 }
 
 QString document_model::keyValue(const FormKey &key, const Document &doc, const DocumentValues &values,

@@ -30,8 +30,8 @@ void BM_AmountKeystroke(benchmark::State &state)
     QCoreApplication::processEvents();
     typeAndTakeBack(state, form->lines().at(0)->editor(4), state.range(1) != 0);
     // the total followed the last keystroke
-    const double first = cart->number(0, "JUMLAH").value_or(-1);
-    state.counters["total_ok"] = c->sumTotal() == first + 1000.0 * (lines - 1);
+    const Money first = cart->amount(0, "JUMLAH").value_or(Money::fromSen(-1));
+    state.counters["total_ok"] = c->sumTotal() == first.plus(Money::fromSen(100000 * (lines - 1)));
     state.counters["lines"] = form->lines().size();
     w.nav->pop();
     QCoreApplication::processEvents();

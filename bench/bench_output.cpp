@@ -4,7 +4,8 @@
 //
 // The peak memory of one export is measured in a child process per case
 // (`bench_output --peak=<case>`): its peak resident size while it writes,
-// beside what it held before it started.
+// beside what it held before it started. What a held row costs is measured
+// the same way per shape (`bench_output --held=<keys>`).
 #include "bench_support.h"
 #include "config/config.h"
 #include "config/export_pdf.h"
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QTextLayout>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <xlsxwriter.h>
 
 namespace {
@@ -44,16 +46,16 @@ QStringList headers(int n)
 const QStringList kKeys{"TGL", "NO_BUKTI", "USRNM", "NAMAS", "NOTES", "TOTAL_QTY", "TOTAL", "POSTED"};
 
 // a register row as the server sends it
-Row serverRow(int r)
+QJsonObject serverRow(int r)
 {
-    return Row{{"TGL", "2026-12-15"},
-               {"NO_BUKTI", QString("PO2612BH-%1").arg(r + 1)},
-               {"USRNM", "admin"},
-               {"NAMAS", QString("CV Sumber Makmur %1").arg(r % 500)},
-               {"NOTES", "kirim pagi ke gudang"},
-               {"TOTAL_QTY", 12 + r % 7},
-               {"TOTAL", 1500000.5 + r},
-               {"POSTED", r % 2}};
+    return QJsonObject{{"TGL", "2026-12-15"},
+                       {"NO_BUKTI", QString("PO2612BH-%1").arg(r + 1)},
+                       {"USRNM", "admin"},
+                       {"NAMAS", QString("CV Sumber Makmur %1").arg(r % 500)},
+                       {"NOTES", "kirim pagi ke gudang"},
+                       {"TOTAL_QTY", 12 + r % 7},
+                       {"TOTAL", 1500000.5 + r},
+                       {"POSTED", r % 2}};
 }
 
 // as the client holds them: parsed from the server's reply
@@ -197,6 +199,9 @@ int peakCase(const QString &which)
     Rows rows;
     if (which.startsWith("export"))
         rows = serverRows(); // the controller's rows, held before any export
+    // what making the reply left in the heap goes back to the system: a
+    // client that read the reply from the network never held it
+    malloc_trim(0);
     const long held = bench::statusKb("VmRSS");
     if (!bench::resetPeak())
         return 3;
@@ -239,6 +244,94 @@ void BM_PeakMemory(benchmark::State &state, const char *which)
     if (figures.size() == 2) {
         state.counters["held_MB"] = figures[0].toDouble() / 1024.0;
         state.counters["peak_MB"] = figures[1].toDouble() / 1024.0;
+    }
+}
+
+// ---------------------------------------------------------------- held rows
+
+constexpr int kHeldRows = 200000;
+
+// A row of each shape the client holds many of: the export's register row
+// (8 keys), a register's row as the document lists send it (10 keys) and a
+// customer of the master list (21 keys).
+QJsonObject shapedRow(int keys, int r)
+{
+    switch (keys) {
+    case 8:
+        return serverRow(r);
+    case 10:
+        return QJsonObject{{"NO_ID", r},
+                           {"NO_BUKTI", QString("PO2612BH-%1").arg(r + 1)},
+                           {"TGL", "2026-12-14T17:00:00.000Z"},
+                           {"JTEMPO", "2026-12-31"},
+                           {"KODES", "S004"},
+                           {"NAMAS", "CV Sumber Makmur"},
+                           {"NOTES", "kirim pagi"},
+                           {"TOTAL_QTY", 12.0},
+                           {"TOTAL", 1500000.0 + r},
+                           {"POSTED", r % 2}};
+    default: {
+        static const QStringList more{"ALAMAT", "KOTA", "TELPON1",   "HP",       "FAX",      "KONTAK",
+                                      "EMAIL",  "BANK", "BANK_NAMA", "BANK_REK", "BANK_CAB", "BANK_KOTA",
+                                      "PKP",    "NPWP", "BARANG",    "DISKON",   "HARGA",    "AKT"};
+        QJsonObject o{{"NO_ID", r + 1},
+                      {"KODEC", QString("C%1").arg(r + 1, 6, 10, QLatin1Char('0'))},
+                      {"NAMAC", QString("PT. Pelanggan Sejahtera %1").arg(r + 1)}};
+        for (const QString &k : more)
+            o.insert(k, k.toLower() + " " + QString::number(r));
+        return o;
+    }
+    }
+}
+
+// bytes the heap hands out now, large blocks included
+size_t heapInUse()
+{
+    malloc_trim(0);
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// Parses a reply of rows of one shape in this process; prints the reply's
+// bytes per row and the bytes that the parsed rows hold per row.
+int heldCase(int keys)
+{
+    RestReply reply;
+    reply.status = 200;
+    reply.contentType = QStringLiteral("application/json");
+    {
+        QJsonArray array;
+        for (int r = 0; r < kHeldRows; ++r)
+            array.append(shapedRow(keys, r));
+        reply.body = QJsonDocument(QJsonObject{{"data", array}}).toJson(QJsonDocument::Compact);
+    }
+    const size_t before = heapInUse();
+    const Rows rows = rest::parseRows(reply);
+    const size_t after = heapInUse();
+    if (rows.size() != kHeldRows || rows.first().keys().size() != keys)
+        return 1;
+    printf("%.1f %.1f\n", double(reply.body.size()) / kHeldRows, double(after - before) / kHeldRows);
+    return 0;
+}
+
+// json_B: a row's bytes in the reply; held_B: what the client holds per row
+// once the reply is parsed (the rows' share of the heap, without the reply)
+void BM_HeldRow(benchmark::State &state)
+{
+    QList<QByteArray> figures;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--held=%1").arg(state.range(0))});
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+            state.SkipWithError("the child failed");
+            return;
+        }
+        figures = child.readAllStandardOutput().trimmed().split(' ');
+    }
+    if (figures.size() == 2) {
+        state.counters["json_B"] = figures[0].toDouble();
+        state.counters["held_B"] = figures[1].toDouble();
     }
 }
 
@@ -415,6 +508,8 @@ BENCHMARK_CAPTURE(BM_PeakMemory, bare, "bare")->Iterations(1)->Unit(benchmark::k
 BENCHMARK_CAPTURE(BM_PeakMemory, bare_default_mode, "bare-default-mode")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+// Arg: the keys of a row
+BENCHMARK(BM_HeldRow)->Arg(8)->Arg(10)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -425,5 +520,7 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         if (QByteArray(argv[i]).startsWith("--peak="))
             return peakCase(QString::fromUtf8(argv[i] + 7));
+        else if (QByteArray(argv[i]).startsWith("--held="))
+            return heldCase(QByteArray(argv[i] + 7).toInt());
     return bench::run(argc, argv);
 }

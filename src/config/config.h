@@ -19,9 +19,11 @@ using ExcelCells = std::function<QStringList(const Row &)>;
 class config
 {
 public:
-    // "15000" -> "Rp 15.000", "1500.5" -> "Rp 1.500,50"; a null text gives "".
+    // "15000" -> "Rp 15.000", "1500.5" -> "Rp 1.500,50", "abc" -> "Rp 0"; a null
+    // text, or a number past what an amount holds, gives "".
     static QString format_rupiah(const QString &text);
-    // "Rp 1.500,50" -> 1500.5, "15000.0" -> 15000; unreadable gives 0.
+    // "Rp 1.500,50" -> 1500.5, "15000.0" -> 15000, "15.000" -> 15 (a plain
+    // decimal), to the sen; unreadable gives 0. Both read as Money::read does.
     static double convert_rupiah(const QString &text);
     // "" when acceptable (digits, ".", "/", "\", at most 50), else "Format angka tidak valid".
     static QString validateDouble(const QString &text);
@@ -43,8 +45,5 @@ public:
 // surrounding blanks allowed; nullopt when unreadable.
 #include <optional>
 std::optional<double> parseNumber(const QString &text);
-// Strict reading of a typed amount: rupiah ("Rp 1.500,50") or a plain number
-// as parseNumber reads it; nullopt when unreadable.
-std::optional<double> parseMoney(const QString &text);
 // A quantity as text without a trailing ".0": 2.0 -> "2", 2.5 -> "2.5".
 QString formatQty(double v);

@@ -11,10 +11,16 @@ static QString familyOr(const QString &wanted, const QString &fallback)
     return QFontDatabase::families().contains(wanted) ? wanted : fallback;
 }
 
+QString unreadableInputRule()
+{
+    return QStringLiteral(
+        "QLineEdit[unreadable=\"true\"] { border: 1px solid #E53935; background: #FDECEA; }");
+}
+
 QString inputDecorationTheme()
 {
     // outlined, corners 10, 1 px grey in every state (focus is not highlighted)
-    return QStringLiteral(
+    const QString rules = QStringLiteral(
         "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QDateEdit, QSpinBox, QDoubleSpinBox {"
         " border: 1px solid #BFBFBF; border-radius: 10px; padding: 8px 12px; background: white;"
         " color: rgba(0,0,0,222); }"
@@ -26,6 +32,7 @@ QString inputDecorationTheme()
         "QComboBox::down-arrow { image: url(:/assets/images/ic_arrow_down.svg); width: 18px; height: 18px; }"
         "QLineEdit:read-only { background: #F7F7F7; }"
         "QLabel[role=\"fieldLabel\"] { color: rgba(0,0,0,160); font-size: 12px; }");
+    return rules + unreadableInputRule();
 }
 
 Theme theme()

@@ -26,6 +26,9 @@ struct Theme
 // The theme; inputDecorationTheme() is its input-field part.
 Theme theme();
 QString inputDecorationTheme();
+// the mark of an input whose text cannot be read (the "unreadable" property);
+// an input with a style sheet of its own takes it into that sheet
+QString unreadableInputRule();
 // "Poppins" when installed, else the theme's font
 QString poppinsFamily();
 void applyTheme(QApplication &app);

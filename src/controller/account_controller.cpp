@@ -1,5 +1,5 @@
 #include "controller/account_controller.h"
-#include "core/services.h"
+#include "controller/taken_number.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,12 +34,7 @@ QCoro::Task<void> AccountController::ambil_account()
 QCoro::Task<bool> AccountController::refuseNew()
 {
     const QString acno = acnoController.text();
-    const Rows found = co_await model.data_accountcari(acno);
-    for (const Row &r : found) {
-        if (rowText(r, u"ACNO"_s) == acno) {
-            services::notifier().toast(u"Peringatan !"_s, u"Acno '"_s + acno + u"' sudah ada"_s, false);
-            co_return true;
-        }
-    }
-    co_return false;
+    // the lookup matches in part: only an account of exactly this number takes it
+    const bool taken = co_await refuseTakenNumber(model.data_accountcari(acno), acno, u"Acno"_s, u"ACNO"_s);
+    co_return taken;
 }

@@ -1,5 +1,6 @@
 #include "controller/document_controller.h"
 #include "controller/login_controller.h"
+#include "controller/taken_number.h"
 #include "core/prefs.h"
 #include "core/registry.h"
 #include "core/services.h"
@@ -216,7 +217,7 @@ void DocumentController::addKeranjang(const Row &item)
         Line line = m_lines->fromItem(item);
         const QString repeated = repeatedLineValue(m_lines->all() + QList<Line>{line});
         if (!repeated.isEmpty()) {
-            warn(u"Peringatan !"_s, u"No bukti '"_s + repeated + u"' sudah ada"_s);
+            tellTaken(u"No bukti"_s, repeated);
             return;
         }
         m_lines->append(std::move(line));
@@ -350,6 +351,9 @@ QCoro::Task<void> DocumentController::initEdit(Row row)
         setJtempo(due.isValid() ? due : services::today());
     }
     if (!date.isValid()) {
+        // the form before's date is not this document's: none is shown, and saving stays refused
+        m_tgl = QDate();
+        tglController->clear();
         warn(u"Error"_s, u"Tanggal dokumen tidak valid: "_s + rowText(row, u"TGL"_s));
         notifyListeners();
         co_return;
@@ -402,7 +406,7 @@ Document DocumentController::buildDocument() const
     for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
         doc.header.insert(it.key(), it.value()->text());
     for (const LineSum &s : kind().lines.sums)
-        doc.header.insert(s.name, document::decimalText(m_lines->sum(s.name)));
+        doc.header.insert(s.name, m_lines->sentSum(s.name));
     doc.lines = m_lines->values();
     return doc;
 }
@@ -461,7 +465,7 @@ QCoro::Task<bool> DocumentController::save(bool edit)
         co_return false;
     }
     if (const QString repeated = repeatedLineValue(m_lines->all()); !repeated.isEmpty()) {
-        warn(u"Peringatan !"_s, u"No bukti '"_s + repeated + u"' sudah ada"_s);
+        tellTaken(u"No bukti"_s, repeated);
         co_return false;
     }
     if (m_rules.refuseLines) {
@@ -475,11 +479,9 @@ QCoro::Task<bool> DocumentController::save(bool edit)
     LoadingGuard overlay;
     if (!edit && m_incompleteNumber != number) {
         try {
-            const Rows taken = co_await m_model.get_no_bukti(number);
-            if (!taken.isEmpty()) {
-                warn(u"Peringatan !"_s, u"No bukti '"_s + number + u"' sudah ada"_s);
+            // check_nobukti matches exactly: any row it finds holds the number
+            if (co_await refuseTakenNumber(m_model.get_no_bukti(number), number, u"No bukti"_s))
                 co_return false;
-            }
         } catch (const std::exception &e) {
             warn(u"Error"_s, failureText(e));
             co_return false;

@@ -171,7 +171,9 @@ public:
     // a posted document that stays (shows the delivered mark)
     bool isKept(const Row &row) const;
     // Deletes the document and reloads; false (the user told) when a gate
-    // refuses, nothing is sent without a number, or the server refused.
+    // refuses, nothing is sent without a number, or the server refused. A
+    // reload that fails after the server deleted still answers true: the
+    // register says "Error" for the reload itself.
     QCoro::Task<bool> deleteDocument(QString no_bukti);
 
     // Invoice of the selected document through the print dialog.
@@ -196,12 +198,12 @@ public:
 
     // the document's lines (its cart)
     DocumentLines *lines() const { return m_lines; }
-    double sum(const QString &name) const { return m_lines->sum(name); }
-    double sumQty() const { return sum(QStringLiteral("sumQty")); }
-    double sumTotal() const { return sum(QStringLiteral("sumTotal")); }
-    double sumBayar() const { return sum(QStringLiteral("sumBayar")); }
-    double sumDebet() const { return sum(QStringLiteral("sumDebet")); }
-    double sumKredit() const { return sum(QStringLiteral("sumKredit")); }
+    // the totals: quantities, and exact amounts (none when one leaves what an amount holds)
+    double sumQty() const { return m_lines->quantitySum(QStringLiteral("sumQty")); }
+    std::optional<Money> sumTotal() const { return m_lines->amountSum(QStringLiteral("sumTotal")); }
+    std::optional<Money> sumBayar() const { return m_lines->amountSum(QStringLiteral("sumBayar")); }
+    std::optional<Money> sumDebet() const { return m_lines->amountSum(QStringLiteral("sumDebet")); }
+    std::optional<Money> sumKredit() const { return m_lines->amountSum(QStringLiteral("sumKredit")); }
     int trx_count = 0; // this month's documents found by the last count
     QString periode;   // accounting period "MM/yyyy" of the document
 

@@ -71,8 +71,12 @@ QString DocumentLines::text(int line, int field) const
         return v.text.value_or(QString());
     if (!v.unreadable.isEmpty())
         return v.unreadable;
-    const std::optional<double> n = number(line, field);
-    return n && std::isfinite(*n) ? numberText(*n) : QString();
+    if (f.type == Type::Quantity) {
+        const std::optional<double> q = quantity(line, field);
+        return q && std::isfinite(*q) ? numberText(*q) : QString();
+    }
+    const std::optional<Money> a = amount(line, field);
+    return a ? a->plainText() : QString();
 }
 
 std::optional<QString> DocumentLines::textValue(int line, const QString &name) const
@@ -83,20 +87,25 @@ std::optional<QString> DocumentLines::textValue(int line, const QString &name) c
     return m_lines[line].values[f].text;
 }
 
-std::optional<double> DocumentLines::number(int line, int field) const
+std::optional<double> DocumentLines::quantity(int line, int field) const
 {
     if (line < 0 || line >= size() || field < 0 || field >= columnCount())
         return std::nullopt;
-    const LineField &f = m_schema.fields[field];
-    if (f.type == Type::Product) {
-        const auto a = number(line, f.left);
-        const auto b = number(line, f.right);
-        if (isInvalid(line, f.left) || isInvalid(line, f.right))
-            return std::nullopt;
-        return a.value_or(0.0) * b.value_or(0.0);
-    }
+    if (m_schema.fields[field].type != Type::Quantity)
+        return std::nullopt;
     const LineValue &v = m_lines[line].values[field];
-    return v.unreadable.isEmpty() ? v.number : std::nullopt;
+    return v.unreadable.isEmpty() ? v.quantity : std::nullopt;
+}
+
+std::optional<Money> DocumentLines::amount(int line, int field) const
+{
+    if (line < 0 || line >= size() || field < 0 || field >= columnCount())
+        return std::nullopt;
+    const Type type = m_schema.fields[field].type;
+    if (type != Type::Money && type != Type::Product)
+        return std::nullopt;
+    const LineValue &v = m_lines[line].values[field];
+    return v.unreadable.isEmpty() ? v.amount : std::nullopt;
 }
 
 bool DocumentLines::isInvalid(int line, int field) const
@@ -106,11 +115,27 @@ bool DocumentLines::isInvalid(int line, int field) const
     return !m_lines[line].values[field].unreadable.isEmpty();
 }
 
+void DocumentLines::computeProducts(Line &line) const
+{
+    for (int p = 0; p < m_schema.fields.size(); ++p) {
+        const LineField &f = m_schema.fields[p];
+        if (f.type != Type::Product)
+            continue;
+        const LineValue &a = line.values[f.left];
+        const LineValue &q = line.values[f.right];
+        // none while a factor does not read, or when the product leaves what an amount holds
+        line.values[p].amount = a.unreadable.isEmpty() && q.unreadable.isEmpty()
+                                    ? a.amount.value_or(Money()).times(q.quantity.value_or(0.0))
+                                    : std::nullopt;
+    }
+}
+
 void DocumentLines::cellChanged(int line, int field)
 {
+    // a factor changed: the line's products follow, rounded once
+    computeProducts(m_lines[line]);
     const QModelIndex i = index(line, field);
     emit dataChanged(i, i);
-    // a factor changed: the line's products follow
     for (int p = 0; p < columnCount(); ++p) {
         const LineField &f = m_schema.fields[p];
         if (f.type == Type::Product && (f.left == field || f.right == field)) {
@@ -138,73 +163,136 @@ void DocumentLines::setText(int line, int field, const QString &typed)
         break;
     case Type::Quantity:
     case Type::Money: {
-        const std::optional<double> n = f.type == Type::Quantity ? parseNumber(typed) : parseMoney(typed);
-        if (n) {
-            v.number = *n;
-            v.unreadable.clear();
+        bool read = false;
+        if (f.type == Type::Quantity) {
+            const std::optional<double> q = parseNumber(typed);
+            if ((read = q.has_value()))
+                v.quantity = *q;
         } else {
-            v.unreadable = typed.isEmpty() ? u" "_s : typed;
+            const std::optional<Money> a = Money::typed(typed);
+            if ((read = a.has_value()))
+                v.amount = *a;
         }
+        if (read)
+            v.unreadable.clear();
+        else
+            v.unreadable = typed.isEmpty() ? u" "_s : typed;
         break;
     }
     }
     cellChanged(line, field);
 }
 
-void DocumentLines::setNumber(int line, int field, std::optional<double> value)
+template <typename T>
+void DocumentLines::setValue(int line, int field, LineField::Type type, std::optional<T> LineValue::*slot,
+                             std::optional<T> value)
 {
     if (line < 0 || line >= size() || field < 0 || field >= columnCount())
         return;
-    if (!m_schema.fields[field].isNumber() || m_schema.fields[field].type == Type::Product)
+    if (m_schema.fields[field].type != type)
         return;
     LineValue &v = m_lines[line].values[field];
-    v.number = value;
+    v.*slot = value;
     v.unreadable.clear();
     cellChanged(line, field);
 }
 
-double DocumentLines::sum(const QString &name) const
+void DocumentLines::setQuantity(int line, int field, std::optional<double> value)
 {
-    for (const LineSum &s : m_schema.sums) {
-        if (s.name != name)
-            continue;
-        const int f = field(s.field);
-        double total = 0;
-        for (int i = 0; i < size(); ++i)
-            total += number(i, f).value_or(0.0);
-        // adding binary fractions leaves noise (0.1 + 0.2 = 0.30000000000000004)
-        // that would be shown and sent; no amount or quantity here has more
-        // than six decimals
-        if (std::fabs(total) < 1e15)
-            total = std::round(total * 1e6) / 1e6;
+    setValue(line, field, Type::Quantity, &LineValue::quantity, value);
+}
+
+void DocumentLines::setAmount(int line, int field, std::optional<Money> value)
+{
+    setValue(line, field, Type::Money, &LineValue::amount, value);
+}
+
+const LineSum *DocumentLines::findSum(const QString &name) const
+{
+    for (const LineSum &s : m_schema.sums)
+        if (s.name == name)
+            return &s;
+    return nullptr;
+}
+
+double DocumentLines::quantitySum(const QString &name) const
+{
+    const LineSum *s = findSum(name);
+    const int f = s ? field(s->field) : -1;
+    double total = 0;
+    if (f < 0 || m_schema.fields[f].type != Type::Quantity)
         return total;
+    for (const Line &l : m_lines)
+        if (l.values[f].unreadable.isEmpty())
+            total += l.values[f].quantity.value_or(0.0);
+    // adding binary fractions leaves noise (0.1 + 0.2 = 0.30000000000000004)
+    // that would be shown and sent; no quantity here has more than six decimals
+    if (std::fabs(total) < 1e15)
+        total = std::round(total * 1e6) / 1e6;
+    return total;
+}
+
+std::optional<Money> DocumentLines::amountSum(const QString &name) const
+{
+    const LineSum *s = findSum(name);
+    const int f = s ? field(s->field) : -1;
+    Money total;
+    if (f < 0 || m_schema.fields[f].type == Type::Text || m_schema.fields[f].type == Type::Quantity)
+        return total;
+    for (const Line &l : m_lines) {
+        const LineValue &v = l.values[f];
+        if (!v.amount || !v.unreadable.isEmpty())
+            continue;
+        const std::optional<Money> sum = total.plus(*v.amount);
+        if (!sum)
+            return std::nullopt;
+        total = *sum;
     }
-    return 0.0;
+    return total;
+}
+
+QString DocumentLines::sentSum(const QString &name) const
+{
+    const LineSum *s = findSum(name);
+    const int f = s ? field(s->field) : -1;
+    if (f >= 0 && m_schema.fields[f].type == Type::Quantity)
+        return document::decimalText(quantitySum(name));
+    const std::optional<Money> a = amountSum(name);
+    return a ? a->decimalText() : QString();
 }
 
 bool DocumentLines::isReadable() const
 {
     for (int i = 0; i < size(); ++i) {
         for (int f = 0; f < columnCount(); ++f) {
-            if (!m_schema.fields[f].isNumber())
+            const LineField &field = m_schema.fields[f];
+            if (!field.isNumber())
                 continue;
             if (isInvalid(i, f))
                 return false;
-            const std::optional<double> n = number(i, f);
-            // an amount beyond a double would be sent as 0
-            if (n && !std::isfinite(*n))
+            if (field.type == Type::Quantity) {
+                const std::optional<double> q = quantity(i, f);
+                if (q && !std::isfinite(*q))
+                    return false;
+            } else if (field.type == Type::Product && !amount(i, f)) {
+                // its factors read, so the product left what an amount holds
                 return false;
+            }
         }
     }
-    for (const LineSum &s : m_schema.sums)
-        if (!std::isfinite(sum(s.name)))
+    for (const LineSum &s : m_schema.sums) {
+        const int f = field(s.field);
+        const bool quantities = f >= 0 && m_schema.fields[f].type == Type::Quantity;
+        if (quantities ? !std::isfinite(quantitySum(s.name)) : !amountSum(s.name))
             return false;
+    }
     return true;
 }
 
 void DocumentLines::append(Line line)
 {
     line.values.resize(m_schema.fields.size());
+    computeProducts(line);
     beginInsertRows({}, size(), size());
     m_lines.append(std::move(line));
     endInsertRows();
@@ -228,8 +316,10 @@ void DocumentLines::clear()
 
 void DocumentLines::replace(QList<Line> lines)
 {
-    for (Line &l : lines)
+    for (Line &l : lines) {
         l.values.resize(m_schema.fields.size());
+        computeProducts(l);
+    }
     beginResetModel();
     m_lines = std::move(lines);
     endResetModel();
@@ -251,15 +341,20 @@ Line DocumentLines::fromItem(const Row &item) const
         const LineField &f = m_schema.fields[i];
         if (f.type == Type::Product)
             continue;
+        LineValue &v = l.values[i];
         if (f.itemKey.isEmpty()) {
-            if (f.isNumber())
-                l.values[i].number = f.initial;
+            if (f.type == Type::Quantity)
+                v.quantity = f.initial;
+            else if (f.type == Type::Money && f.initial)
+                v.amount = Money::fromDouble(*f.initial);
             continue;
         }
-        if (f.isNumber())
-            l.values[i].number = rowread::numberField(item, f.itemKey);
+        if (f.type == Type::Quantity)
+            v.quantity = rowread::numberField(item, f.itemKey);
+        else if (f.type == Type::Money)
+            v.amount = rowread::amountField(item, f.itemKey);
         else
-            l.values[i].text = rowread::textField(item, f.itemKey);
+            v.text = rowread::textField(item, f.itemKey);
     }
     return l;
 }
@@ -272,10 +367,13 @@ Line DocumentLines::fromStored(const Row &row) const
         const LineField &f = m_schema.fields[i];
         if (f.type == Type::Product)
             continue;
-        if (f.isNumber())
-            l.values[i].number = rowread::numberField(row, f.storedKey()).value_or(0.0);
+        LineValue &v = l.values[i];
+        if (f.type == Type::Quantity)
+            v.quantity = rowread::numberField(row, f.storedKey()).value_or(0.0);
+        else if (f.type == Type::Money)
+            v.amount = rowread::amountField(row, f.storedKey()).value_or(Money());
         else
-            l.values[i].text = rowread::textField(row, f.storedKey());
+            v.text = rowread::textField(row, f.storedKey());
     }
     return l;
 }
@@ -292,10 +390,17 @@ QList<DocumentValues> DocumentLines::values() const
                 v.insert(field.name, m_lines[i].values[f].text.value_or(QString()));
                 continue;
             }
-            std::optional<double> n = number(i, f);
-            if (!n && field.zeroWhenAbsent)
-                n = 0.0;
-            v.insert(field.name, n ? document::decimalText(*n) : QString());
+            QString sent;
+            if (field.type == Type::Quantity) {
+                const std::optional<double> q = quantity(i, f);
+                if (q || field.zeroWhenAbsent)
+                    sent = document::decimalText(q.value_or(0.0));
+            } else {
+                const std::optional<Money> a = amount(i, f);
+                if (a || field.zeroWhenAbsent)
+                    sent = a.value_or(Money()).decimalText();
+            }
+            v.insert(field.name, sent);
         }
         out.append(std::move(v));
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/money.h"
 #include "core/row.h"
 #include "model/document_kind.h"
 
@@ -8,9 +9,10 @@
 // One line of a document: a value per field of its schema.
 struct LineValue
 {
-    std::optional<QString> text;  // Text fields
-    std::optional<double> number; // number fields (a Product is computed, not kept)
-    QString unreadable;           // a typed number that could not be read, as typed
+    std::optional<QString> text;    // Text fields
+    std::optional<double> quantity; // Quantity fields
+    std::optional<Money> amount;    // Money fields, and a Product as its factors give it
+    QString unreadable;             // a typed number that could not be read, as typed
 };
 
 struct Line
@@ -51,24 +53,38 @@ public:
     // (formatting is the form's), an unreadable number as it was typed.
     QString text(int line, int field) const;
     std::optional<QString> textValue(int line, const QString &field) const;
-    // A number cell's value (a Product computed); none when unset or unreadable.
-    std::optional<double> number(int line, int field) const;
-    std::optional<double> number(int line, const QString &field) const
+    // A Quantity cell's value; none when unset, unreadable or not a quantity.
+    std::optional<double> quantity(int line, int field) const;
+    std::optional<double> quantity(int line, const QString &field) const
     {
-        return number(line, this->field(field));
+        return quantity(line, this->field(field));
+    }
+    // A Money cell's amount, or a Product's (its amount times its quantity,
+    // rounded to the sen once); none when unset, unreadable, past what an
+    // amount holds, or not an amount.
+    std::optional<Money> amount(int line, int field) const;
+    std::optional<Money> amount(int line, const QString &field) const
+    {
+        return amount(line, this->field(field));
     }
     bool isInvalid(int line, int field) const;
 
     // The text typed into a cell: a Text field stores it, a Quantity is read
-    // strictly ("2,5" is 2.5), a Money field as rupiah or a plain number. A
-    // number that cannot be read is kept as typed and marks the cell; the
-    // save refuses it. A Product cannot be typed.
+    // strictly ("2,5" is 2.5), a Money field as an amount is typed
+    // (Money::typed). A number that cannot be read is kept as typed and marks
+    // the cell; the save refuses it. A Product cannot be typed.
     void setText(int line, int field, const QString &text);
-    void setNumber(int line, int field, std::optional<double> value);
+    void setQuantity(int line, int field, std::optional<double> value);
+    void setAmount(int line, int field, std::optional<Money> value);
 
-    // The sum named by the schema (0 for an unknown name).
-    double sum(const QString &name) const;
-    // every typed number readable, every amount and sum finite
+    // The sums named by the schema, over a Quantity field or over an amount
+    // (exact; none when it leaves what an amount holds). An unknown name, or
+    // a sum of the other kind, gives 0.
+    double quantitySum(const QString &name) const;
+    std::optional<Money> amountSum(const QString &name) const;
+    // The text a sum is sent as: plain decimal with a decimal point.
+    QString sentSum(const QString &name) const;
+    // every typed number readable, every quantity finite, every amount and sum within range
     bool isReadable() const;
 
     void append(Line line);
@@ -91,6 +107,13 @@ signals:
 
 private:
     void cellChanged(int line, int field);
+    // each Product of the line from its factors
+    void computeProducts(Line &line) const;
+    // a number set as it is (a Quantity or a Money field, by type)
+    template <typename T>
+    void setValue(int line, int field, LineField::Type type, std::optional<T> LineValue::*slot,
+                  std::optional<T> value);
+    const LineSum *findSum(const QString &name) const;
     Line emptyLine() const;
     LineSchema m_schema;
     QList<Line> m_lines;

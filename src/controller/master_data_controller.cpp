@@ -1,7 +1,8 @@
 #include "controller/master_data_controller.h"
-#include "config/config.h"
 #include "controller/login_controller.h"
+#include "controller/taken_number.h"
 #include "core/date_range.h"
+#include "core/money.h"
 #include "core/prefs.h"
 #include "core/services.h"
 #include "core/task_util.h"
@@ -269,16 +270,26 @@ QCoro::Task<void> MasterDataController::init_edit(Row row)
     ++m_formGeneration;
     for (const FormField &f : m_fields)
         f.field->setText(rowText(row, f.key));
+    // a stored amount shows as rupiah, the form it is read back in
+    for (const QString &key : m_rules.moneyKeys) {
+        const std::optional<Money> stored = Money::fromJson(row.value(key));
+        if (TextField *f = field(key); f && stored)
+            f->setText(stored->rupiah());
+    }
     if (numbered()) {
         const master::Numbering &n = m_endpoints.numbering;
         m_editNumber = rowText(row, n.numberKey);
         m_editPeriod = rowText(row, u"PER"_s);
         const QDate date = document::rowDate(row.value(n.dateKey));
-        if (date.isValid())
+        if (date.isValid()) {
             setTgl(date);
-        else
+        } else {
+            // no date until one is picked: the one of the form before is not this record's
+            m_tgl = QDate();
+            tglController.clear();
             services::notifier().toast(u"Error"_s,
                                        u"Tanggal transaksi tidak valid: "_s + rowText(row, n.dateKey), false);
+        }
     }
     notifyListeners();
     co_return;
@@ -302,7 +313,7 @@ master::RecordMap MasterDataController::recordMap(const QJsonValue &id) const
     }
     // amounts go in plain decimal (save refused the unreadable ones)
     for (const QString &key : m_rules.moneyKeys)
-        map.insert(key, numberText(parseMoney(map.value(key)).value_or(0.0)));
+        map.insert(key, Money::typed(map.value(key)).value_or(Money()).plainText());
     return map;
 }
 
@@ -334,14 +345,10 @@ QCoro::Task<bool> MasterDataController::numberTaken(bool isNew)
     // an edit that keeps its own number is not tested
     if (!isNew && number == m_editNumber)
         co_return false;
-    const Rows found = co_await master::search(m_endpoints, number);
-    for (const Row &r : found) {
-        if (rowText(r, key) == number) {
-            services::notifier().toast(u"Peringatan !"_s, u"No bukti '"_s + number + u"' sudah ada"_s, false);
-            co_return true;
-        }
-    }
-    co_return false;
+    // the list's search matches in part: only a row of exactly this number takes it
+    const bool taken =
+        co_await refuseTakenNumber(master::search(m_endpoints, number), number, u"No bukti"_s, key);
+    co_return taken;
 }
 
 QCoro::Task<bool> MasterDataController::save(QJsonValue id)
@@ -353,6 +360,11 @@ QCoro::Task<bool> MasterDataController::save(QJsonValue id)
         n.toast(u"Error"_s, u"Data tanpa NO_ID tidak dapat diubah"_s, false);
         co_return false;
     }
+    // a record whose stored date could not be read waits for a picked one
+    if (numbered() && !m_tgl.isValid()) {
+        n.toast(u"Peringatan !"_s, u"Data belum selesai dimuat"_s, false);
+        co_return false;
+    }
     if (const QString missing = missingText(isNew); !missing.isEmpty()) {
         n.toast(u"Peringatan !"_s, missing, false);
         co_return false;
@@ -360,7 +372,7 @@ QCoro::Task<bool> MasterDataController::save(QJsonValue id)
     // an amount that cannot be read is never sent as 0
     for (const QString &key : m_rules.moneyKeys) {
         const TextField *f = field(key);
-        if (!f || !parseMoney(f->text())) {
+        if (!f || !Money::typed(f->text())) {
             n.toast(u"Peringatan !"_s, u"Format angka tidak valid"_s, false);
             co_return false;
         }

@@ -42,8 +42,10 @@ struct RecordRules
     // code, then the name, with the kind's messages)
     QList<RequiredText> requiredOnAdd;
     QList<RequiredText> requiredOnEdit;
-    // amounts typed as text: read strictly (rupiah or a plain number) and
-    // sent in plain decimal; an unreadable one refuses the save
+    // amounts typed as text: read as an amount is typed ("Rp 150.000",
+    // "150.000", "150000", "1.500,50"), sent in plain decimal ("150000",
+    // "1500.5"); an unreadable one refuses the save. An opened record shows
+    // them as rupiah.
     QStringList moneyKeys;
     int pageSize = 50;
 };
@@ -119,7 +121,8 @@ public:
     // its number proposed from this month's count.
     QCoro::Task<void> init_new();
     // each field from the row's value for its key ("" when it has none), a
-    // numbered kind's date and period from the row's own; notifies
+    // numbered kind's date and period from the row's own; notifies. A stored
+    // date that cannot be read leaves no date: save refuses until one is set.
     QCoro::Task<void> init_edit(Row row);
     // Validates and sends the form: an insert when id is undefined, else an
     // update keyed by id. True once the server accepted it. An update without

@@ -2,20 +2,9 @@
 #include "controller/item_sources.h"
 #include "model/data_account.h"
 
-#include <algorithm>
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-// Equal to the cent; sums of the same amounts in another order may still
-// differ in their last bits when the amounts are very large.
-bool balanced(double debet, double kredit)
-{
-    const double scale = std::max({1.0, std::abs(debet), std::abs(kredit)});
-    return std::abs(debet - kredit) < std::max(0.005, scale * 1e-12);
-}
-
 // The print and exports: the journal's description under "keterangan", its
 // debit total under "Total"; each line's account under "Kode Barang" and
 // "Nama Barang", its description under "Satuan", its debit and credit under
@@ -42,7 +31,8 @@ DocumentRules memoRules()
     r.output = memoOutput();
     r.checkItem = [](const Row &row) { DataAccount::fromJson(row); };
     r.refuseLines = [](const DocumentLines &lines) {
-        return balanced(lines.sum(u"sumDebet"_s), lines.sum(u"sumKredit"_s))
+        // balanced when the exact sums are equal: no tolerance either way
+        return lines.amountSum(u"sumDebet"_s) == lines.amountSum(u"sumKredit"_s)
                    ? QString()
                    : u"Total debet dan kredit tidak seimbang"_s;
     };

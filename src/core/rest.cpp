@@ -1,4 +1,5 @@
 #include "core/rest.h"
+#include "core/row_block.h"
 #include "core/settings.h"
 
 #include <QCoroFuture>
@@ -193,32 +194,35 @@ QCoro::Task<RestReply> post(QString endpoint, Form form)
 
 Rows parseRows(const RestReply &reply)
 {
-    const QByteArray cs = charsetOf(reply.contentType);
-    const bool utf8 = isUtf8(cs);
-    QJsonParseError perr;
-    const QJsonDocument doc = utf8 ? QJsonDocument::fromJson(reply.body, &perr)
-                                   : QJsonDocument::fromJson(reply.text().toUtf8(), &perr);
-    // the parser lets a stray byte after a backslash through as a Latin-1 letter
-    const bool garbled = utf8 && !reply.body.isValidUtf8();
-    if (perr.error != QJsonParseError::NoError || !doc.isObject() || garbled)
-        throw RestError(
+    const auto unreadable = [&] {
+        return RestError(
             QStringLiteral("Balasan server bukan JSON yang dikenal (status %1)").arg(reply.status));
+    };
+    const bool utf8 = isUtf8(charsetOf(reply.contentType));
+    // the parser lets a stray byte after a backslash through as a Latin-1 letter
+    if (utf8 && !reply.body.isValidUtf8())
+        throw unreadable();
+    const QByteArray text = utf8 ? reply.body : reply.text().toUtf8();
+    if (std::optional<Rows> rows = rowdata::readDataList(text))
+        return std::move(*rows);
+    // what the quick reader leaves: rare forms, and every fault, which this names
+    QJsonParseError perr;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &perr);
+    if (perr.error != QJsonParseError::NoError || !doc.isObject())
+        throw unreadable();
     const QJsonValue data = doc.object().value(QLatin1String("data"));
     if (!data.isArray())
         throw RestError(
             QStringLiteral("Balasan server tidak berisi daftar \"data\" (status %1)").arg(reply.status));
     const QJsonArray arr = data.toArray();
-    Rows rows;
-    rows.reserve(arr.size());
     for (const QJsonValue &v : arr) {
         // an element that is no object is no row: taking it as an empty one
         // would make a lookup "find" something
         if (!v.isObject())
             throw RestError(
                 QStringLiteral("Balasan server berisi baris yang bukan objek (status %1)").arg(reply.status));
-        rows.append(v.toObject());
     }
-    return rows;
+    return rowdata::fromObjects(arr);
 }
 
 QCoro::Task<Rows> rows(QString endpoint, Form form)
@@ -248,12 +252,28 @@ QCoro::Task<bool> status(QString endpoint, Form form)
     co_return r.ok();
 }
 
-QCoro::Task<void> write(QString endpoint, Form form)
+namespace {
+// the reply of a write: accepted only with a 2xx status
+QCoro::Task<RestReply> accepted(QString endpoint, Form form)
 {
     const QString ep = endpoint;
-    const RestReply r = co_await post(std::move(endpoint), std::move(form));
+    RestReply r = co_await post(std::move(endpoint), std::move(form));
     if (!r.ok())
         throw RestError(QStringLiteral("Server menolak %1 (status %2)").arg(ep).arg(r.status));
+    co_return r;
+}
+} // namespace
+
+QCoro::Task<void> write(QString endpoint, Form form)
+{
+    co_await accepted(std::move(endpoint), std::move(form));
+}
+
+QCoro::Task<void> writeReadable(QString endpoint, Form form)
+{
+    const RestReply r = co_await accepted(std::move(endpoint), std::move(form));
+    // a reply that does not read is no answer that the write was done
+    parseRows(r);
 }
 
 int connectionsOpened()

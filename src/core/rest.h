@@ -34,6 +34,8 @@ QCoro::Task<Rows> rows(QString endpoint, Form form);
 QCoro::Task<bool> status(QString endpoint, Form form);
 // Write: completes only on 2xx, throws RestError otherwise.
 QCoro::Task<void> write(QString endpoint, Form form);
+// A write whose reply is read: completes only on 2xx with a readable row list.
+QCoro::Task<void> writeReadable(QString endpoint, Form form);
 
 // Helpers, exposed for tests and benchmarks.
 QByteArray encodeForm(const Form &form);

@@ -1,8 +1,384 @@
 #include "core/row.h"
+#include "core/row_block.h"
 
+#include <QCborValue>
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
 #include <QtConcurrent>
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
+
+using namespace rowdata;
+
+namespace {
+
+qint64 integerOf(QByteArrayView b)
+{
+    if (b.isEmpty())
+        return 0;
+    quint64 u = 0;
+    for (qsizetype i = b.size(); i-- > 0;)
+        u = u << 8 | quint8(b[i]);
+    const int unused = 64 - 8 * int(b.size());
+    return qint64(u << unused) >> unused;
+}
+
+double doubleOf(QByteArrayView b)
+{
+    double d = 0;
+    if (b.size() == sizeof d)
+        std::memcpy(&d, b.data(), sizeof d);
+    return d;
+}
+
+QJsonValue jsonOf(QByteArrayView text)
+{
+    QByteArray list;
+    list.reserve(text.size() + 2);
+    list.append('[').append(text).append(']');
+    return QJsonDocument::fromJson(list).array().at(0);
+}
+
+// the cell of `key` in a row, or -1
+template <typename Key> int cellOfKey(const Block &block, const Record &r, Key key)
+{
+    const QList<QString> &keys = block.keys;
+    int k = -1;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        if (keys.at(i) == key) {
+            k = int(i);
+            break;
+        }
+    if (k < 0)
+        return -1;
+    // rows mostly give their keys in the order the first row gave them
+    if (k < r.count && r.cell(k).key() == k)
+        return k;
+    for (int i = 0; i < r.count; ++i)
+        if (r.cell(i).key() == k)
+            return i;
+    return -1;
+}
+
+int cellOf(const Block &block, const Record &r, QAnyStringView key)
+{
+    return key.visit([&](auto k) {
+        if constexpr (std::is_same_v<decltype(k), QUtf8StringView>)
+            return cellOfKey(block, r, k.toString());
+        else
+            return cellOfKey(block, r, k);
+    });
+}
+
+} // namespace
+
+namespace rowdata {
+
+QJsonValue valueOf(const Record &r, int i)
+{
+    switch (r.cell(i).type()) {
+    case Null:
+        return QJsonValue(QJsonValue::Null);
+    case False:
+        return false;
+    case True:
+        return true;
+    case Integer:
+        return QJsonValue(integerOf(r.bytes(i)));
+    case Double:
+        return doubleOf(r.bytes(i));
+    case Text: {
+        const QByteArrayView b = r.bytes(i);
+        return QString::fromUtf8(b.data(), b.size());
+    }
+    case Json:
+        return jsonOf(r.bytes(i));
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+} // namespace rowdata
+
+// ------------------------------------------------------------------ Row
+
+// A row in a QVariant reads as an object there too, and an object as a row.
+[[maybe_unused]] const bool g_converters =
+    QMetaType::registerConverter<Row, QJsonObject>(&Row::toJsonObject) &&
+    QMetaType::registerConverter<QJsonObject, Row>([](const QJsonObject &o) { return Row(o); });
+
+Row::Row(const QJsonObject &object)
+{
+    if (object.isEmpty())
+        return;
+    RowWriter w;
+    w.beginRow();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        w.add(w.keyOf(it.key()), it.value());
+    *this = w.endRow();
+    w.finish();
+}
+
+Row::Row(std::initializer_list<std::pair<QString, QJsonValue>> values) : Row(QJsonObject(values)) {}
+
+QJsonValue Row::value(QAnyStringView key) const
+{
+    if (!m_block)
+        return QJsonValue(QJsonValue::Undefined);
+    const Record r(*m_block, m_at);
+    const int i = cellOf(*m_block, r, key);
+    return i < 0 ? QJsonValue(QJsonValue::Undefined) : valueOf(r, i);
+}
+
+QString Row::text(QAnyStringView key) const
+{
+    if (!m_block)
+        return {};
+    const Record r(*m_block, m_at);
+    const int i = cellOf(*m_block, r, key);
+    if (i < 0)
+        return {};
+    const QByteArrayView b = r.bytes(i);
+    switch (r.cell(i).type()) {
+    case Text:
+        return QString::fromUtf8(b.data(), b.size());
+    case Integer:
+        return numberText(double(integerOf(b)));
+    case Double:
+        return numberText(doubleOf(b));
+    default:
+        return valueText(valueOf(r, i));
+    }
+}
+
+bool Row::contains(QAnyStringView key) const
+{
+    return m_block && cellOf(*m_block, Record(*m_block, m_at), key) >= 0;
+}
+
+qsizetype Row::size() const
+{
+    return m_block ? Record(*m_block, m_at).count : 0;
+}
+
+QStringList Row::keys() const
+{
+    QStringList out;
+    if (!m_block)
+        return out;
+    const Record r(*m_block, m_at);
+    out.reserve(r.count);
+    for (int i = 0; i < r.count; ++i)
+        out.append(m_block->keys.at(r.cell(i).key()));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QJsonObject Row::toJsonObject() const
+{
+    QJsonObject o;
+    if (!m_block)
+        return o;
+    const Record r(*m_block, m_at);
+    for (int i = 0; i < r.count; ++i)
+        o.insert(m_block->keys.at(r.cell(i).key()), valueOf(r, i));
+    return o;
+}
+
+void Row::insert(const QString &key, const QJsonValue &value)
+{
+    QJsonObject o = toJsonObject();
+    o.insert(key, value);
+    *this = Row(o);
+}
+
+void Row::remove(const QString &key)
+{
+    QJsonObject o = toJsonObject();
+    o.remove(key);
+    *this = Row(o);
+}
+
+bool operator==(const Row &a, const Row &b)
+{
+    if (a.m_block == b.m_block && a.m_at == b.m_at)
+        return true;
+    if (a.size() != b.size())
+        return false;
+    if (!a.m_block)
+        return true;
+    const Record r(*a.m_block, a.m_at);
+    for (int i = 0; i < r.count; ++i)
+        if (b.value(a.m_block->keys.at(r.cell(i).key())) != valueOf(r, i))
+            return false;
+    return true;
+}
+
+QDebug operator<<(QDebug d, const Row &row)
+{
+    return d << row.toJsonObject();
+}
+
+// ------------------------------------------------------------------ RowWriter
+
+RowWriter::RowWriter(qsizetype sizeHint) : m_block(new Block)
+{
+    if (sizeHint > 0)
+        m_block->bytes.reserve(sizeHint);
+}
+
+int RowWriter::keyOf(QByteArrayView utf8, int guess)
+{
+    if (guess >= 0 && guess < m_keysUtf8.size() && m_keysUtf8.at(guess) == utf8)
+        return guess;
+    const int i = m_index.find(m_keysUtf8, QByteArray::fromRawData(utf8.data(), utf8.size()));
+    return i >= 0 ? i : addKey(QString::fromUtf8(utf8.data(), utf8.size()), utf8.toByteArray());
+}
+
+int RowWriter::keyOf(const QString &key)
+{
+    const int i = m_textIndex.find(m_block->keys, key);
+    return i >= 0 ? i : addKey(key, key.toUtf8());
+}
+
+int RowWriter::addKey(const QString &key, const QByteArray &utf8)
+{
+    if (m_block->keys.size() >= qsizetype(kMaxKeys))
+        throw std::length_error("too many keys");
+    m_block->keys.append(key);
+    m_keysUtf8.append(utf8);
+    m_seen.append(-1);
+    return int(m_block->keys.size() - 1);
+}
+
+void RowWriter::beginRow()
+{
+    ++m_rowNumber;
+    m_rowStart = m_block->bytes.size();
+    m_cells.resize(0);
+}
+
+void RowWriter::endValue(int key, Type type)
+{
+    const qsizetype end = m_block->bytes.size() - m_rowStart;
+    if (end > qsizetype(std::numeric_limits<quint32>::max()))
+        throw std::length_error("row too large");
+    m_cells.append({quint32(key) << kTypeBits | type, quint32(end)});
+    m_seen[key] = m_rowNumber;
+}
+
+void RowWriter::addInteger(int key, qint64 v)
+{
+    // the fewest bytes that hold v with its sign
+    int n = 0;
+    while (n < 8) {
+        const int bits = 8 * n;
+        if (bits == 0 ? v == 0 : (v >= -(qint64(1) << (bits - 1)) && v < (qint64(1) << (bits - 1))))
+            break;
+        ++n;
+    }
+    char b[8];
+    quint64 u = quint64(v);
+    for (int i = 0; i < n; ++i, u >>= 8)
+        b[i] = char(u & 0xff);
+    m_block->bytes.append(b, n);
+    endValue(key, Integer);
+}
+
+void RowWriter::addDouble(int key, double v)
+{
+    char b[sizeof v];
+    std::memcpy(b, &v, sizeof v);
+    m_block->bytes.append(b, sizeof v);
+    endValue(key, Double);
+}
+
+void RowWriter::addText(int key, QByteArrayView utf8)
+{
+    m_block->bytes.append(utf8);
+    endValue(key, Text);
+}
+
+void RowWriter::addJson(int key, QByteArrayView json)
+{
+    m_block->bytes.append(json);
+    endValue(key, Json);
+}
+
+void RowWriter::add(int key, const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::Null:
+        addNull(key);
+        break;
+    case QJsonValue::Bool:
+        addBool(key, v.toBool());
+        break;
+    case QJsonValue::Double: {
+        const QCborValue c = QCborValue::fromJsonValue(v);
+        if (c.isInteger())
+            addInteger(key, c.toInteger());
+        else
+            addDouble(key, v.toDouble());
+        break;
+    }
+    case QJsonValue::String: {
+        const QString s = v.toString();
+        if (s.isValidUtf16())
+            addText(key, s.toUtf8());
+        else // a lone surrogate: UTF-8 cannot hold it, its JSON form can
+            addJson(key, QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).chopped(1).sliced(1));
+        break;
+    }
+    case QJsonValue::Array:
+        addJson(key, QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+        break;
+    case QJsonValue::Object:
+        addJson(key, QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+        break;
+    case QJsonValue::Undefined:
+        break;
+    }
+}
+
+Row RowWriter::endRow()
+{
+    QByteArray &bytes = m_block->bytes;
+    bytes.append(reinterpret_cast<const char *>(m_cells.constData()),
+                 m_cells.size() * qsizetype(sizeof(Cell)));
+    const quint32 count = quint32(m_cells.size());
+    bytes.append(reinterpret_cast<const char *>(&count), sizeof count);
+    return Row(m_block, bytes.size() - qsizetype(sizeof count));
+}
+
+void RowWriter::finish()
+{
+    m_block->bytes.squeeze();
+}
+
+namespace rowdata {
+
+Rows fromObjects(const QJsonArray &objects)
+{
+    RowWriter w;
+    Rows rows;
+    rows.reserve(objects.size());
+    for (const QJsonValue &v : objects) {
+        const QJsonObject o = v.toObject();
+        w.beginRow();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            w.add(w.keyOf(it.key()), it.value());
+        rows.append(w.endRow());
+    }
+    w.finish();
+    return rows;
+}
+
+} // namespace rowdata
+
+// ------------------------------------------------------------------ texts
 
 QString numberText(double v)
 {

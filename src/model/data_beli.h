@@ -20,15 +20,15 @@ public:
     }
 
     // From a purchase row: NO_ID an integer, NO_BUKTI and NOTES texts (or
-    // absent), TOTAL a number or a decimal text and never absent; nothing paid
+    // absent), TOTAL an amount (a number or a plain decimal text) and never absent; nothing paid
     // yet. A value of another kind throws RowFormatError.
     static DataBeli fromJson(const Row &row)
     {
-        const std::optional<double> total = rowread::numberField(row, QStringLiteral("TOTAL"));
+        const std::optional<Money> total = rowread::amountField(row, QStringLiteral("TOTAL"));
         if (!total)
             throw RowFormatError(QStringLiteral("Kolom TOTAL kosong"));
         return {rowread::intField(row, QStringLiteral("NO_ID")),
                 rowread::textField(row, QStringLiteral("NO_BUKTI")),
-                rowread::textField(row, QStringLiteral("NOTES")), *total, 0.0};
+                rowread::textField(row, QStringLiteral("NOTES")), total->toDouble(), 0.0};
     }
 };

@@ -31,6 +31,17 @@ std::optional<double> numberField(const Row &row, const QString &key)
     return d;
 }
 
+std::optional<Money> amountField(const Row &row, const QString &key)
+{
+    const QJsonValue v = row.value(key);
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    const std::optional<Money> m = Money::fromJson(v);
+    if (!m)
+        throw RowFormatError(QStringLiteral("Angka tidak valid di kolom %1: %2").arg(key, valueText(v)));
+    return m;
+}
+
 std::optional<QString> textField(const Row &row, const QString &key)
 {
     const QJsonValue v = row.value(key);

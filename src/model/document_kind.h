@@ -19,8 +19,8 @@ struct LineField
     enum class Type {
         Text,     // typed text, sent as typed
         Quantity, // a number typed as a number ("2,5" reads 2.5)
-        Money,    // an amount in rupiah
-        Product,  // left x right, computed (a line's total)
+        Money,    // an amount in rupiah, exact to the sen
+        Product,  // the amount left times the quantity right, rounded to the sen (a line's total)
     };
     QString name; // the value's name; line keys refer to it
     Type type = Type::Text;
@@ -153,7 +153,8 @@ struct Document
 };
 
 namespace document {
-// A document amount as sent: plain decimal with a decimal point (3 -> "3.0", 2.5 -> "2.5").
+// A document quantity as sent: plain decimal with a decimal point (3 -> "3.0",
+// 2.5 -> "2.5"); amounts are sent in the same form by Money::decimalText.
 QString decimalText(double v);
 // prefix + today as "yyMM" + infix + (count + 1), no leading zeros
 QString number(const QString &prefix, const QString &infix, QDate today, int monthCount);

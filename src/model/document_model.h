@@ -52,7 +52,8 @@ public:
     // Stored document: hapus_detail on the detail table, header update, then
     // every line again. Partial once hapus_detail was accepted.
     QCoro::Task<void> update(Document doc);
-    // The kind's delete endpoint; throws unless accepted.
+    // The kind's delete endpoint; throws unless accepted (2xx) with a reply
+    // that reads as rows (JSON with a "data" list).
     QCoro::Task<void> remove(QString no_bukti);
 
     // The form of one header or line post, in the kind's key order.

@@ -62,7 +62,7 @@ private slots:
         QFETCH(QString, kind);
         KindUnderTest k = kindUnderTest(kind);
         k.c->nobuktiController->setText("DOC-8");
-        addLine(k.c, "B1", 1e200, 1e200);
+        addLine(k.c, "B1", 1e15, 1e200);
         for (bool edit : {false, true}) {
             notifier().clear();
             QVERIFY(!await(edit ? k.edit() : k.save()));

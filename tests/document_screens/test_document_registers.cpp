@@ -207,6 +207,62 @@ private slots:
         QCOMPARE(h.server.last(k.remove)->value("no_bukti"), QString("DOC-B"));
     }
 
+    // A delete counts only when the server accepted it (2xx) and its reply
+    // reads as rows; a refused one reads nothing again and the card stays. A
+    // reload that fails after an accepted delete still reports the delete.
+    void deleteOutcome_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("reloadFails");
+        QTest::addColumn<bool>("deleted");
+        for (const RegisterKind &k : registerKinds()) {
+            if (!deletesOverRest(k))
+                continue;
+            const QByteArray name = k.name.toUtf8();
+            const char *n = name.constData();
+            QTest::addRow("%s refused", n) << k.name << 500 << QByteArray(R"({"data":[]})") << false << false;
+            QTest::addRow("%s 200 not JSON", n)
+                << k.name << 200 << QByteArray("<html>ok</html>") << false << false;
+            QTest::addRow("%s 200 without data", n)
+                << k.name << 200 << QByteArray(R"({"ok":1})") << false << false;
+            QTest::addRow("%s reload fails", n)
+                << k.name << 200 << QByteArray(R"({"data":[]})") << true << true;
+        }
+    }
+    void deleteOutcome()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, reloadFails);
+        QFETCH(bool, deleted);
+        const RegisterKind &k = registerKind(kind);
+        ScreenHarness h(1);
+        h.server.on(k.list, Answer::rows(Rows{registerRow("DOC-7")}));
+        h.server.on(k.remove, Answer::raw(status, "application/json", body));
+        auto *s = open(h, k);
+        QTRY_COMPARE(s->model()->rowCount(), 1);
+        clickCard(s, 0, CardDelegate::Part::Delete);
+        auto *confirm = h.dialog<NotifHapus>();
+        QVERIFY(confirm);
+        if (reloadFails)
+            h.server.on(k.list, Answer::raw(500, "text/html", "<html>down</html>"));
+        h.server.clearRequests();
+        TestEnv::get().notifier.clear();
+        buttonWithText(confirm, "Iya")->click();
+        QTRY_VERIFY(hasToast("Delete Success !", "Berhasil menghapus data") ||
+                    hasToast("Delete Failed !", "Gagal menghapus data"));
+        QCOMPARE(hasToast("Delete Success !", "Berhasil menghapus data"), deleted);
+        QCOMPARE(hasToast("Delete Failed !", "Gagal menghapus data"), !deleted);
+        QVERIFY(!TestEnv::get().notifier.lastToast().success || deleted);
+        // the server deleted: the register tried to read itself again, and says that read failed
+        QCOMPARE(h.server.count(k.list), deleted ? 1 : 0);
+        QCOMPARE(hasToast("Error", "Balasan server bukan JSON yang dikenal (status 500)"), reloadFails);
+        QCOMPARE(s->model()->rowCount(), 1);
+    }
+
     void deleteCanBeDeclined_data() { registerKindRows(); }
     void deleteCanBeDeclined()
     {

@@ -34,7 +34,7 @@ class TestDocumentOutput : public QObject
             second["NOTES"] = QJsonValue();
             second["TOTAL_QTY"] = "2";
             second["TOTAL"] = "300";
-            return {first, second};
+            return {first.toJsonObject(), second.toJsonObject()};
         }
         if (k.isMemo())
             return {QJsonObject{{"NO_BUKTI", "DOC-1"},

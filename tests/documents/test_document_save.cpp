@@ -219,12 +219,12 @@ private slots:
                                             {"NO_ID":5,"KD_BHN":"B2","NA_BHN":"Baut","SATUAN":"PCS","KET":null,
                                             "HARGA":100,"QTY":"3.5","TOTAL":350}]})")
             << 2 << QStringList{"0:KD_BHN=B1", "0:KET=a", "1:KET"}
-            << QStringList{"0:HARGA=1500", "0:TOTAL=3000"} << QStringList{"sumQty=5.5", "sumTotal=3350"};
+            << QStringList{"0:HARGA=1500", "0:TOTAL=3000"} << QStringList{"sumQty=5.5", "sumTotal=3350.0"};
         QTest::newRow("tr one line") << "tr"
                                      << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","NA_BHN":"Besi",
                                            "SATUAN":"KG","KET":"a","QTY":"7"}]})")
                                      << 1 << QStringList{"0:KD_BHN=B1", "0:KET=a"} << QStringList{"0:HARGA"}
-                                     << QStringList{"sumQty=7"};
+                                     << QStringList{"sumQty=7.0"};
         QTest::newRow("bl unreadable quantity")
             << "bl" << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","HARGA":1,"QTY":2,
                                                       "TOTAL":2},{"NO_ID":5,"KD_BHN":"B2","HARGA":1,"QTY":"dua"}]})")
@@ -235,14 +235,14 @@ private slots:
                                    "DEBET":"1500","KREDIT":0},
                                    {"NO_ID":"5","ACNO":"4101","NACNO":"Penjualan","URAIAN":null,
                                    "DEBET":0,"KREDIT":"1500.00"}]})")
-            << 2 << QStringList{"0:NACNO=Kas"} << none << QStringList{"sumDebet=1500", "sumKredit=1500"};
+            << 2 << QStringList{"0:NACNO=Kas"} << none << QStringList{"sumDebet=1500.0", "sumKredit=1500.0"};
         QTest::newRow("ka stocks") << "ka" << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","NA_BHN":"Besi",
                                         "SATUAN":"KG","QTY":"2.5","STOCKR":10,"FISIK":"12.5"}]})")
                                    << 1 << none << QStringList{"0:STOCKR=10", "0:FISIK=12.5"}
                                    << QStringList{"sumQty=2.5"};
         QTest::newRow("pk note") << "pk" << QByteArray(R"({"data":[{"NO_ID":4,"KD_BHN":"B1","NA_BHN":"Besi",
                                         "SATUAN":"KG","KET":"a","QTY":7}]})")
-                                 << 1 << QStringList{"0:KET=a"} << none << QStringList{"sumQty=7"};
+                                 << 1 << QStringList{"0:KET=a"} << none << QStringList{"sumQty=7.0"};
         QTest::newRow("kb unreadable counted stock")
             << "kb" << QByteArray(R"({"data":[{"NO_ID":4,"KD_BRG":"G1","QTY":1,"STOCKR":1,"FISIK":1},
                                    {"NO_ID":5,"KD_BRG":"G2","QTY":1,"STOCKR":1,"FISIK":"sepuluh"}]})")
@@ -295,20 +295,48 @@ private slots:
             const LineValue v = lineValue(t);
             QCOMPARE(read->textValue(v.line, v.key), v.value);
         }
+        // numbers in their plain form, sums as they are sent
         for (const QString &n : numbers) {
             const LineValue v = lineValue(n);
-            const std::optional<double> expected =
-                v.value ? std::optional<double>(v.value->toDouble()) : std::nullopt;
-            QCOMPARE(read->number(v.line, v.key), expected);
+            QCOMPARE(read->text(v.line, read->field(v.key)), v.value.value_or(QString()));
         }
         for (const QString &s : sums)
-            QCOMPARE(k.c->sum(s.section('=', 0, 0)), s.section('=', 1).toDouble());
+            QCOMPARE(read->sentSum(s.section('=', 0, 0)), s.section('=', 1));
         QVERIFY(notified.count() > 0);
         // the stored document saves again under its own number and date
         QVERIFY(await(k.edit()));
         const auto head = server->requests(k.headerUpdate).first();
         QCOMPARE(head.value("NO_BUKTI"), QString("DOC-5"));
         QCOMPARE(head.value("TGL"), QString("2026-11-03"));
+    }
+
+    // A stored date that cannot be read: the date of the form before is not
+    // shown as this document's, and nothing is saved or read.
+    void unreadableStoredDateShowsNoDate_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("po impossible day") << "po"
+                                           << "2026-02-30";
+        QTest::newRow("memo text") << "memo"
+                                   << "kemarin";
+        QTest::newRow("bl empty") << "bl"
+                                  << "";
+    }
+    void unreadableStoredDateShowsNoDate()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, stored);
+        KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, "OLD-1");
+        await(k.initEdit(Row{{"NO_BUKTI", "DOC-5"}, {"TGL", stored}}));
+        QCOMPARE(notifier().lastToast().message, "Tanggal dokumen tidak valid: " + stored);
+        QCOMPARE(k.c->tglController->text(), QString());
+        QVERIFY(!k.c->tgl().isValid());
+        QVERIFY(!await(k.edit()));
+        QCOMPARE(notifier().lastToast().message, QString("Data belum selesai dimuat"));
+        QVERIFY(server->requests("select_detail").isEmpty());
+        QVERIFY(server->requests(k.headerUpdate).isEmpty());
     }
 
     void refusedBeforeAnythingIsSent_data()

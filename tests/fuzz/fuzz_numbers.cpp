@@ -1,10 +1,15 @@
-// The number readers over arbitrary texts: a reader either refuses or gives a
-// finite number whose text, formatted back, it reads again as the same number;
-// the readers of plain decimal texts agree; a rupiah text is grouped by
-// threes; the field check passes no text outside its characters.
+// The number and amount readers over arbitrary texts. An amount reader either
+// refuses or gives an exact amount whose every form (the rupiah shown, the
+// plain decimal sent) reads back as that amount; a typed amount is grouped by
+// threes; the live rupiah form keeps what it cannot read as it was typed and
+// regroups only what reads, to the same amount; the money functions say what
+// Money says; the quantity reader reads again what it formats, and plain
+// decimals as the amount reader does; the field check passes no text outside
+// its characters.
 //
 // Input: the typed or received text (UTF-8).
 #include "config/config.h"
+#include "core/money.h"
 #include "core/row.h"
 #include "fuzz.h"
 
@@ -14,86 +19,153 @@
 
 namespace {
 
-struct NumberReader
-{
-    const char *name;
-    std::optional<double> (*read)(const QString &); // nullopt: refused
-    QString (*format)(double);                      // the text it is shown or sent as
-    double unit;                                    // the format's precision; 0: exact
-};
-
-std::optional<double> rupiah(const QString &t)
-{
-    return config::convert_rupiah(t);
-}
-QString rupiahText(double v)
-{
-    return config::format_rupiah(numberText(v));
-}
-
-// Every reader of a number text with its format. A new reader joins with one line.
-const NumberReader kReaders[] = {
-    {"parseNumber", &parseNumber, &formatQty, 0},
-    {"convert_rupiah (plain)", &rupiah, &numberText, 0},
-    {"convert_rupiah (rupiah)", &rupiah, &rupiahText, 0.005},
-    {"parseMoney (plain)", &parseMoney, &numberText, 0},
-    {"parseMoney (rupiah)", &parseMoney, &rupiahText, 0.005},
-};
-
 QString shown(const QString &t)
 {
     return fuzz::show(QJsonValue(t));
 }
 
-void checkReader(const NumberReader &r, const QString &text)
+struct AmountReader
 {
-    const std::optional<double> v = r.read(text);
-    if (!v)
-        return;
-    const QString what = QString::fromLatin1(r.name) + QStringLiteral(" of ") + shown(text);
-    fuzz::check(std::isfinite(*v), what + QStringLiteral(" is not finite"));
-    const QString formatted = r.format(*v);
-    const std::optional<double> back = r.read(formatted);
-    fuzz::check(back.has_value(), what + QStringLiteral(" formats to ") + shown(formatted) +
-                                      QStringLiteral(", which it refuses"));
-    const double slack = r.unit == 0 ? 0 : r.unit * (1 + 1e-9) + std::fabs(*v) * 1e-15;
-    fuzz::check(std::fabs(*back - *v) <= slack,
-                what + QStringLiteral(" = %1 formats to ").arg(numberText(*v)) + shown(formatted) +
-                    QStringLiteral(", read again as %1").arg(numberText(*back)));
-    fuzz::check(r.format(*back) == formatted, what + QStringLiteral(" formats differently the second time"));
+    const char *name;
+    std::optional<Money> (*read)(QStringView);
+};
+
+std::optional<Money> typed(QStringView t)
+{
+    return Money::typed(t);
+}
+std::optional<Money> plain(QStringView t)
+{
+    return Money::plain(t);
+}
+std::optional<Money> either(QStringView t)
+{
+    return Money::read(t);
 }
 
-// a text of digits, points and signs only (blanks around it): both readers of
-// plain decimal text read it alike
-void checkAgreement(const QString &text)
+// Every reader of an amount text. A new reader joins with one line.
+const AmountReader kReaders[] = {
+    {"Money::typed", &typed},
+    {"Money::plain", &plain},
+    {"Money::read", &either},
+};
+
+QString amountText(const std::optional<Money> &m)
 {
-    static const QRegularExpression plain(QStringLiteral("^[ \\t]*[0-9.+\\-]+[ \\t]*$"));
-    if (!plain.match(text).hasMatch())
-        return;
-    const std::optional<double> strict = parseNumber(text);
-    const double money = config::convert_rupiah(text);
-    const QString what = shown(text) + QStringLiteral(" reads as %1 by parseNumber and %2 by convert_rupiah")
-                                           .arg(strict ? numberText(*strict) : QStringLiteral("nothing"))
-                                           .arg(numberText(money));
-    fuzz::check(strict ? money == *strict : money == 0, what);
+    return m ? QString::number(m->sen()) + QStringLiteral(" sen") : QStringLiteral("nothing");
 }
 
-// a rupiah text is read only when its grouping dots stand every three digits
+void checkAmount(const AmountReader &r, const QString &text)
+{
+    const std::optional<Money> m = r.read(text);
+    if (!m)
+        return;
+    const QString what = QString::fromLatin1(r.name) + QStringLiteral(" of ") + shown(text) +
+                         QStringLiteral(" = ") + amountText(m);
+    const QString rupiah = m->rupiah();
+    fuzz::check(Money::typed(rupiah) == m, what + QStringLiteral(" shows as ") + shown(rupiah) +
+                                               QStringLiteral(", typed back as ") +
+                                               amountText(Money::typed(rupiah)));
+    fuzz::check(Money::read(rupiah) == m, what + QStringLiteral(" shows as ") + shown(rupiah) +
+                                              QStringLiteral(", which the money functions read otherwise"));
+    for (const QString &sent : {m->plainText(), m->decimalText()}) {
+        fuzz::check(Money::plain(sent) == m, what + QStringLiteral(" is sent as ") + shown(sent) +
+                                                 QStringLiteral(", read back as ") +
+                                                 amountText(Money::plain(sent)));
+        fuzz::check(!sent.contains(u'e') && !sent.contains(u'E'),
+                    what + QStringLiteral(" is sent in exponent form: ") + sent);
+    }
+}
+
+// a typed amount is read only when its grouping dots stand every three digits
 void checkGrouping(const QString &text)
 {
-    const qsizetype rp = text.indexOf(QLatin1String("rp"), 0, Qt::CaseInsensitive);
-    if (rp < 0 || config::convert_rupiah(text) == 0)
+    const std::optional<Money> m = Money::typed(text);
+    if (!m)
         return;
-    QString whole = text.mid(rp + 2);
-    whole = whole.left(whole.indexOf(u','));
+    QString whole = text.left(text.indexOf(u','));
     static const QRegularExpression other(QStringLiteral("[^0-9.]"));
     whole.remove(other);
     const QStringList groups = whole.split(u'.');
     bool ok = groups.size() == 1 || (groups[0].size() >= 1 && groups[0].size() <= 3);
     for (qsizetype i = 1; i < groups.size(); ++i)
         ok = ok && groups[i].size() == 3;
-    fuzz::check(ok, QStringLiteral("convert_rupiah reads ") + shown(text) +
-                        QStringLiteral(" as %1").arg(numberText(config::convert_rupiah(text))));
+    fuzz::check(ok,
+                QStringLiteral("Money::typed reads ") + shown(text) + QStringLiteral(" as ") + amountText(m));
+}
+
+// typed into an empty field: kept as typed, or regrouped to the amount it reads
+void checkLive(const QString &text)
+{
+    LiveRupiah live;
+    live.shown(QString());
+    const LiveRupiah::Step step = live.edited(text, int(text.size()));
+    const QString what =
+        QStringLiteral("the live form of ") + shown(text) + QStringLiteral(" is ") + shown(step.text);
+    const std::optional<Money> m = Money::typed(text);
+    fuzz::check(step.readable == m.has_value(),
+                what + QStringLiteral(", readable: ") + QString::number(step.readable));
+    fuzz::check(step.cursor >= 0 && step.cursor <= step.text.size(),
+                what + QStringLiteral(" with the caret out"));
+    if (!m) {
+        fuzz::check(step.text == text, what + QStringLiteral(", though it does not read"));
+        return;
+    }
+    fuzz::check(Money::typed(step.text) == m, what + QStringLiteral(", which reads as ") +
+                                                  amountText(Money::typed(step.text)) +
+                                                  QStringLiteral(", not ") + amountText(m));
+    // a digit typed after it is read with the dots the form put in, and none lost
+    const LiveRupiah::Step next = live.edited(step.text + u'0', int(step.text.size()) + 1);
+    if (next.readable && !step.text.contains(u',')) {
+        const std::optional<Money> tenfold = Money::typed(next.text);
+        fuzz::check(tenfold && m->times(10.0) == tenfold,
+                    what + QStringLiteral(", then with a 0 typed ") + shown(next.text));
+    }
+}
+
+// the money functions are Money's: 0 and "Rp 0" for no amount, "" for one too large to write
+void checkMoneyFunctions(const QString &text)
+{
+    bool tooLarge = false;
+    const std::optional<Money> m = Money::read(text, &tooLarge);
+    const QString what = QStringLiteral("the money functions of ") + shown(text);
+    fuzz::check(config::convert_rupiah(text) == (m ? m->toDouble() : 0.0),
+                what + QStringLiteral(" convert to ") + numberText(config::convert_rupiah(text)));
+    const QString expected = tooLarge ? QString() : m.value_or(Money()).rupiah();
+    fuzz::check(config::format_rupiah(text) == expected,
+                what + QStringLiteral(" format as ") + shown(config::format_rupiah(text)));
+}
+
+// a quantity reads again as the number it is sent as
+void checkQuantity(const QString &text)
+{
+    const std::optional<double> v = parseNumber(text);
+    if (!v)
+        return;
+    const QString what = QStringLiteral("parseNumber of ") + shown(text);
+    fuzz::check(std::isfinite(*v), what + QStringLiteral(" is not finite"));
+    const QString formatted = formatQty(*v);
+    const std::optional<double> back = parseNumber(formatted);
+    fuzz::check(back == v, what + QStringLiteral(" = %1 formats to ").arg(numberText(*v)) + shown(formatted) +
+                               QStringLiteral(", read again as ") +
+                               (back ? numberText(*back) : QStringLiteral("nothing")));
+}
+
+// a plain decimal of at most 15 digits (where a double is exact enough): the
+// quantity and the amount readers read it alike, to the sen
+void checkAgreement(const QString &text)
+{
+    static const QRegularExpression plainText(
+        QStringLiteral("^[ \\t]*[+\\-]?[0-9]{0,15}(\\.[0-9]{0,15})?[ \\t]*$"));
+    if (!plainText.match(text).hasMatch() || text.count(QRegularExpression(QStringLiteral("[0-9]"))) > 15)
+        return;
+    const std::optional<double> quantity = parseNumber(text);
+    const std::optional<Money> amount = Money::plain(text);
+    const std::optional<Money> fromQuantity = quantity ? Money::fromDouble(*quantity) : std::nullopt;
+    fuzz::check(fromQuantity == amount,
+                shown(text) + QStringLiteral(" reads as %1 by parseNumber and %2 by Money::plain")
+                                  .arg(quantity ? numberText(*quantity) : QStringLiteral("nothing"),
+                                       amountText(amount)));
 }
 
 void checkValidate(const QString &text)
@@ -106,13 +178,6 @@ void checkValidate(const QString &text)
         return;
     static const QRegularExpression allowed(QStringLiteral("^[0-9./\\\\]{0,50}$"));
     fuzz::check(allowed.match(text).hasMatch(), what + QStringLiteral(" passes"));
-    // what it passes as a decimal number, the readers read as that number
-    static const QRegularExpression decimal(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
-    if (decimal.match(text).hasMatch()) {
-        const std::optional<double> v = parseNumber(text);
-        fuzz::check(v && std::isfinite(*v) && config::convert_rupiah(text) == *v,
-                    what + QStringLiteral(" passes but does not read as one number"));
-    }
 }
 
 } // namespace
@@ -120,11 +185,12 @@ void checkValidate(const QString &text)
 void run(const QByteArray &input)
 {
     const QString text = QString::fromUtf8(input);
-    for (const NumberReader &r : kReaders)
-        checkReader(r, text);
-    checkAgreement(text);
+    for (const AmountReader &r : kReaders)
+        checkAmount(r, text);
     checkGrouping(text);
+    checkLive(text);
+    checkMoneyFunctions(text);
+    checkQuantity(text);
+    checkAgreement(text);
     checkValidate(text);
-    // formatting money never fails on what the readers give
-    (void)config::format_rupiah(text);
 }

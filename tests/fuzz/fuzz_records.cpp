@@ -1,6 +1,7 @@
 // fromJson of every row record over arbitrary rows: a row with a key of the
 // wrong kind fails with the record error (RowFormatError), never with a value
-// made up in its place; a row whose keys all have their kind is read.
+// made up in its place; a row whose keys all have their kind is read. The
+// rows are made of objects, and read every key as their object does.
 //
 // Input: a JSON object (the row), or any other bytes, from which a row is built
 // of the records' keys and values of every kind.
@@ -26,7 +27,7 @@ enum class Kind {
     Int,     // a JSON number without fraction, within int
     Text,    // a JSON string
     Number,  // a JSON number
-    Decimal, // a JSON number or a text that is a decimal number ("15000.50")
+    Decimal, // an amount: a JSON number or a text that is a decimal number ("15000.50")
 };
 enum Need { Optional, Required };
 
@@ -64,7 +65,8 @@ const Record kRecords[] = {
     record<DataAccount>(
         "DataAccount",
         {{"NO_ID", Int}, {"ACNO", Text}, {"NAMA", Text}, {"URAIAN", Text}, {"JUMLAH", Number}}),
-    record<DataJual>("DataJual", {{"NO_ID", Int}, {"NO_BUKTI", Text}, {"NOTES", Text}, {"TOTAL", Decimal, Required}}),
+    record<DataJual>("DataJual",
+                     {{"NO_ID", Int}, {"NO_BUKTI", Text}, {"NOTES", Text}, {"TOTAL", Decimal, Required}}),
     record<DataBeli>("DataBeli",
                      {{"NO_ID", Int}, {"NO_BUKTI", Text}, {"NOTES", Text}, {"TOTAL", Decimal, Required}}),
 };
@@ -96,13 +98,19 @@ Fit fit(const QJsonValue &v, Kind kind)
     case Number:
         return v.isDouble() ? Fit::Right : Fit::Wrong;
     case Decimal: {
-        if (v.isDouble())
-            return Fit::Right;
+        // an amount: within 64 bits of sen (about 9.2e16 rupiah)
+        if (v.isDouble()) {
+            const double d = std::fabs(v.toDouble());
+            return d < 9e16 ? Fit::Right : d > 1e17 ? Fit::Wrong : Fit::Either;
+        }
         if (!v.isString())
             return Fit::Wrong;
         const QString t = v.toString();
-        if (plainDecimal(t))
-            return Fit::Right;
+        if (plainDecimal(t)) {
+            static const QRegularExpression lead(QStringLiteral("^-?0*"));
+            const qsizetype whole = QString(t).remove(lead).section(u'.', 0, 0).size();
+            return whole <= 16 ? Fit::Right : whole >= 18 ? Fit::Wrong : Fit::Either;
+        }
         // a text without a digit, or with a letter that no number form has, is no number
         static const QRegularExpression digit(QStringLiteral("[0-9]"));
         static const QRegularExpression foreign(QStringLiteral("[^0-9eE.+\\- ]"));
@@ -160,22 +168,27 @@ bool refuses(const Record &rec, const Row &row)
     }
 }
 
-QString shown(const Row &row)
+QString shown(const QJsonObject &row)
 {
     return QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact));
 }
 
-void expect(const Record &rec, const Row &row)
+void expect(const Record &rec, const QJsonObject &object)
 {
+    const Row row(object);
+    fuzz::check(row.keys() == object.keys(), QStringLiteral("a row has other keys than ") + shown(object));
     bool wrong = false, missing = false, either = false;
     for (const Key &k : rec.keys) {
+        fuzz::check(
+            row.value(k.name) == object.value(k.name) && row.text(k.name) == valueText(object.value(k.name)),
+            QStringLiteral("a row reads ") + k.name + QStringLiteral(" otherwise than ") + shown(object));
         const Fit f = fit(row.value(k.name), k.kind);
         wrong |= f == Fit::Wrong;
         missing |= f == Fit::Absent && k.need == Required;
         either |= f == Fit::Either;
     }
     const bool refused = refuses(rec, row);
-    const QString what = QString::fromLatin1(rec.name) + QStringLiteral(" of ") + shown(row);
+    const QString what = QString::fromLatin1(rec.name) + QStringLiteral(" of ") + shown(object);
     if (wrong || missing)
         fuzz::check(refused,
                     what + QStringLiteral(" is read although a key has the wrong kind or is missing"));
@@ -219,7 +232,7 @@ QJsonValue valueFrom(FuzzedDataProvider &p, int depth)
     }
 }
 
-Row rowFrom(const QByteArray &input)
+QJsonObject rowFrom(const QByteArray &input)
 {
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(input, &err);
@@ -227,7 +240,7 @@ Row rowFrom(const QByteArray &input)
         return doc.object();
     static const QStringList keys = allKeys();
     FuzzedDataProvider p(reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()));
-    Row row;
+    QJsonObject row;
     while (p.remaining_bytes() > 0 && row.size() < 16) {
         const QString key = p.ConsumeBool() ? keys[p.ConsumeIntegralInRange<qsizetype>(0, keys.size() - 1)]
                                             : QString::fromStdString(p.ConsumeRandomLengthString(12));
@@ -240,7 +253,7 @@ Row rowFrom(const QByteArray &input)
 
 void run(const QByteArray &input)
 {
-    const Row row = rowFrom(input);
+    const QJsonObject row = rowFrom(input);
     const size_t pick = qHash(input);
     for (const Record &rec : kRecords) {
         expect(rec, row);
@@ -248,15 +261,15 @@ void run(const QByteArray &input)
         // exception: one changed key per run keeps the runs many)
         const Key &k = rec.keys[pick % rec.keys.size()];
         const QList<QJsonValue> bad = wrongValues(k.kind);
-        Row changed = row;
+        QJsonObject changed = row;
         changed[k.name] = bad[(pick / rec.keys.size()) % bad.size()];
         expect(rec, changed);
         // every key present and of its kind, and every key absent
-        Row full = row;
+        QJsonObject full = row;
         for (const Key &k : rec.keys)
             full[k.name] = rightValue(k.kind);
         expect(rec, full);
-        Row none = row;
+        QJsonObject none = row;
         for (const Key &k : rec.keys)
             none.remove(k.name);
         expect(rec, none);

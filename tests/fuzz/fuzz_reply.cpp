@@ -1,9 +1,11 @@
 // The reply treatment over arbitrary bytes and content types: a reply is
-// either all its rows or a failure, whatever its status, and every value of a
-// row reads as plain text (a number never in exponent form).
+// either all its rows or a failure, whatever its status; its rows read as
+// QJsonDocument's objects of the same text, key for key, value for value; and
+// every value of a row reads as plain text (a number never in exponent form).
 //
 // Input: an optional first line "[status ]content type", then the body; an
 // input without a line break is a body sent as "application/json" with 200.
+#include "../support/document_rows.h"
 #include "core/rest.h"
 #include "fuzz.h"
 
@@ -54,25 +56,6 @@ Outcome treat(const RestReply &r)
     }
 }
 
-// the rows a body holds when it is a JSON object with a "data" list of objects
-std::optional<Rows> rowsIn(const QByteArray &json)
-{
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    const QJsonValue data = doc.object().value(QLatin1String("data"));
-    if (!data.isArray())
-        return std::nullopt;
-    Rows rows;
-    for (const QJsonValue &v : data.toArray()) {
-        if (!v.isObject())
-            return std::nullopt;
-        rows.append(v.toObject());
-    }
-    return rows;
-}
-
 void checkValue(const QString &key, const QJsonValue &v)
 {
     const QString text = valueText(v);
@@ -110,10 +93,15 @@ void run(const QByteArray &input)
     const Outcome got = treat(reply);
 
     // the client's own decoding of the reply, read independently
-    const std::optional<Rows> expected = rowsIn(reply.text().toUtf8());
+    const std::optional<QList<QJsonObject>> expected = oracle::documentRows(reply.text().toUtf8());
     if (!got.failed) {
         fuzz::check(expected.has_value(), QStringLiteral("rows from a reply whose text holds no row list"));
-        fuzz::check(got.rows == *expected, QStringLiteral("the rows are not the reply's rows"));
+        fuzz::check(got.rows.size() == expected->size(), QStringLiteral("not as many rows as the reply's"));
+        for (qsizetype i = 0; i < got.rows.size(); ++i) {
+            const QString diff = oracle::difference(got.rows.at(i), expected->at(i));
+            fuzz::check(diff.isEmpty(),
+                        QStringLiteral("row %1 reads otherwise than its object: ").arg(i) + diff);
+        }
     } else if (expected) {
         // a body of bytes that are no UTF-8 may fail although its decoded text (with
         // replacement characters) reads
@@ -130,6 +118,6 @@ void run(const QByteArray &input)
     }
 
     for (const Row &row : got.rows)
-        for (auto it = row.begin(); it != row.end(); ++it)
-            checkValue(it.key(), it.value());
+        for (const QString &key : row.keys())
+            checkValue(key, row.value(key));
 }

@@ -13,23 +13,24 @@ private slots:
     void init() { server = startScriptedRun(this); }
     void cleanup() { endScriptedRun(server); }
 
-    // equal to the cent, whatever the order the amounts are added in
+    // equal to the sen, whatever the order the amounts are added in; the sums
+    // go out as the exact amounts
     void balancedJournalSaves_data()
     {
         QTest::addColumn<QList<double>>("debet");
         QTest::addColumn<QList<double>>("kredit");
-        QTest::addColumn<double>("sentDebet");
-        QTest::newRow("tenths") << QList<double>{0.1, 0.2, 0} << QList<double>{0, 0, 0.3} << 0.3;
-        QTest::newRow("one line both sides") << QList<double>{2500} << QList<double>{2500} << 2500.0;
+        QTest::addColumn<QString>("sentDebet");
+        QTest::newRow("tenths") << QList<double>{0.1, 0.2, 0} << QList<double>{0, 0, 0.3} << "0.3";
+        QTest::newRow("one line both sides") << QList<double>{2500} << QList<double>{2500} << "2500.0";
         QTest::newRow("large amounts") << QList<double>{123456789012.5, 0.25, 0}
-                                       << QList<double>{0, 0, 123456789012.75} << 123456789012.75;
-        QTest::newRow("nothing entered") << QList<double>{0} << QList<double>{0} << 0.0;
+                                       << QList<double>{0, 0, 123456789012.75} << "123456789012.75";
+        QTest::newRow("nothing entered") << QList<double>{0} << QList<double>{0} << "0.0";
     }
     void balancedJournalSaves()
     {
         QFETCH(QList<double>, debet);
         QFETCH(QList<double>, kredit);
-        QFETCH(double, sentDebet);
+        QFETCH(QString, sentDebet);
         KindUnderTest k = kindUnderTest("memo");
         fillForm(k, "MEMO2612B-1");
         k.c->lines()->clear();
@@ -37,8 +38,33 @@ private slots:
             addLine(k, QString("11%1").arg(i), debet[i], kredit[i]);
         QVERIFY(await(k.save()));
         const auto head = server->requests("tambah_header_memo").first();
-        QCOMPARE(head.value("DEBET").toDouble(), sentDebet);
+        QCOMPARE(head.value("DEBET"), sentDebet);
+        QCOMPARE(head.value("KREDIT"), sentDebet);
         QCOMPARE(server->count("tambah_detail_memo"), debet.size());
+    }
+
+    // one sen off is off, however large the amounts
+    void unbalancedJournalIsRefused_data()
+    {
+        QTest::addColumn<QList<double>>("debet");
+        QTest::addColumn<QList<double>>("kredit");
+        QTest::newRow("tenths") << QList<double>{0.1, 0.2, 0} << QList<double>{0, 0, 0.31};
+        QTest::newRow("large amounts")
+            << QList<double>{123456789012.5, 0.25, 0} << QList<double>{0, 0, 123456789012.74};
+    }
+    void unbalancedJournalIsRefused()
+    {
+        QFETCH(QList<double>, debet);
+        QFETCH(QList<double>, kredit);
+        KindUnderTest k = kindUnderTest("memo");
+        fillForm(k, "MEMO2612B-1");
+        k.c->lines()->clear();
+        for (int i = 0; i < debet.size(); ++i)
+            addLine(k, QString("11%1").arg(i), debet[i], kredit[i]);
+        notifier().clear();
+        QVERIFY(!await(k.save()));
+        QCOMPARE(notifier().lastToast().message, QString("Total debet dan kredit tidak seimbang"));
+        QVERIFY(server->requests().isEmpty());
     }
 
     // what a picked account or item puts into a new line
@@ -59,7 +85,7 @@ private slots:
             QCOMPARE(sent[1].value("URAIAN"), QString());
             QCOMPARE(sent[0].value("DEBET"), QString("0.0"));
             QCOMPARE(sent[0].value("KREDIT"), QString("0.0"));
-            QCOMPARE(k.c->sumDebet(), 0.0);
+            QCOMPARE(k.c->sumDebet(), rp(0.0));
             return;
         }
         QCOMPARE(sent[0].value("QTY"), QString("0.0"));

@@ -49,18 +49,20 @@ AddMemoScreen *openMemoForm(ScreenHarness &h, bool isEdit = false, Row row = Row
     return form;
 }
 
-// a stock form ("ka", "kb", "pk") with its items loaded
-DocumentFormScreen *openStockForm(ScreenHarness &h, const QString &kind)
+// a stock form ("ka", "kb", "pk") with its items loaded; an edit opens a
+// stored document without lines
+DocumentFormScreen *openStockForm(ScreenHarness &h, const QString &kind, bool isEdit = false)
 {
     const bool goods = kind == "kb";
     h.server.on(goods ? "caribrg" : "caribahan", FakeServer::Answer::rows(items(goods)));
+    const Row stored = isEdit ? Row{{"NO_BUKTI", "DOC-1"}, {"TGL", "2026-12-01"}} : Row();
     DocumentFormScreen *form = nullptr;
     if (kind == "ka")
-        form = h.push(new AddMutasibhnScreen(false));
+        form = h.push(new AddMutasibhnScreen(isEdit, stored));
     else if (kind == "kb")
-        form = h.push(new AddMutasibrgScreen(false));
+        form = h.push(new AddMutasibrgScreen(isEdit, stored));
     else
-        form = h.push(new AddPakaibhnScreen(false));
+        form = h.push(new AddPakaibhnScreen(isEdit, stored));
     DocumentController *c = form->controller();
     if (!QTest::qWaitFor([c] { return c->items().size() == 2; }, 15000))
         qWarning("items did not arrive");
@@ -292,24 +294,26 @@ private slots:
     void stockFormsShowTheirColumns_data()
     {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("isEdit");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("headings");
         const QStringList corrections{"No.", "Kode Bahan", "Nama Bahan", "Satuan", "Qty", "Stokr", "Fisik"};
-        QTest::newRow("ka") << "ka"
-                            << "Tambah Koreksi Stok Bahan" << corrections;
-        QTest::newRow("kb") << "kb"
-                            << "Tambah Koreksi Stok Barang" << corrections;
-        QTest::newRow("pk") << "pk"
-                            << "Tambah Pemakaian Bahan"
-                            << QStringList{"No.", "Kode Bahan", "Nama Bahan", "Satuan", "Keterangan", "Qty"};
+        const QStringList use{"No.", "Kode Bahan", "Nama Bahan", "Satuan", "Keterangan", "Qty"};
+        QTest::newRow("ka") << "ka" << false << "Tambah Koreksi Stok Bahan" << corrections;
+        QTest::newRow("ka edit") << "ka" << true << "Edit Koreksi Stok Bahan" << corrections;
+        QTest::newRow("kb") << "kb" << false << "Tambah Koreksi Stok Barang" << corrections;
+        QTest::newRow("kb edit") << "kb" << true << "Edit Koreksi Stok Barang" << corrections;
+        QTest::newRow("pk") << "pk" << false << "Tambah Pemakaian Bahan" << use;
+        QTest::newRow("pk edit") << "pk" << true << "Edit Pemakaian Bahan" << use;
     }
     void stockFormsShowTheirColumns()
     {
         QFETCH(QString, kind);
+        QFETCH(bool, isEdit);
         QFETCH(QString, title);
         QFETCH(QStringList, headings);
         ScreenHarness h(1);
-        DocumentFormScreen *form = openStockForm(h, kind);
+        DocumentFormScreen *form = openStockForm(h, kind, isEdit);
         QCOMPARE(form->title(), title);
         QStringList shown;
         for (const LineColumn &c : form->look().columns)

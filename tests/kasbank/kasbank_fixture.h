@@ -93,7 +93,7 @@ inline void addAccountLine(KasbankController *c, const QString &acno, const QStr
     DocumentLines *lines = c->data_account_keranjang();
     const int i = lines->size() - 1;
     if (jumlah)
-        lines->setNumber(i, lines->field("JUMLAH"), *jumlah);
+        lines->setAmount(i, lines->field("JUMLAH"), rp(*jumlah));
     if (uraian)
         lines->setText(i, lines->field("URAIAN"), *uraian);
 }

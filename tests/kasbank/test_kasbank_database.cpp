@@ -115,7 +115,7 @@ private slots:
 
         QCOMPARE(b.c->nobuktiController->text(), expected);
         QVERIFY(b.c->data_account_keranjang()->isEmpty());
-        QCOMPARE(b.c->sumTotal(), 0.0);
+        QCOMPARE(b.c->sumTotal(), rp(0.0));
         QVERIFY(b.c->bacnoController->text().isEmpty());
         QCOMPARE(b.c->accountList().size(), 2);
         QVERIFY(TestEnv::get().notifier.toasts.isEmpty());
@@ -170,22 +170,29 @@ private slots:
     void failedStatementDeletesNothing_data()
     {
         QTest::addColumn<QString>("book");
-        QTest::addColumn<QString>("breakWith");
+        QTest::addColumn<QStringList>("breakWith");
         QTest::newRow("bkm header delete refused after the lines went")
             << "bkm"
-            << "CREATE TRIGGER keep_kas BEFORE DELETE ON kas FOR EACH ROW"
-               " SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'voucher dikunci'";
-        QTest::newRow("bbk line table missing") << "bbk"
-                                                << "DROP TABLE bankd";
+            << QStringList{"CREATE TRIGGER keep_kas BEFORE DELETE ON kas FOR EACH ROW"
+                           " SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'voucher dikunci'"};
+        QTest::newRow("bbk line table missing") << "bbk" << QStringList{"DROP TABLE bankd"};
+        // a header kept without transactions is only whole if it was never
+        // touched: the lines go first, and their refusal ends the delete
+        QTest::newRow("bkm lines refused, header table without transactions")
+            << "bkm"
+            << QStringList{"ALTER TABLE kas ENGINE=MyISAM",
+                           "CREATE TRIGGER keep_kasd BEFORE DELETE ON kasd FOR EACH ROW"
+                           " SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'baris dikunci'"};
     }
     void failedStatementDeletesNothing()
     {
         QFETCH(QString, book);
-        QFETCH(QString, breakWith);
+        QFETCH(QStringList, breakWith);
         BookUnderTest shape = bookUnderTest(book);
         const QString number = shape.tipe + "2612B-5";
         addVoucher(shape.table, number, "2026-12-15", shape.tipe, 3);
-        testdb::exec(db, breakWith);
+        for (const QString &statement : std::as_const(breakWith))
+            testdb::exec(db, statement);
 
         ScreenHarness h(1);
         testdb::useForClient();

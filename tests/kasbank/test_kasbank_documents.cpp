@@ -153,8 +153,8 @@ private slots:
         DocumentLines *lines = b.c->data_account_keranjang();
         QCOMPARE(lines->size(), 2);
         QCOMPARE(lines->textValue(1, "NACNO").value_or("<none>"), QString("Biaya kirim"));
-        QCOMPARE(lines->number(1, "JUMLAH"), std::optional<double>(25000));
-        QCOMPARE(b.c->sumTotal(), 150000.0);
+        QCOMPARE(lines->amount(1, "JUMLAH"), std::optional(rp(25000)));
+        QCOMPARE(b.c->sumTotal(), rp(150000.0));
         QCOMPARE(b.c->accountList().size(), 2);
         QVERIFY(b.c->isLoaded());
 

@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(form->lines()[0]->editor(kName)->text(), QString("Pendapatan jasa"));
         QCOMPARE(form->lines()[1]->cell(kAcno)->text(), QString("6101"));
         QCOMPARE(form->lines()[0]->editor(kAmount)->placeholderText(), QString("Rp 0"));
-        b.c->data_account_keranjang()->setNumber(1, b.c->data_account_keranjang()->field("JUMLAH"), 500);
+        b.c->data_account_keranjang()->setAmount(1, b.c->data_account_keranjang()->field("JUMLAH"), rp(500));
 
         QLineEdit *amount = form->lines()[0]->editor(kAmount);
         amount->setFocus();
@@ -96,11 +96,12 @@ private slots:
             QCOMPARE(amount->cursorPosition(), int(shown[i].size()));
             QCOMPARE(form->totals().value(0)->text(), totals[i]);
         }
-        QCOMPARE(b.c->data_account_keranjang()->number(0, "JUMLAH"), std::optional<double>(15000));
+        QCOMPARE(b.c->data_account_keranjang()->amount(0, "JUMLAH"), std::optional(rp(15000)));
         // the focused field is the user's: a refresh never rewrites it under the cursor
         amount->setCursorPosition(4);
         b.c->hitungSubTotal();
-        b.c->data_account_keranjang()->setNumber(0, b.c->data_account_keranjang()->field("JUMLAH"), 15000);
+        b.c->data_account_keranjang()->setAmount(0, b.c->data_account_keranjang()->field("JUMLAH"),
+                                                 rp(15000));
         QCOMPARE(amount->text(), QString("Rp 15.000"));
         QCOMPARE(amount->cursorPosition(), 4);
         // a deleted digit reads back at once

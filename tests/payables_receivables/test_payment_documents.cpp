@@ -153,8 +153,8 @@ private slots:
         QCOMPARE(l->text(0, field(k.settledKey)), k.settled("2611", 1));
         QCOMPARE(l->text(0, field("NOTES")), QString("kayu jati"));
         QCOMPARE(l->text(1, field("NOTES")), QString());
-        QCOMPARE(k.c->sumTotal(), 1750000.0);
-        QCOMPARE(k.c->sumBayar(), 500000.0);
+        QCOMPARE(k.c->sumTotal(), rp(1750000.0));
+        QCOMPARE(k.c->sumBayar(), rp(500000.0));
         QCOMPARE(k.field("BAYAR")->text(), QString("500000"));
         QCOMPARE(k.field("NOTES")->text(), QString("lama"));
         QCOMPARE(k.field(k.party.name)->text(), QString("PT Baja"));
@@ -245,7 +245,7 @@ private slots:
         k.c->addKeranjang(k.document(first, 1500000));
         QCOMPARE(k.cart()->size(), 1);
         QVERIFY(toasted("Peringatan !", "No bukti '" + first + "' sudah ada"));
-        QCOMPARE(k.c->sumTotal(), 1500000.0);
+        QCOMPARE(k.c->sumTotal(), rp(1500000.0));
         k.c->addKeranjang(k.document(k.settled("2612", 2), 1));
         QCOMPARE(k.cart()->size(), 2);
 
@@ -289,10 +289,10 @@ private slots:
         QSignalSpy changed(k.c, &Controller::changed);
         typeAmount(1, "BAYAR", typed);
         QVERIFY(changed.count() >= 1);
-        QCOMPARE(k.c->sumBayar(), 1000000.0 + std::max(bayar, 0.0));
-        QCOMPARE(k.c->sumTotal(), 1750000.0);
+        QCOMPARE(k.c->sumBayar(), rp(1000000.0 + std::max(bayar, 0.0)));
+        QCOMPARE(k.c->sumTotal(), rp(1750000.0));
         typeAmount(0, "TOTAL", "Rp 1.600.000");
-        QCOMPARE(k.c->sumTotal(), 1850000.0);
+        QCOMPARE(k.c->sumTotal(), rp(1850000.0));
         server->clearRequests();
         QCOMPARE(await(k.save()), bayar >= 0);
         if (bayar < 0) {
@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(server->last(k.openDocuments)->form, (Form{{"cari", ""}}));
         QCOMPARE(server->count(k.allDocuments), 0);
         QCOMPARE(k.offered().size(), 2);
-        QCOMPARE(k.c->sumTotal(), 0.0);
+        QCOMPARE(k.c->sumTotal(), rp(0.0));
 
         // a document of the wrong kind spoils the whole answer: the list stays
         server->on(k.openDocuments, Answer::rows(Rows{k.document("X-3", "banyak")}));

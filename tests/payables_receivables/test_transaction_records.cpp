@@ -155,7 +155,8 @@ private slots:
         useKind();
         await(k.initEdit(recordRow()));
         QCOMPARE(k.c->nobuktiController.text(), k.number("2611", 4));
-        QCOMPARE(k.c->totalController.text(), QString("150000"));
+        // the stored amount shows as rupiah, the form it is read back in
+        QCOMPARE(k.c->totalController.text(), QString("Rp 150.000"));
         QCOMPARE(k.c->tgl(), QDate(2026, 11, 3));
         // the field shows the date that will be saved
         QCOMPARE(k.c->tglController.text(), QString("3-11-2026"));
@@ -178,6 +179,37 @@ private slots:
         QCOMPARE(k.c->tglController.text(), QString("15-12-2026"));
         QCOMPARE(k.field(k.party.name)->text(), QString());
         QCOMPARE(notes().lastToast().title, QString("Error"));
+    }
+
+    // A stored date that cannot be read is no date: the field shows none and
+    // the edit stores nothing until a date is picked.
+    void unreadableDateWaitsForAPick_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("stored");
+        for (const QString &kind : transactionKinds())
+            for (const char *stored : {"kemarin", "2026-02-30"})
+                QTest::addRow("%s, %s", qPrintable(kind), stored) << kind << QString(stored);
+    }
+    void unreadableDateWaitsForAPick()
+    {
+        useKind();
+        QFETCH(QString, stored);
+        // the form held another record's date before
+        k.c->setTgl(QDate(2026, 12, 10));
+        Row row = recordRow();
+        row["TGL"] = stored;
+        await(k.initEdit(row));
+        QVERIFY(toasted("Error", "Tanggal transaksi tidak valid: " + stored));
+        QCOMPARE(k.c->tglController.text(), QString());
+        notes().clear();
+        QVERIFY(!await(k.edit(QJsonValue(17))));
+        QVERIFY(toasted("Peringatan !", "Data belum selesai dimuat"));
+        QVERIFY(server->requests().isEmpty());
+
+        k.c->setTgl(QDate(2026, 11, 4));
+        QVERIFY(await(k.edit(QJsonValue(17))));
+        QCOMPARE(server->last(e->update)->value("TGL"), QString("2026-11-04"));
     }
 
     // a 500 keeps the form as it was, says "Error" and reloads nothing
@@ -284,7 +316,7 @@ private slots:
         QCOMPARE(server->count(e->update), 0);
     }
 
-    // "Total" is an amount: read as rupiah or a plain number, sent in plain decimal
+    // "Total" is an amount: read as it is typed (grouped by ".", decimals after ","), sent in plain decimal
     void amountIsReadStrictly_data()
     {
         QTest::addColumn<QString>("kind");
@@ -300,6 +332,12 @@ private slots:
                                                              << "1500";
             QTest::addRow("%s, decimal comma", n.constData()) << kind << "1500,5"
                                                               << "1500.5";
+            QTest::addRow("%s, grouped", n.constData()) << kind << "150.000"
+                                                        << "150000";
+            QTest::addRow("%s, grouped millions", n.constData()) << kind << "1.500.000"
+                                                                 << "1500000";
+            QTest::addRow("%s, point decimals", n.constData()) << kind << "1500.50"
+                                                               << "";
             QTest::addRow("%s, words", n.constData()) << kind << "seratus"
                                                       << "";
             QTest::addRow("%s, blank", n.constData()) << kind << " "
@@ -320,6 +358,38 @@ private slots:
         } else {
             QCOMPARE(server->last(e->insert)->value("TOTAL"), sent);
         }
+    }
+
+    // an opened record shows its stored amount as rupiah, and saves it unchanged
+    void storedAmountSavesAsStored_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QJsonValue>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("sent");
+        for (const QString &kind : transactionKinds()) {
+            const QByteArray n = kind.toUtf8();
+            QTest::addRow("%s, whole", n.constData()) << kind << QJsonValue(150000) << "Rp 150.000"
+                                                      << "150000";
+            QTest::addRow("%s, cents as text", n.constData())
+                << kind << QJsonValue("150000.50") << "Rp 150.000,50"
+                << "150000.5";
+            QTest::addRow("%s, cents", n.constData()) << kind << QJsonValue(1500.25) << "Rp 1.500,25"
+                                                      << "1500.25";
+        }
+    }
+    void storedAmountSavesAsStored()
+    {
+        useKind();
+        QFETCH(QJsonValue, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, sent);
+        Row row = recordRow();
+        row.insert("TOTAL", stored);
+        await(k.initEdit(row));
+        QCOMPARE(k.c->totalController.text(), shown);
+        QVERIFY(await(k.edit(QJsonValue(17))));
+        QCOMPARE(server->last(e->update)->value("TOTAL"), sent);
     }
 
     // the delete goes by NO_ID, then the current page and its count

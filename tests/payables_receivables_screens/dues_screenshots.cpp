@@ -121,8 +121,12 @@ void walk(const QString &sideName)
     shot(h, at + "04_document_picker");
     picker->save();
     typeInto(form->input("No Bukti"), t.number("2612", 5));
-    typeInto(form->input("Total"), "1250000");
+    // an amount that does not read stays as typed, marked; one that reads shows as rupiah once left
+    typeInto(form->input("Total"), "1250000.50");
     typeInto(form->input("Notes"), "termin pertama");
+    shot(h, at + "05a_transaction_total_unreadable");
+    typeInto(form->input("Total"), "1.250.000");
+    form->input("Notes")->setFocus();
     shot(h, at + "05_transaction_form");
     form->saveButton()->click();
     QTest::qWait(400);
@@ -158,7 +162,10 @@ void walk(const QString &sideName)
     shot(h, at + "09_document_search");
     pay->search()->pick(0);
     addLine(pay, docs.at(0).value("NO_BUKTI").toString());
-    typeCells(pay, {{0, 4, "1000000"}, {1, 4, "2750000"}});
+    typeCells(pay, {{0, 4, "1000000.50"}, {1, 4, "2750000"}});
+    pay->lines()[1]->editor(2)->setFocus();
+    shot(h, at + "10a_payment_amount_unreadable");
+    typeCells(pay, {{0, 4, "1000000"}});
     // no database here to count this month's payments: the number is typed
     typeInto(pay->field("No. Bukti"), p.number("2612", 3));
     pay->lines()[1]->editor(2)->setFocus();

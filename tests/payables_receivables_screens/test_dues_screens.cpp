@@ -336,6 +336,66 @@ private slots:
         QVERIFY(hasToast("Success !!", k.added));
     }
 
+    // "Total" reads as it is typed and shows, once left, the amount it read;
+    // sent: the plain decimal (empty: refused, the text left as typed and marked)
+    void transactionTotalAsTyped_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("sent");
+        for (const QString &kind : transactionKinds()) {
+            const QByteArray n = kind.toUtf8();
+            QTest::addRow("%s, grouped", n.constData()) << kind << "150.000"
+                                                        << "Rp 150.000"
+                                                        << "150000";
+            QTest::addRow("%s, small grouped", n.constData()) << kind << "1.500"
+                                                              << "Rp 1.500"
+                                                              << "1500";
+            QTest::addRow("%s, millions", n.constData()) << kind << "1.500.000"
+                                                         << "Rp 1.500.000"
+                                                         << "1500000";
+            QTest::addRow("%s, decimals", n.constData()) << kind << "1.500,50"
+                                                         << "Rp 1.500,50"
+                                                         << "1500.5";
+            QTest::addRow("%s, point decimals", n.constData()) << kind << "1500.50"
+                                                               << "1500.50"
+                                                               << "";
+        }
+    }
+    void transactionTotalAsTyped()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        QFETCH(QString, sent);
+        ScreenHarness h(1);
+        const TransactionKind k = transactionKind(kind);
+        const KindCase &e = ::kind(kind);
+        serveRecords(h.server, e, {});
+        auto *form = h.push(k.newForm());
+        typeInto(form->input("No Bukti"), k.number("2612", 9));
+        k.c->codeController.setText("P01");
+        k.c->nameController.setText("CV Sumber");
+        QLineEdit *total = form->input("Total");
+        typeInto(total, typed);
+        // while it has the focus the field keeps what was typed
+        QCOMPARE(total->text(), typed);
+        form->input("Notes")->setFocus();
+        QCOMPARE(total->text(), left);
+        QCOMPARE(total->property("unreadable").toBool(), sent.isEmpty());
+        h.server.clearRequests();
+        form->saveButton()->click();
+        if (sent.isEmpty()) {
+            QTRY_VERIFY(hasToast("Peringatan !", "Format angka tidak valid"));
+            QVERIFY(h.server.requests().isEmpty());
+            QCOMPARE(total->text(), typed);
+            return;
+        }
+        QTRY_VERIFY(h.server.last(e.insert));
+        QCOMPARE(h.server.last(e.insert)->value("TOTAL"), sent);
+    }
+
     // a refused save keeps the form open with what was typed
     void transactionFormStaysOnARefusal_data() { kindRows(transactionKinds()); }
     void transactionFormStaysOnARefusal()

@@ -50,9 +50,13 @@ private slots:
                 row("price rupiah") << "HARGA"
                                     << "Rp 2.500"
                                     << "2500.0" << false << 2.0 << 5000.0;
-                row("price plain") << "HARGA"
-                                   << "1250.5"
-                                   << "1250.5" << false << 2.0 << 2501.0;
+                row("price decimal comma") << "HARGA"
+                                           << "1.250,5"
+                                           << "1250.5" << false << 2.0 << 2501.0;
+                // a point before decimals is no grouping: never read as 1250.5, nor as 12505
+                row("price decimal point") << "HARGA"
+                                           << "1250.5"
+                                           << "" << true << 2.0 << 0.0;
                 row("price letters") << "HARGA"
                                      << "Rp abc"
                                      << "" << true << 2.0 << 0.0;
@@ -81,7 +85,7 @@ private slots:
         if (invalid)
             QCOMPARE(lines->text(0, lines->field(field)), typed);
         QCOMPARE(k.c->sumQty(), sumQty);
-        QCOMPARE(k.c->sumTotal(), sumTotal);
+        QCOMPARE(k.c->sumTotal(), rp(sumTotal));
         QCOMPARE(lines->isReadable(), !invalid);
         if (lines->schema().fields[lines->field(field)].isNumber())
             QVERIFY(notified.count() > 0); // the totals follow at once
@@ -101,19 +105,20 @@ private slots:
         addLine(k.c, "B1", 10, 1); // the same material again is a line of its own
         QCOMPARE(k.c->lines()->size(), 3);
         QCOMPARE(k.c->sumQty(), 6.0);
-        QCOMPARE(k.c->sumTotal(), 3310.0);
+        QCOMPARE(k.c->sumTotal(), rp(3310.0));
         k.c->lines()->removeLine(1);
         QCOMPARE(k.c->sumQty(), 3.0);
-        QCOMPARE(k.c->sumTotal(), 3010.0);
+        QCOMPARE(k.c->sumTotal(), rp(3010.0));
         QCOMPARE(k.c->lines()->textValue(1, "KD_BHN"), std::optional<QString>("B1"));
         // sums carry no noise of binary fractions into what is sent
         k.c->lines()->clear();
         addLine(k.c, "B1", 0.1, 1);
         addLine(k.c, "B2", 0.2, 1);
-        QCOMPARE(document::decimalText(k.c->sumTotal()), QString("0.3"));
-        // a product a double cannot hold is unreadable, not 0
-        k.c->lines()->setNumber(0, k.c->lines()->field("HARGA"), std::numeric_limits<double>::max());
-        k.c->lines()->setNumber(0, k.c->lines()->field("QTY"), 2);
+        QCOMPARE(k.c->lines()->sentSum("sumTotal"), QString("0.3"));
+        // a product past what an amount holds is unreadable, not 0
+        k.c->lines()->setAmount(0, k.c->lines()->field("HARGA"),
+                                Money::fromSen(std::numeric_limits<qint64>::max()));
+        k.c->lines()->setQuantity(0, k.c->lines()->field("QTY"), 2);
         QVERIFY(!k.c->lines()->isReadable());
     }
 

@@ -209,12 +209,12 @@ private slots:
         QCOMPARE(c->namasController->text(), QString("Toko"));
         QCOMPARE(c->data_bhn_keranjang()->size(), count);
         QCOMPARE(c->sumQty(), sumQty);
-        QCOMPARE(c->sumTotal(), sumTotal);
+        QCOMPARE(c->sumTotal(), rp(sumTotal));
         if (count > 0) {
             QCOMPARE(c->data_bhn_keranjang()->at(0).id, std::optional<int>(11));
-            QCOMPARE(c->data_bhn_keranjang()->number(0, "HARGA"), std::optional<double>(1500));
+            QCOMPARE(c->data_bhn_keranjang()->amount(0, "HARGA"), std::optional(rp(1500)));
             // the line total is the price times the quantity, whatever the order stored
-            QCOMPARE(c->data_bhn_keranjang()->number(0, "TOTAL"), std::optional<double>(3000));
+            QCOMPARE(c->data_bhn_keranjang()->amount(0, "TOTAL"), std::optional(rp(3000)));
         }
         // the purchase keeps its own dates, and its fields show them
         QCOMPARE(c->tgl(), QDate(2026, 12, 12));

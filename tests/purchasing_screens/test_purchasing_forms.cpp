@@ -139,7 +139,7 @@ private slots:
         qty->setFocus();
         qty->selectAll();
         QTest::keyClicks(qty, "3");
-        QCOMPARE(c->data_bhn_keranjang()->number(0, "QTY"), std::optional<double>(3.0));
+        QCOMPARE(c->data_bhn_keranjang()->quantity(0, "QTY"), std::optional<double>(3.0));
         QCOMPARE(form->totals().value(0)->text(), QString("Qty : 3.0"));
     }
 
@@ -160,8 +160,8 @@ private slots:
             QCOMPARE(price->cursorPosition(), int(shown[i].size()));
             QCOMPARE(form->totals().value(1)->text(), totals[i]);
         }
-        QCOMPARE(ctrl<PobahanController>()->data_bhn_keranjang()->number(0, "HARGA"),
-                 std::optional<double>(1500));
+        QCOMPARE(ctrl<PobahanController>()->data_bhn_keranjang()->amount(0, "HARGA"),
+                 std::optional(rp(1500)));
         QCOMPARE(form->lines()[0]->cell(kAmount)->text(), QString("Rp 3.000"));
         // a digit typed inside the number: the cursor stays behind it
         price->setCursorPosition(4); // after "Rp 1"
@@ -292,8 +292,8 @@ private slots:
         QVERIFY(!form->search());
         auto *c = ctrl<BelibahanController>();
         c->addKeranjang(Row{{"NO_ID", 1}, {"KD_BHN", "AB-01"}, {"NA_BHN", "Pipa"}, {"SATUAN", "btg"}});
-        c->lines()->setNumber(0, c->lines()->field("HARGA"), 1000.0);
-        c->lines()->setNumber(0, c->lines()->field("QTY"), 2.0);
+        c->lines()->setAmount(0, c->lines()->field("HARGA"), rp(1000.0));
+        c->lines()->setQuantity(0, c->lines()->field("QTY"), 2.0);
         QCOMPARE(form->lines().size(), 1);
         QVERIFY(!form->lines()[0]->editor(kName));
         QCOMPARE(form->lines()[0]->cell(kName)->text(), QString("Pipa"));

@@ -159,13 +159,28 @@ private slots:
         QCOMPARE(c->kodesController->text(), QString("S003"));
     }
 
-    // a pick stays the row that was tapped, whatever a search reply brings
-    void pickSurvivesSearchReply()
+    // A pick is the row tapped, found by its identity in the rows shown: a
+    // search that removed it leaves nothing chosen, one that brings it back
+    // (at another place) has it chosen again.
+    void pickFollowsSearchReplies_data()
     {
+        QTest::addColumn<Rows>("reply");
+        QTest::addColumn<int>("chosenAt"); // -1: nothing chosen
+        QTest::newRow("removed") << Rows{supplier(7, "S007", "CV Baru", "Depok"),
+                                         supplier(8, "S008", "CV Lain", "Solo")}
+                                 << -1;
+        QTest::newRow("found again") << Rows{supplier(7, "S007", "CV Baru", "Depok"),
+                                             supplier(8, "S008", "CV Lain", "Solo"),
+                                             supplier(2, "S002", "PT Baja Prima", "Cikarang")}
+                                     << 2;
+    }
+    void pickFollowsSearchReplies()
+    {
+        QFETCH(Rows, reply);
+        QFETCH(int, chosenAt);
         ScreenHarness h(1);
         h.server.once("carisup", FakeServer::Answer::rows(suppliers()));
-        h.server.on("carisup", FakeServer::Answer::rows(Rows{supplier(7, "S007", "CV Baru", "Depok"),
-                                                             supplier(8, "S008", "CV Lain", "Solo")}));
+        h.server.on("carisup", FakeServer::Answer::rows(reply));
         auto *host = h.push(new Screen("host"));
         auto *c = ctrl<PobahanController>();
         auto *p = new PilihSupplier(QString(), c);
@@ -174,9 +189,20 @@ private slots:
         tapLine(p, 1);
         QTest::keyClicks(p->searchField(), "cv");
         QTRY_COMPARE(rowText(p->model()->rows().at(1), "KODES"), QString("S008"));
-        QVERIFY(!p->model()->isChosen(1));
+        for (int i = 0; i < p->model()->rowCount(); ++i)
+            QCOMPARE(p->model()->isChosen(i), i == chosenAt);
+        TestEnv::get().notifier.clear();
         buttonWithText(p, "Simpan")->click();
+        if (chosenAt < 0) {
+            QVERIFY(hasToast("Peringatan", "Belum ada data terpilih"));
+            QVERIFY(c->kodesController->text().isEmpty());
+            QVERIFY(p->isVisible());
+            return;
+        }
+        // the row as the newest reply has it
         QCOMPARE(c->kodesController->text(), QString("S002"));
+        QCOMPARE(c->kotaController->text(), QString("Cikarang"));
+        QTRY_VERIFY(!h.dialog<PilihSupplier>());
     }
 
     void batalChangesNothing()
@@ -203,8 +229,8 @@ private slots:
         second["KODES"] = "S002";
         second["NOTES"] = "urgent";
         h.server.once("cari_po_bahan", FakeServer::Answer::rows(Rows{first, second}));
-        // the search reply after the tap no longer lists the tapped order
-        h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{orderRow("PO2612BH-9")}));
+        // the search reply after the tap puts another order where the tapped one stood
+        h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{second, orderRow("PO2612BH-9")}));
         h.server.on("select_detail", [](const FakeServer::Request &r) {
             const double qty = r.value("cari") == "PO2612BH-2" ? 4 : 1;
             return FakeServer::Answer::rows(Rows{materialLine(11, "AB-01", "Pipa", "btg", "", 2500, qty),
@@ -219,7 +245,7 @@ private slots:
         QTRY_COMPARE(p->model()->rowCount(), 2);
         tapLine(p, 1);
         QTest::keyClicks(p->searchField(), "9");
-        QTRY_COMPARE(rowText(p->model()->rows().at(0), "NO_BUKTI"), QString("PO2612BH-9"));
+        QTRY_COMPARE(rowText(p->model()->rows().at(1), "NO_BUKTI"), QString("PO2612BH-9"));
         buttonWithText(p, "Simpan")->click();
         QTRY_COMPARE(c->data_bhn_keranjang()->size(), 2);
         QCOMPARE(h.server.last("select_detail")->value("cari"), QString("PO2612BH-2"));
@@ -232,7 +258,7 @@ private slots:
         // the purchase's own date stays what will be saved
         QCOMPARE(form->field("Tanggal")->text(), tanggal);
         QCOMPARE(form->lines().size(), 2);
-        QCOMPARE(c->data_bhn_keranjang()->number(0, "QTY"), std::optional<double>(4));
+        QCOMPARE(c->data_bhn_keranjang()->quantity(0, "QTY"), std::optional<double>(4));
         QCOMPARE(form->totals().value(1)->text(), QString("Total : Rp 50.000"));
         QCOMPARE(form->totals().value(0)->text(), QString("Qty : 5.0"));
 
@@ -241,7 +267,8 @@ private slots:
         auto *again = h.dialog<PilihPobahan>();
         QVERIFY(again != p);
         h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{first, second}));
-        QTRY_COMPARE(again->model()->rowCount(), 2);
+        // the rows of the last search show until the new reply replaces them
+        QTRY_COMPARE(rowText(again->model()->rows().at(0), "NO_BUKTI"), QString("PO2612BH-1"));
         QVERIFY(again->model()->isChosen(1));
         QCOMPARE(again->searchField()->text(), QString());
     }

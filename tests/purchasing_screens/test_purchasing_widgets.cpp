@@ -3,7 +3,6 @@
 #include "view/widget/autocomplete_field.h"
 #include "view/widget/date_picker.h"
 #include "view/widget/date_range_picker.h"
-#include "view/widget/live_number.h"
 
 #include <QCalendarWidget>
 #include <QSignalSpy>
@@ -95,36 +94,6 @@ private slots:
         QCOMPARE(d.calendar()->selectedDate(), initial);
     }
 
-    void liveRupiah_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("cursor");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("newCursor");
-        QTest::newRow("1") << "1" << 1 << "Rp 1" << 4;
-        QTest::newRow("15") << "Rp 15" << 5 << "Rp 15" << 5;
-        QTest::newRow("150") << "Rp 150" << 6 << "Rp 150" << 6;
-        QTest::newRow("1500") << "Rp 1500" << 7 << "Rp 1.500" << 8;
-        QTest::newRow("15000") << "Rp 1.5000" << 9 << "Rp 15.000" << 9;
-        // a digit typed in the middle: the cursor stays behind it
-        QTest::newRow("middle") << "Rp 19.500" << 5 << "Rp 19.500" << 5;
-        QTest::newRow("middle regroups") << "Rp 1.5900" << 7 << "Rp 15.900" << 7;
-        QTest::newRow("letter dropped") << "Rp 1.50a0" << 8 << "Rp 1.500" << 7;
-        QTest::newRow("decimal comma") << "Rp 1.500,5" << 10 << "Rp 1.500,5" << 10;
-        QTest::newRow("only letters") << "abc" << 3 << "Rp 0" << 4;
-        QTest::newRow("leading zero") << "Rp 05" << 5 << "Rp 5" << 4;
-    }
-    void liveRupiah()
-    {
-        QFETCH(QString, typed);
-        QFETCH(int, cursor);
-        QFETCH(QString, shown);
-        QFETCH(int, newCursor);
-        const LiveText t = ::liveRupiah(typed, cursor);
-        QCOMPARE(t.text, shown);
-        QCOMPARE(t.cursor, newCursor);
-    }
-
     void suggestions_data()
     {
         QTest::addColumn<QStringList>("codes");
@@ -166,7 +135,8 @@ private slots:
         auto *field = new AutocompleteField(&host);
         field->setGeometry(10, 10, 300, 30);
         field->setProvider([](const QString &t) {
-            return QList<AutocompleteField::Suggestion>{{{t + "-1", "satu"}, 7}, {{t + "-2", "dua"}, 8}};
+            return QList<AutocompleteField::Suggestion>{{{t + "-1", "satu"}, Row{{"NO_ID", 7}}},
+                                                        {{t + "-2", "dua"}, Row{{"NO_ID", 8}}}};
         });
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
@@ -184,7 +154,7 @@ private slots:
         QTest::keyClick(field, Qt::Key_Down);
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(picked.count(), 1);
-        QCOMPARE(picked.at(0).at(0).toInt(), 7);
+        QCOMPARE(picked.at(0).at(0).value<Row>(), (Row{{"NO_ID", 7}}));
         QCOMPARE(field->text(), QString());
         QVERIFY(!field->popupVisible());
     }

@@ -60,9 +60,9 @@ private slots:
         QCOMPARE(k.c->tglController->text(), QString("3-11-2026"));
         QCOMPARE(k.c->jtempoController->text(), QString("20-12-2026"));
         QCOMPARE(k.c->lines()->size(), 2);
-        QCOMPARE(k.c->lines()->number(0, "HARGA"), std::optional<double>(15000));
+        QCOMPARE(k.c->lines()->amount(0, "HARGA"), std::optional(rp(15000)));
         QCOMPARE(k.c->sumQty(), 6.0);
-        QCOMPARE(k.c->sumTotal(), 32002.0);
+        QCOMPARE(k.c->sumTotal(), rp(32002.0));
         QVERIFY(k.c->isLoaded());
 
         QVERIFY(await(k.edit()));
@@ -115,10 +115,10 @@ private slots:
         QCOMPARE(cart->at(0).id, std::optional<int>(11));
         QCOMPARE(cart->textValue(0, "KD_BRG"), std::optional<QString>("A1"));
         QCOMPARE(cart->textValue(0, "KET"), std::optional<QString>("biru"));
-        QCOMPARE(cart->number(0, "HARGA"), std::optional<double>(1500));
-        QCOMPARE(cart->number(0, "TOTAL"), std::optional<double>(3000));
+        QCOMPARE(cart->amount(0, "HARGA"), std::optional(rp(1500)));
+        QCOMPARE(cart->amount(0, "TOTAL"), std::optional(rp(3000)));
         QCOMPARE(k.c->sumQty(), 5.0);
-        QCOMPARE(k.c->sumTotal(), 3300.0);
+        QCOMPARE(k.c->sumTotal(), rp(3300.0));
         // the document keeps its own dates, and its date fields show them
         QCOMPARE(k.c->tgl(), QDate(2026, 12, 10));
         QCOMPARE(k.c->tglController->text(), QString("10-12-2026"));
@@ -158,7 +158,7 @@ private slots:
             await(ctrl<JualController>()->importDataFromSJ(picked));
         QCOMPARE(k.c->lines()->size(), 3);
         QCOMPARE(k.c->lines()->textValue(0, "KD_BRG"), std::optional<QString>("G1"));
-        QCOMPARE(k.c->sumTotal(), 4516.25);
+        QCOMPARE(k.c->sumTotal(), rp(4516.25));
         QCOMPARE(notifier().lastToast().title, QString("Error"));
         QVERIFY(!notifier().lastToast().message.isEmpty());
         QVERIFY(!notifier().lastToast().success);

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(form->totals().value(1)->text(), QString("Total : Rp 0"));
     }
 
-    // the order picked is the row tapped: its header and its lines, whatever a search brings
+    // the order picked is the row tapped, wherever a search puts it: its header and its lines
     void notePicksOneOrderWhole()
     {
         ScreenHarness h(1);
@@ -95,7 +95,7 @@ private slots:
         second["KODEC"] = "C009";
         second["NOTES"] = "antar sore";
         h.server.once("cari_so", FakeServer::Answer::rows(Rows{first, second}));
-        h.server.on("cari_so", FakeServer::Answer::rows(Rows{salesRow("SO2612BRG-9")}));
+        h.server.on("cari_so", FakeServer::Answer::rows(Rows{second, salesRow("SO2612BRG-9")}));
         h.server.on("select_detail", [](const FakeServer::Request &r) {
             const double qty = r.value("cari") == "SO2612BRG-2" ? 4 : 1;
             return FakeServer::Answer::rows(
@@ -112,7 +112,7 @@ private slots:
         QTRY_COMPARE(p->model()->rowCount(), 2);
         tapLine(p, 1);
         QTest::keyClicks(p->searchField(), "9");
-        QTRY_COMPARE(rowText(p->model()->rows().at(0), "NO_BUKTI"), QString("SO2612BRG-9"));
+        QTRY_COMPARE(rowText(p->model()->rows().at(1), "NO_BUKTI"), QString("SO2612BRG-9"));
         buttonWithText(p, "Simpan")->click();
         QTRY_COMPARE(form->lines().size(), 2);
         QCOMPARE(h.server.last("select_detail")->value("cari"), QString("SO2612BRG-2"));
@@ -130,14 +130,15 @@ private slots:
             QVERIFY(!line->editor(col));
         typeInto(line->editor(kNoteQty), "2,5");
         QCOMPARE(form->totals().value(0)->text(), QString("Qty : 3.5"));
-        QCOMPARE(c->sumTotal(), 12500 * 2.5 + 8000);
+        QCOMPARE(c->sumTotal(), rp(12500 * 2.5 + 8000));
 
         // reopened with a customer on the form, the imported order shows chosen
         h.server.on("cari_so", FakeServer::Answer::rows(Rows{first, second}));
         QTest::mouseClick(form->field("No. SO"), Qt::LeftButton);
         auto *again = h.dialog<PilihSo>();
         QVERIFY(again != p);
-        QTRY_COMPARE(again->model()->rowCount(), 2);
+        // the rows of the last search show until the new reply replaces them
+        QTRY_COMPARE(rowText(again->model()->rows().at(0), "NO_BUKTI"), QString("SO2612BRG-1"));
         QVERIFY(again->model()->isChosen(1));
     }
 
@@ -212,7 +213,7 @@ private slots:
         // the row being typed into keeps its own line
         QVERIFY(qty->hasFocus());
         QCOMPARE(shown.first()->index(), 0);
-        QCOMPARE(c->lines()->number(0, "QTY"), std::optional<double>(7));
+        QCOMPARE(c->lines()->quantity(0, "QTY"), std::optional<double>(7));
         QVERIFY(form->findChildren<LineRow *>().size() < 40);
 
         // a line removed at the end: the rows below it move up with their lines

@@ -333,8 +333,8 @@ void addLine(DocumentController *c, const QString &code, double harga, double qt
     DocumentLines *lines = c->lines();
     const int i = lines->size() - 1;
     if (lines->field("HARGA") >= 0)
-        lines->setNumber(i, lines->field("HARGA"), harga);
-    lines->setNumber(i, lines->field("QTY"), qty);
+        lines->setAmount(i, lines->field("HARGA"), rp(harga));
+    lines->setQuantity(i, lines->field("QTY"), qty);
 }
 
 Row offeredItem(const KindUnderTest &k, const QString &code, std::optional<QString> note)
@@ -358,13 +358,13 @@ void addLine(const KindUnderTest &k, const QString &code, double a, double b, do
     DocumentLines *lines = k.c->lines();
     const int i = lines->size() - 1;
     if (k.isMemo()) {
-        lines->setNumber(i, lines->field("DEBET"), a);
-        lines->setNumber(i, lines->field("KREDIT"), b);
+        lines->setAmount(i, lines->field("DEBET"), rp(a));
+        lines->setAmount(i, lines->field("KREDIT"), rp(b));
         return;
     }
-    lines->setNumber(i, lines->field("QTY"), a);
+    lines->setQuantity(i, lines->field("QTY"), a);
     if (!k.isUse()) {
-        lines->setNumber(i, lines->field("STOCKR"), b);
-        lines->setNumber(i, lines->field("FISIK"), fisik);
+        lines->setQuantity(i, lines->field("STOCKR"), b);
+        lines->setQuantity(i, lines->field("FISIK"), fisik);
     }
 }

@@ -24,7 +24,10 @@ QStringList FakeServer::Request::keys() const
     return out;
 }
 
-bool FakeServer::Request::has(const QString &key) const { return keys().contains(key); }
+bool FakeServer::Request::has(const QString &key) const
+{
+    return keys().contains(key);
+}
 
 FakeServer::Answer FakeServer::Answer::rows(const QJsonArray &rows, int status)
 {
@@ -38,7 +41,7 @@ FakeServer::Answer FakeServer::Answer::rows(const Rows &rows, int status)
 {
     QJsonArray arr;
     for (const Row &r : rows)
-        arr.append(r);
+        arr.append(r.toJsonObject());
     return Answer::rows(arr, status);
 }
 
@@ -81,9 +84,15 @@ void FakeServer::on(const QString &endpoint, Answer a)
     m_handlers.insert(endpoint, [a](const Request &) { return a; });
 }
 
-void FakeServer::on(const QString &endpoint, Handler h) { m_handlers.insert(endpoint, std::move(h)); }
+void FakeServer::on(const QString &endpoint, Handler h)
+{
+    m_handlers.insert(endpoint, std::move(h));
+}
 
-void FakeServer::once(const QString &endpoint, Answer a) { m_queued[endpoint].append(std::move(a)); }
+void FakeServer::once(const QString &endpoint, Answer a)
+{
+    m_queued[endpoint].append(std::move(a));
+}
 
 QList<FakeServer::Request> FakeServer::requests(const QString &endpoint) const
 {

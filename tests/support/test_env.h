@@ -1,4 +1,5 @@
 #pragma once
+#include "support/amounts.h"
 #include "support/recorders.h"
 
 #include <QApplication>

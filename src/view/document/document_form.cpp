@@ -82,7 +82,12 @@ LineRow::LineRow(const FormLook *look, DocumentLines *lines, DocumentFormScreen 
             auto *e = new QLineEdit(this);
             e->setPlaceholderText(col.hint);
             e->setMinimumWidth(20);
-            connect(e, &QLineEdit::textEdited, this, [this, c](const QString &t) { textEdited(c, t); });
+            const auto edited = [this, c](const QString &t) { textEdited(c, t); };
+            // an amount takes the live rupiah form as it is typed
+            if (col.show == Show::Money)
+                connect(new LiveRupiahEdit(e), &LiveRupiahEdit::edited, this, edited);
+            else
+                connect(e, &QLineEdit::textEdited, this, edited);
             connect(e, &QLineEdit::editingFinished, this, [this, c] { committed(c); });
             w = e;
         } else {
@@ -91,6 +96,7 @@ LineRow::LineRow(const FormLook *look, DocumentLines *lines, DocumentFormScreen 
         w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         layout->addWidget(w, col.stretch);
         m_cells.append(w);
+        m_marked.append(false);
     }
     auto *del = new QToolButton(this);
     del->setObjectName(QStringLiteral("lineDelete"));
@@ -125,8 +131,12 @@ QString LineRow::canonical(int column) const
     const Show show = m_look->columns[column].show;
     if (show == Show::Text || m_lines->isInvalid(m_index, f))
         return m_lines->text(m_index, f);
-    const std::optional<double> v = m_lines->number(m_index, f);
-    return v ? look::shown(show, *v) : QString();
+    if (show == Show::Quantity) {
+        const std::optional<double> q = m_lines->quantity(m_index, f);
+        return q ? look::shown(*q) : QString();
+    }
+    const std::optional<Money> a = m_lines->amount(m_index, f);
+    return a ? look::shown(a) : QString();
 }
 
 void LineRow::refresh()
@@ -136,9 +146,12 @@ void LineRow::refresh()
     for (int c = 0; c < m_cells.size(); ++c) {
         const QString text = canonical(c);
         if (QLineEdit *e = editor(c)) {
-            // the focused field is the user's
+            // the focused field is the user's; its mark follows what it holds
             if (!e->hasFocus() && e->text() != text)
                 e->setText(text);
+            const bool unreadable = m_fields[c] >= 0 && m_lines->isInvalid(m_index, m_fields[c]);
+            if (m_marked[c] != unreadable)
+                markUnreadable(e, m_marked[c] = unreadable);
         } else if (CellLabel *lab = cell(c)) {
             if (lab->text() != text)
                 lab->setText(text);
@@ -151,16 +164,6 @@ void LineRow::textEdited(int column, const QString &text)
     const int f = m_fields[column];
     if (f < 0 || text.isEmpty())
         return; // an emptied cell keeps its value until Enter
-    if (m_look->columns[column].show == Show::Money) {
-        QLineEdit *e = editor(column);
-        const LiveText live = liveRupiah(text, e->cursorPosition());
-        if (live.text != text) {
-            e->setText(live.text);
-            e->setCursorPosition(live.cursor);
-        }
-        m_lines->setText(m_index, f, live.text);
-        return;
-    }
     m_lines->setText(m_index, f, text);
 }
 
@@ -252,12 +255,12 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
         m_search->setProvider([this](const QString &typed) {
             QList<AutocompleteField::Suggestion> out;
             const ItemSearch &s = m_look.search;
-            const Rows &items = m_c->items();
-            for (int i : suggestItems(items, s, typed)) {
+            m_offered = m_c->items();
+            for (int i : suggestItems(m_offered, s, typed)) {
                 QStringList cells;
                 for (const QString &key : s.shown)
-                    cells << s.cell(items[i], key);
-                out.append({cells, i});
+                    cells << s.cell(m_offered[i], key);
+                out.append({cells, m_offered[i]});
             }
             return out;
         });
@@ -444,9 +447,15 @@ void DocumentFormScreen::syncLines()
 
 void DocumentFormScreen::refresh()
 {
+    // open suggestions of a list that was replaced are made again from the new one
+    if (m_search && m_search->popupVisible() && !m_c->items().isSharedWith(m_offered))
+        m_search->refreshSuggestions();
     for (int i = 0; i < m_totals.size(); ++i) {
         const FormTotal &t = m_look.totals[i];
-        m_totals[i]->setText(t.caption + look::shown(t.show, m_c->sum(t.sum)));
+        const DocumentLines *lines = m_c->lines();
+        const QString shown = t.show == Show::Quantity ? look::shown(lines->quantitySum(t.sum))
+                                                       : look::shown(lines->amountSum(t.sum));
+        m_totals[i]->setText(t.caption + shown);
     }
     // a document stored in part is repaired under its own number
     for (const auto &[edit, f] : std::as_const(m_fields))
@@ -459,12 +468,9 @@ void DocumentFormScreen::removeLine(int index)
     m_c->lines()->removeLine(index);
 }
 
-void DocumentFormScreen::pickSuggestion(int key)
+void DocumentFormScreen::pickSuggestion(const Row &item)
 {
-    const Rows &items = m_c->items();
-    if (key < 0 || key >= items.size())
-        return;
-    m_c->addKeranjang(items[key]);
+    m_c->addKeranjang(item);
 }
 
 void DocumentFormScreen::simpan()

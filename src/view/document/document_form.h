@@ -40,6 +40,7 @@ private:
     int m_index;
     QList<int> m_fields; // per column: the schema field, -1 for the line number
     QList<QWidget *> m_cells;
+    QList<bool> m_marked; // per column: its editor shows the unreadable mark
 };
 
 // The one document form: header fields, the line search, the line table
@@ -73,13 +74,14 @@ private:
     void refresh();
     // gives the lines in and around the view their rows of editors
     void syncLines();
-    void pickSuggestion(int key);
+    void pickSuggestion(const Row &item);
     DocumentController *m_c;
     FormLook m_look;
     bool m_isEdit;
     Row m_row;
     QList<std::pair<QLineEdit *, const FormField *>> m_fields;
     AutocompleteField *m_search = nullptr;
+    Rows m_offered; // the items the open suggestions were made from
     QWidget *m_linesHost;
     QScrollArea *m_scroll;
     QList<LineRow *> m_rows; // in no order: each knows its line

@@ -3,10 +3,8 @@
 #include "config/config.h"
 #include "controller/document_controller.h"
 #include "core/task_util.h"
-#include "model/data_line.h"
 #include "view/document/document_form.h"
 #include "view/widget/date_picker.h"
-#include "view/widget/live_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +13,11 @@ QString ItemSearch::cell(const Row &item, const QString &key) const
 {
     if (!decimalKeys.contains(key))
         return rowText(item, key);
-    try {
-        return document::decimalText(rowread::numberField(item, key).value_or(0.0));
-    } catch (const RowFormatError &) {
-        return rowText(item, key);
-    }
+    const QJsonValue v = item.value(key);
+    if (v.isUndefined() || v.isNull())
+        return Money().decimalText();
+    const std::optional<Money> m = Money::fromJson(v);
+    return m ? m->decimalText() : rowText(item, key);
 }
 
 QList<int> suggestItems(const Rows &items, const ItemSearch &search, const QString &typed)
@@ -120,7 +118,7 @@ QList<FormField> referenceHeader(DocumentController *c, const QString &reference
     reference.onTap = [picker = std::move(picker), import = std::move(import)](DocumentFormScreen *form) {
         showAnimatedDialog_withCallBack(
             form, picker(),
-            [import](const QVariant &row) { startDetached(import(row.toJsonObject()), "document import"); },
+            [import](const QVariant &row) { startDetached(import(row.value<Row>()), "document import"); },
             false);
     };
     return {number(c, 0),
@@ -268,18 +266,13 @@ QString rowRupiah(const Row &row, const QString &key)
     return config::format_rupiah(text.isEmpty() ? QStringLiteral("0") : text);
 }
 
-QString shown(Show show, double value)
+QString shown(double quantity)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("-");
-    switch (show) {
-    case Show::Quantity:
-        return qtyText(value);
-    case Show::Money:
-        return config::format_rupiah(numberText(value));
-    case Show::Text:
-        break;
-    }
-    return numberText(value);
+    return std::isfinite(quantity) ? document::decimalText(quantity) : QStringLiteral("-");
+}
+
+QString shown(const std::optional<Money> &amount)
+{
+    return amount ? amount->rupiah() : QStringLiteral("-");
 }
 } // namespace look

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/money.h"
 #include "core/row.h"
 
 #include <QCoroTask>
@@ -193,6 +194,9 @@ QString rowRupiah(const Row &row, const QString &key);
 // "Qty : " over the quantities and "Total : " over the amounts.
 QList<FormTotal> quantityAndMoney();
 
-// A value shown as a line cell or a total shows it.
-QString shown(Show show, double value);
+// A line value or a total as the form shows it: a quantity with its decimal
+// point ("2.0"), an amount in rupiah ("Rp 1.500"); "-" for one that cannot be
+// shown (an amount past what an amount holds).
+QString shown(double quantity);
+QString shown(const std::optional<Money> &amount);
 } // namespace look

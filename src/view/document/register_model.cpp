@@ -33,7 +33,7 @@ QVariant RegisterModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
     if (role == RowRole)
-        return m_rows.at(index.row());
+        return QVariant::fromValue(m_rows.at(index.row()));
     if (role == Qt::DisplayRole)
         return rowText(m_rows.at(index.row()), QStringLiteral("NO_BUKTI"));
     return {};
@@ -117,7 +117,7 @@ CardDelegate::Part CardDelegate::hit(const QRect &itemRect, const QPoint &pos, c
 
 void CardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const Row row = index.data(RegisterModel::RowRole).toJsonObject();
+    const Row row = index.data(RegisterModel::RowRole).value<Row>();
     const auto *model = qobject_cast<const RegisterModel *>(index.model());
     const bool selected = model && model->selected() == index.row();
     const Geometry g = geometry(option.rect);
@@ -223,7 +223,7 @@ bool CardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyle
     auto *me = static_cast<QMouseEvent *>(event);
     if (me->button() != Qt::LeftButton)
         return false;
-    const Row row = index.data(RegisterModel::RowRole).toJsonObject();
+    const Row row = index.data(RegisterModel::RowRole).value<Row>();
     const Part part = hit(option.rect, me->position().toPoint(), row);
     if (part == Part::None)
         return false;

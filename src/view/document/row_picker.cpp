@@ -189,8 +189,7 @@ void RowPicker::tap(int row)
 
 std::optional<Row> RowPicker::chosen() const
 {
-    if (m_model->tapped)
-        return m_model->tapped;
+    // the tapped row only while the rows shown hold it (as the newest reply has it)
     for (int i = 0; i < m_model->rows().size(); ++i)
         if (m_model->isChosen(i))
             return m_model->rows().at(i);
@@ -208,7 +207,7 @@ void RowPicker::save()
     if (m_kind.onSave)
         m_kind.onSave(*row);
     if (m_kind.returnsRow && m_model->tapped)
-        done(QVariant::fromValue(*m_model->tapped));
+        done(QVariant::fromValue(*row));
     else
         done();
 }

@@ -34,7 +34,8 @@ struct PickerKind
 };
 
 // The rows of a picker; the chosen one is kept as a row, not as a position,
-// so a search that replaces the rows does not change what was picked.
+// so a search that replaces the rows does not change what was picked: it is
+// chosen while the rows hold it.
 class PickerModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -69,7 +70,8 @@ public:
     void tap(int row);
     void save();
     void cancel() { done(); }
-    // the row "Simpan" would take: the tapped one, else the one shown chosen
+    // the row "Simpan" would take: the one shown chosen (the tapped one, found
+    // by identity; none when a search removed it), else the preselected one
     std::optional<Row> chosen() const;
 
     QSize sizeHint() const override;

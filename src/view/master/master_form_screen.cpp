@@ -1,10 +1,12 @@
 #include "view/master/master_form_screen.h"
 #include "config/on_hover_button.h"
+#include "config/theme.h"
 #include "controller/master_data_controller.h"
 #include "core/task_util.h"
 #include "view/common/bind_text.h"
 #include "view/common/on_tap.h"
 #include "view/document/icons.h"
+#include "view/widget/live_number.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
@@ -138,9 +140,14 @@ QWidget *masterTabPage(MasterDataController *controller, const MasterTab &tab)
             edit->setFixedHeight(40);
             edit->setStyleSheet(
                 u"QLineEdit { border: 1px solid #BFBFBF; border-radius: 10px; padding: 0 12px;"
-                " background: white; }"_s);
-            if (TextField *field = controller->field(in.key))
-                bindText(edit, field);
+                " background: white; }"_s +
+                unreadableInputRule());
+            if (TextField *field = controller->field(in.key)) {
+                if (in.amount)
+                    bindAmount(edit, field);
+                else
+                    bindText(edit, field);
+            }
             edit->setPlaceholderText(in.hint);
             edit->setReadOnly(in.readOnly);
             if (!in.icon.isEmpty())

@@ -21,6 +21,7 @@ struct MasterInput
     QString hint;
     bool readOnly = false; // shown, never typed into (a picker or a date fills it)
     QString icon;          // base name of an image at its end, or empty
+    bool amount = false;   // an amount: marked while unreadable, shown as rupiah when left
     // a tap, also on a read-only input (a picker, a date); context is the form's page
     std::function<void(QWidget *context)> onTap;
 };

@@ -37,13 +37,12 @@ MasterFormSpec form(TransactionController *c, const TransactionLook &look,
     code.readOnly = true;
     MasterInput name{u"Nama "_s + look.party, k.name};
     name.readOnly = true;
-    const MasterTab tab{.title = look.title,
-                        .rows = {{number, date},
-                                 {reference, code},
-                                 {name},
-                                 {{u"Total"_s, u"TOTAL"_s, u"Rp 0"_s}},
-                                 {{u"Notes"_s, u"NOTES"_s}}},
-                        .columns = 2};
+    MasterInput total{u"Total"_s, u"TOTAL"_s, u"Rp 0"_s};
+    total.amount = true;
+    const MasterTab tab{
+        .title = look.title,
+        .rows = {{number, date}, {reference, code}, {name}, {total}, {{u"Notes"_s, u"NOTES"_s}}},
+        .columns = 2};
     return {u"Tambah "_s + look.title, u"Edit "_s + look.title, {tab}};
 }
 } // namespace transactions

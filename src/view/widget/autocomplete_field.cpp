@@ -111,12 +111,12 @@ void AutocompleteField::pick(int n)
 {
     if (n < 0 || n >= m_current.size())
         return;
-    const int key = m_current[n].key;
+    const Row row = m_current[n].row;
     m_current.clear();
     hidePopup();
     clear();
     clearFocus();
-    emit picked(key);
+    emit picked(row);
 }
 
 void AutocompleteField::keyPressEvent(QKeyEvent *e)

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/row.h"
+
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
@@ -9,8 +11,9 @@ class QListWidget;
 
 // A text field that offers suggestions under itself while it has the focus
 // and holds text. The suggestions come from a provider (which decides the
-// filter, the order and how many); picking one hands its position to the
-// form, and Enter without a highlighted suggestion picks nothing.
+// filter, the order and how many); picking one hands the form the row it
+// showed, and Enter without a highlighted suggestion picks nothing. When the
+// rows under the provider change, refreshSuggestions() offers them anew.
 class AutocompleteField : public QLineEdit
 {
     Q_OBJECT
@@ -18,7 +21,7 @@ public:
     struct Suggestion
     {
         QStringList cells; // shown side by side
-        int key = -1;      // handed back on a pick
+        Row row;           // handed back on a pick
     };
     using Provider = std::function<QList<Suggestion>(const QString &text)>;
 
@@ -35,7 +38,7 @@ public:
     void refreshSuggestions();
 
 signals:
-    void picked(int key);
+    void picked(const Row &row);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -1,61 +1,48 @@
 #include "view/widget/live_number.h"
-#include "config/config.h"
-#include "core/row.h"
+#include "view/common/bind_text.h"
 
-#include <QLocale>
+#include <QLineEdit>
+#include <QStyle>
 
-namespace {
-bool significant(QChar c)
+LiveRupiahEdit::LiveRupiahEdit(QLineEdit *edit) : QObject(edit), m_edit(edit)
 {
-    return c.isDigit() || c == u',';
-}
-} // namespace
-
-LiveText liveRupiah(const QString &typed, int cursor)
-{
-    // the digits and the decimal comma before the cursor stay before it
-    int before = 0;
-    for (int i = 0; i < qMin(cursor, int(typed.size())); ++i)
-        if (significant(typed.at(i)))
-            ++before;
-
-    QString whole, fraction;
-    bool comma = false;
-    for (const QChar c : typed) {
-        if (c == u',' && !comma)
-            comma = true;
-        else if (c.isDigit() && c.unicode() < 128)
-            (comma ? fraction : whole) += c;
-    }
-    const int dropped = whole.size();
-    while (whole.size() > 1 && whole.startsWith(u'0'))
-        whole.remove(0, 1);
-    before -= qMin(before, int(dropped - whole.size()));
-    if (whole.isEmpty()) {
-        whole = QStringLiteral("0");
-        if (!comma)
-            before = 1;
-    }
-    static const QLocale id(QLocale::Indonesian, QLocale::Indonesia);
-    QString grouped = id.toString(whole.toLongLong());
-    if (grouped.size() < whole.size()) // beyond what a long long holds: leave ungrouped
-        grouped = whole;
-    LiveText out;
-    out.text = QStringLiteral("Rp ") + grouped + (comma ? QStringLiteral(",") + fraction : QString());
-    int seen = 0;
-    out.cursor = 3;
-    for (int i = 3; i < out.text.size() && seen < before; ++i) {
-        if (significant(out.text.at(i)))
-            ++seen;
-        out.cursor = i + 1;
-    }
-    return out;
+    m_live.shown(edit->text());
+    // A text the form has not seen was set by the program. The change an edit
+    // announces after the edit, which may since have been regrouped, is stale.
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text == m_edit->text() && text != m_live.text())
+            m_live.shown(text);
+    });
+    connect(edit, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const LiveRupiah::Step step = m_live.edited(text, m_edit->cursorPosition());
+        if (step.text != text) {
+            m_edit->setText(step.text);
+            m_edit->setCursorPosition(step.cursor);
+        }
+        emit edited(step.text);
+    });
 }
 
-QString qtyText(double v)
+void markUnreadable(QLineEdit *edit, bool unreadable)
 {
-    QString s = numberText(v);
-    if (!s.contains(u'.'))
-        s += QStringLiteral(".0");
-    return s;
+    if (edit->property("unreadable").toBool() == unreadable)
+        return;
+    edit->setProperty("unreadable", unreadable);
+    // the style sheet's rule on the property applies once the edit is polished again
+    edit->style()->unpolish(edit);
+    edit->style()->polish(edit);
+}
+
+void bindAmount(QLineEdit *edit, TextField *field)
+{
+    bindText(edit, field);
+    const auto mark = [edit](const QString &text) {
+        markUnreadable(edit, !text.isEmpty() && !Money::typed(text));
+    };
+    mark(field->text());
+    QObject::connect(field, &TextField::textChanged, edit, mark);
+    QObject::connect(edit, &QLineEdit::editingFinished, field, [field] {
+        if (const std::optional<Money> m = Money::typed(field->text()))
+            field->setText(m->rupiah());
+    });
 }

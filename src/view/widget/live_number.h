@@ -1,14 +1,33 @@
 #pragma once
-#include <QString>
+#include "core/money.h"
 
-// Formatting of a money field while it is typed into: the text shows rupiah
-// at every keystroke and the cursor stays behind the same digit.
-struct LiveText
+#include <QObject>
+
+class QLineEdit;
+class TextField;
+
+// Keeps a line edit in the live rupiah form while the user types into it
+// ("Rp 1", "Rp 15", ... "Rp 15.000"): a text that reads is regrouped, the
+// caret staying behind the same digit; one that does not read yet stays as
+// typed. edited() tells what the field holds after each edit by the user.
+class LiveRupiahEdit : public QObject
 {
-    QString text;
-    int cursor = 0;
-};
-LiveText liveRupiah(const QString &typed, int cursor);
+    Q_OBJECT
+public:
+    explicit LiveRupiahEdit(QLineEdit *edit);
 
-// A quantity in its canonical form: always with a decimal point (2 -> "2.0").
-QString qtyText(double v);
+signals:
+    void edited(const QString &text);
+
+private:
+    QLineEdit *m_edit;
+    LiveRupiah m_live;
+};
+
+// Marks a field whose text cannot be read, or takes the mark away.
+void markUnreadable(QLineEdit *edit, bool unreadable);
+
+// An amount field bound to a controller's text (as bindText binds it): marked
+// while its text is not empty and does not read as an amount; on focus loss
+// or Enter a text that reads shows its rupiah form ("150.000" -> "Rp 150.000").
+void bindAmount(QLineEdit *edit, TextField *field);

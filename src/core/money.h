@@ -1,0 +1,94 @@
+#pragma once
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+#include <compare>
+#include <optional>
+
+// An amount in rupiah, kept exactly as a count of sen (1/100 rupiah) in 64
+// bits. The one place that knows the rupiah forms: what is typed, what the
+// server sends, what is shown and what is sent, and the one rounding rule.
+class Money
+{
+public:
+    constexpr Money() = default;
+    static constexpr Money fromSen(qint64 sen)
+    {
+        Money m;
+        m.m_sen = sen;
+        return m;
+    }
+    constexpr qint64 sen() const { return m_sen; }
+
+    // What is typed or pasted into an amount field: an optional "Rp", an
+    // optional minus, digits ungrouped or grouped by "." in threes, and an
+    // optional "," with the decimals ("150.000", "Rp 150.000", "150000",
+    // "1.500,50", "-Rp 1.500"). Refused: "1500.50", "1.5", "1.50.000", "Rp",
+    // decimals past the sen that are not zeros, an amount past 64 bits of sen.
+    static std::optional<Money> typed(QStringView text);
+    // A plain decimal as the server sends it ("15000", "15000.50", " -2.5 ",
+    // "1e3"), rounded to the sen half away from zero. tooLarge, when given,
+    // tells a number past 64 bits of sen from a text that is no number.
+    static std::optional<Money> plain(QStringView text, bool *tooLarge = nullptr);
+    // A money text in either form: rupiah (typed) when it holds "rp" in any
+    // case, else plain.
+    static std::optional<Money> read(QStringView text, bool *tooLarge = nullptr);
+    // A JSON number, or a text holding a plain decimal; none for anything else.
+    static std::optional<Money> fromJson(const QJsonValue &value);
+    // A double by its shortest decimal form (0.1 is 10 sen); none when not finite or too large.
+    static std::optional<Money> fromDouble(double value);
+
+    // "Rp 1.500", "Rp 1.500,50", "-Rp 1.500", "Rp 0"
+    QString rupiah() const;
+    // The plain decimal sent: "1500", "1500.5", "-0.05"
+    QString plainText() const;
+    // The same with a decimal point always: "1500.0", "1500.5"
+    QString decimalText() const;
+    double toDouble() const { return double(m_sen) / 100.0; }
+
+    // None when the result leaves 64 bits of sen.
+    std::optional<Money> plus(Money other) const
+    {
+        qint64 sum = 0;
+        if (__builtin_add_overflow(m_sen, other.m_sen, &sum))
+            return std::nullopt;
+        return fromSen(sum);
+    }
+    // This amount times a quantity, rounded to the sen once, half away from
+    // zero (the quantity taken by its shortest decimal form).
+    std::optional<Money> times(double quantity) const;
+
+    friend constexpr bool operator==(Money, Money) = default;
+    friend constexpr auto operator<=>(Money, Money) = default;
+
+private:
+    qint64 m_sen = 0;
+};
+
+// The live rupiah form of one amount field while it is typed into. A text that
+// reads is regrouped ("Rp 1.500"), the caret staying behind the same digit; one
+// that does not read yet stays exactly as typed. It remembers which grouping
+// dots it put in itself, so that a digit typed after "Rp 1.500" gives
+// "Rp 15.000", while a "1.5" typed by hand stays as it is.
+class LiveRupiah
+{
+public:
+    struct Step
+    {
+        QString text;
+        int cursor = 0;
+        bool readable = false;
+    };
+    // a text the program put into the field
+    void shown(const QString &text);
+    // the field's text as the form last saw it
+    const QString &text() const { return m_text; }
+    // the field's text after an edit (a keystroke, a paste) and its caret
+    Step edited(const QString &text, int cursor);
+
+private:
+    QString m_text;
+    QList<bool> m_ownDot; // per character of m_text: a dot the live form put there
+};

@@ -1,0 +1,145 @@
+#pragma once
+// How rows are packed in their block, for the row type and the readers that
+// make rows. One row's record, in the block's bytes:
+//
+//   values | cells | count
+//
+// count (4 bytes) is the number of values the row has; each cell (8 bytes)
+// holds a value's key (the index of its name in the block's keys) with its
+// type, and where the value ends among the row's values, which lie one after
+// the other in the order they came: a text as UTF-8, a whole number in as
+// few bytes as it needs, any other number as a double, and a value that is
+// kept as JSON text (a list or object, a text that UTF-8 cannot hold) as
+// that text. A row is its block and the offset of its count.
+#include "core/row.h"
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonValue>
+#include <cstring>
+#include <optional>
+
+namespace rowdata {
+
+enum Type : quint32 { Null, False, True, Integer, Double, Text, Json };
+constexpr int kTypeBits = 3;
+constexpr quint32 kMaxKeys = (1u << (32 - kTypeBits)) - 1;
+
+struct Cell
+{
+    quint32 keyType; // key << kTypeBits | type
+    quint32 end;     // where the value ends, from the start of the row's values
+
+    int key() const { return int(keyType >> kTypeBits); }
+    Type type() const { return Type(keyType & ((1u << kTypeBits) - 1)); }
+};
+static_assert(sizeof(Cell) == 8);
+
+inline quint32 load32(const char *p)
+{
+    quint32 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// A row's record, read in place.
+struct Record
+{
+    const char *cells = nullptr;
+    const char *values = nullptr;
+    int count = 0;
+
+    Record(const Block &block, qsizetype at)
+    {
+        const char *base = block.bytes.constData();
+        count = int(load32(base + at));
+        cells = base + at - qsizetype(count) * qsizetype(sizeof(Cell));
+        values = cells - (count ? cell(count - 1).end : 0);
+    }
+    Cell cell(int i) const
+    {
+        Cell c;
+        std::memcpy(&c, cells + qsizetype(i) * qsizetype(sizeof(Cell)), sizeof c);
+        return c;
+    }
+    quint32 start(int i) const { return i ? cell(i - 1).end : 0; }
+    QByteArrayView bytes(int i) const { return {values + start(i), qsizetype(cell(i).end - start(i))}; }
+};
+
+// the value of a cell as the reply's JSON gives it
+QJsonValue valueOf(const Record &r, int i);
+
+} // namespace rowdata
+
+// Makes the rows of one block: keys as they come, then each row's values
+// between beginRow() and endRow(). The rows it hands out share the block;
+// they are complete, and the block is not changed after finish().
+class RowWriter
+{
+public:
+    explicit RowWriter(qsizetype sizeHint = 0);
+
+    // the index of a key, added when it is new; `guess` is where it is likely
+    int keyOf(QByteArrayView utf8, int guess = -1);
+    int keyOf(const QString &key);
+    int keyCount() const { return int(m_keysUtf8.size()); }
+
+    void beginRow();
+    // false when the row has the key already
+    bool hasKey(int key) const { return m_seen.at(key) == m_rowNumber; }
+    // a value's bytes are appended to bytes() between beginValue and endValue
+    QByteArray &bytes() { return m_block->bytes; }
+    qsizetype beginValue() const { return m_block->bytes.size(); }
+    void endValue(int key, rowdata::Type type);
+    void addNull(int key) { endValue(key, rowdata::Null); }
+    void addBool(int key, bool b) { endValue(key, b ? rowdata::True : rowdata::False); }
+    void addInteger(int key, qint64 v);
+    void addDouble(int key, double v);
+    void addText(int key, QByteArrayView utf8);
+    void addJson(int key, QByteArrayView json);
+    void add(int key, const QJsonValue &v); // a value of a QJsonObject
+    Row endRow();
+
+    // lets go of the spare room
+    void finish();
+
+private:
+    int addKey(const QString &key, const QByteArray &utf8);
+
+    // Where a key is among the keys: a scan of a few, a hash of many.
+    template <typename K> struct Index
+    {
+        QHash<K, int> hash;
+        qsizetype hashed = 0;
+
+        int find(const QList<K> &keys, const K &key)
+        {
+            constexpr qsizetype kScanned = 16;
+            if (keys.size() <= kScanned)
+                return int(keys.indexOf(key));
+            for (; hashed < keys.size(); ++hashed)
+                hash.insert(keys.at(hashed), int(hashed));
+            return hash.value(key, -1);
+        }
+    };
+
+    QExplicitlySharedDataPointer<rowdata::Block> m_block;
+    QList<QByteArray> m_keysUtf8;
+    Index<QByteArray> m_index;    // the keys by their UTF-8, as replies give them
+    Index<QString> m_textIndex;   // and by their text, as objects give them
+    QList<qsizetype> m_seen;      // the row number each key was last given in
+    QList<rowdata::Cell> m_cells; // of the row being made
+    qsizetype m_rowStart = 0;
+    qsizetype m_rowNumber = 0;
+};
+
+namespace rowdata {
+// The rows of a JSON object's "data" list, read from its UTF-8 text in one
+// pass. Reads only plain JSON whose meaning is beyond doubt; nullopt for
+// anything else (whatever it is: another shape, a fault, a rare form), which
+// the caller then reads with QJsonDocument.
+std::optional<Rows> readDataList(QByteArrayView json);
+// The same rows, from objects that QJsonDocument read.
+Rows fromObjects(const QJsonArray &objects);
+} // namespace rowdata

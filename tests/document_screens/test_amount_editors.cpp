@@ -1,0 +1,155 @@
+// The amount editors of the document lines, offscreen, one kind per line
+// shape: what each keystroke shows, what focus loss shows, which texts stay
+// marked, and that "Simpan" refuses an amount that does not read.
+#include "controller/document_controller.h"
+#include "support/register_kinds.h"
+#include "support/screen_harness.h"
+#include "view/document/document_form.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+using Answer = FakeServer::Answer;
+
+namespace {
+struct EditorCase
+{
+    QString kind;  // the register
+    QString items; // the endpoint of what the line search offers
+    Rows offered;
+    QString search; // typed into the line search
+    int column;     // the amount's editor
+    QString field;  // and its line value
+};
+
+Row account(int id, const QString &acno, const QString &name)
+{
+    return Row{{"NO_ID", id}, {"ACNO", acno}, {"NAMA", name}, {"URAIAN", ""}};
+}
+
+QList<EditorCase> editorCases()
+{
+    const Row purchase{{"NO_ID", 1},
+                       {"NO_BUKTI", "BL2612BH-1"},
+                       {"TOTAL", 250000},
+                       {"KODES", "P01"},
+                       {"NAMAS", "CV Sumber"}};
+    return {
+        {"po", "caribahan", {material(1, "BS-01", "Besi Siku", "btg")}, "bs", 5, "HARGA"},
+        {"hut", "cari_beli_bahan_hut", {purchase}, "bl", 4, "BAYAR"},
+        {"bkm", "tampilacc", {account(1, "4101", "Penjualan")}, "41", 4, "JUMLAH"},
+        {"memo", "tampilacc", {account(1, "4101", "Penjualan")}, "41", 4, "DEBET"},
+    };
+}
+
+// a new form of the kind with one line picked from its search
+DocumentFormScreen *openWithLine(ScreenHarness &h, const EditorCase &e)
+{
+    h.server.on(e.items, Answer::rows(e.offered));
+    auto *reg = openRegister(h, e.kind);
+    if (!QTest::qWaitFor([&] { return h.server.count(registerKind(e.kind).list) == 1; }))
+        return nullptr;
+    reg->addButton()->click();
+    auto *form = qobject_cast<DocumentFormScreen *>(h.nav->top());
+    if (!form || !QTest::qWaitFor([form] { return !form->controller()->items().isEmpty(); }, 30000))
+        return nullptr;
+    typeInto(form->field("No. Bukti"), "DOC-1");
+    addLine(form, e.search);
+    return form;
+}
+
+bool marked(QLineEdit *e)
+{
+    return e->property("unreadable").toBool();
+}
+} // namespace
+
+class TestAmountEditors : public QObject
+{
+    Q_OBJECT
+private slots:
+    // keys: typed one by one, or pasted whole over the field's text; shown and
+    // marks: the field after each key ("1" marked, "0" not); left: the field
+    // after focus loss; sen: the line's amount (-1: none, the save refused)
+    void typing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("marks");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<qint64>("sen");
+        for (const EditorCase &e : editorCases()) {
+            const QByteArray k = e.kind.toUtf8();
+            QTest::addRow("%s, digits", k.constData())
+                << e.kind << "15000" << false
+                << QStringList{"Rp 1", "Rp 15", "Rp 150", "Rp 1.500", "Rp 15.000"} << "00000"
+                << "Rp 15.000" << qint64(1500000);
+            // the typed dot is no grouping until three digits follow it
+            QTest::addRow("%s, typed grouping", k.constData())
+                << e.kind << "1.500" << false << QStringList{"Rp 1", "Rp 1.", "Rp 1.5", "Rp 1.50", "Rp 1.500"}
+                << "01110"
+                << "Rp 1.500" << qint64(150000);
+            QTest::addRow("%s, decimals", k.constData())
+                << e.kind << "12,5" << false << QStringList{"Rp 1", "Rp 12", "Rp 12,", "Rp 12,5"} << "0010"
+                << "Rp 12,50" << qint64(1250);
+            QTest::addRow("%s, pasted point decimals", k.constData())
+                << e.kind << "1500.50" << true << QStringList{"1500.50"} << "1"
+                << "1500.50" << qint64(-1);
+            QTest::addRow("%s, pasted rupiah", k.constData())
+                << e.kind << "Rp 1.500.000,50" << true << QStringList{"Rp 1.500.000,50"} << "0"
+                << "Rp 1.500.000,50" << qint64(150000050);
+        }
+    }
+    void typing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, keys);
+        QFETCH(bool, paste);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, marks);
+        QFETCH(QString, left);
+        QFETCH(qint64, sen);
+        EditorCase e;
+        for (const EditorCase &c : editorCases())
+            if (c.kind == kind)
+                e = c;
+        ScreenHarness h(1);
+        DocumentFormScreen *form = openWithLine(h, e);
+        QVERIFY(form);
+        QCOMPARE(form->lines().size(), 1);
+        DocumentLines *lines = form->controller()->lines();
+        QLineEdit *amount = form->lines()[0]->editor(e.column);
+        amount->setFocus();
+        amount->selectAll();
+        if (paste) {
+            QApplication::clipboard()->setText(keys);
+            QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
+        }
+        for (int i = 0; i < shown.size(); ++i) {
+            if (!paste)
+                QTest::keyClick(amount, keys.at(i).toLatin1());
+            QCOMPARE(amount->text(), shown.at(i));
+            QCOMPARE(marked(amount), marks.at(i) == u'1');
+        }
+        form->field("No. Bukti")->setFocus();
+        QCOMPARE(amount->text(), left);
+        QCOMPARE(marked(amount), sen < 0);
+        if (sen >= 0) {
+            QCOMPARE(lines->amount(0, e.field), std::optional(Money::fromSen(sen)));
+            return;
+        }
+        // the text stays as pasted, and is never saved
+        QVERIFY(lines->isInvalid(0, lines->field(e.field)));
+        TestEnv::get().notifier.clear();
+        h.server.clearRequests();
+        form->saveButton()->click();
+        QTRY_VERIFY(hasToast("Peringatan !", "Format angka tidak valid"));
+        QVERIFY(h.server.requests().isEmpty());
+        QCOMPARE(amount->text(), left);
+    }
+};
+
+PEMBELIAN_TEST_MAIN(TestAmountEditors)
+#include "test_amount_editors.moc"

@@ -1,0 +1,72 @@
+#pragma once
+// The oracle of the row tests and the reply fuzz target: what QJsonDocument
+// reads from a reply, and how a row reads otherwise than its object.
+#include "core/row.h"
+
+#include <QCborValue>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <optional>
+
+namespace oracle {
+
+// the body's "data" objects as QJsonDocument reads them, or nothing when the
+// body is no JSON object with a "data" list of objects
+inline std::optional<QList<QJsonObject>> documentRows(const QByteArray &utf8)
+{
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(utf8, &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonValue data = doc.object().value(QLatin1String("data"));
+    if (!data.isArray())
+        return std::nullopt;
+    QList<QJsonObject> out;
+    for (const QJsonValue &v : data.toArray()) {
+        if (!v.isObject())
+            return std::nullopt;
+        out.append(v.toObject());
+    }
+    return out;
+}
+
+inline bool isInteger(const QJsonValue &v)
+{
+    return QCborValue::fromJsonValue(v).isInteger();
+}
+
+// The first way in which a row reads otherwise than its object, or nothing:
+// its keys in their order, and every value's type, whole number, text, text
+// form and flag.
+inline QString difference(const Row &row, const QJsonObject &o)
+{
+    if (row.keys() != o.keys())
+        return QStringLiteral("keys ") + row.keys().join(u',') + QStringLiteral(" against ") +
+               o.keys().join(u',');
+    if (row.size() != o.size() || row.isEmpty() != o.isEmpty())
+        return QStringLiteral("size");
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const QJsonValue got = row.value(it.key()), want = it.value();
+        const QString where = it.key() + QStringLiteral(": ");
+        if (got.type() != want.type() || got != want)
+            return where + QStringLiteral("value");
+        if (got.isString() && got.toString() != want.toString())
+            return where + QStringLiteral("text");
+        if (got.isDouble() && (isInteger(got) != isInteger(want) || got.toInteger() != want.toInteger()))
+            return where + QStringLiteral("whole number");
+        if (row.text(it.key()) != valueText(want) || rowText(row, it.key()) != valueText(want))
+            return where + QStringLiteral("text form ") + row.text(it.key());
+        if (isFlagOne(got) != isFlagOne(want))
+            return where + QStringLiteral("flag");
+        if (!row.contains(it.key()) || row[it.key()] != want)
+            return where + QStringLiteral("contains");
+    }
+    if (row.toJsonObject() != o || !(row == Row(o)))
+        return QStringLiteral("as an object");
+    const QString absent = QStringLiteral("\x01absent");
+    if (row.contains(absent) || !row.value(absent).isUndefined() || !row.text(absent).isEmpty())
+        return QStringLiteral("an absent key");
+    return {};
+}
+
+} // namespace oracle

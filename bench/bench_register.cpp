@@ -1,7 +1,7 @@
 // A register of 10,000 and of 100,000 documents: parsing its reply,
 // replacing its rows and painting the first screenful, against parsing the
 // reply alone, each iteration timing both (ratio_to_parse; times are the UI
-// thread's CPU). And one
+// thread's CPU), and against a bare QJsonDocument parse (ratio_to_json_parse). And one
 // keystroke in a line of a 5-line form against the same keystroke in a
 // 200-line form.
 #include "bench_support.h"
@@ -90,6 +90,7 @@ void BM_ParseReplaceAndPaint(benchmark::State &state)
             Rows rows;
             ratio.addBaseline([&] { rows = rest::parseRows(r); });
             benchmark::DoNotOptimize(rows.size());
+            ratio.addBareBaseline([&] { bench::bareParse(r.body); });
         }
         ratio.addMeasured(state, [&] {
             source.show(parse ? rest::parseRows(r) : parsed[turn ^= 1]);
@@ -99,7 +100,7 @@ void BM_ParseReplaceAndPaint(benchmark::State &state)
         });
     }
     if (parse)
-        ratio.report(state, "ratio_to_parse");
+        ratio.report(state, "ratio_to_parse", "ratio_to_json_parse");
     state.counters["rows"] = screen->model()->rowCount();
     if (!qEnvironmentVariableIsEmpty("BENCH_REGISTER_PNG"))
         canvas.save(qEnvironmentVariable("BENCH_REGISTER_PNG"));

@@ -70,8 +70,9 @@ const RestReply &theReply(bool narrow = false)
 
 void BM_ParseReply(benchmark::State &state)
 {
+    const RestReply &r = theReply(); // made once, before the clock runs
     for (auto _ : state) {
-        Rows rows = rest::parseRows(theReply());
+        Rows rows = rest::parseRows(r);
         benchmark::DoNotOptimize(rows.size());
     }
 }
@@ -92,10 +93,12 @@ void BM_ParseShowAndPaint(benchmark::State &state)
     if (!QTest::qWaitForWindowExposed(&window))
         qWarning("window not exposed");
     QCoreApplication::processEvents();
+    QTest::qWait(500); // the screen's own opening load is answered and shown
+    const RestReply &r = theReply();
     QWidget *viewport = screen->table()->view()->viewport();
     QImage canvas(viewport->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        c->data_list = rest::parseRows(theReply());
+        c->data_list = rest::parseRows(r);
         c->notifyListeners();
         QCoreApplication::processEvents();
         QPainter p(&canvas);
@@ -254,11 +257,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules("pembelian.laporan.rows.debug=false");
     TestEnv env;
-    // the screen's own opening load stays unanswered: only the benchmark sets the rows
+    // the screen's own opening load finds no rows, and finds them at once: an
+    // unanswered one would time out, and its "Error" fall into a later export
     FakeServer server;
     server.useForClient();
-    FakeServer::Answer pending;
-    pending.never = true;
-    server.on("lap_pobahan", pending);
+    server.on("lap_pobahan", FakeServer::Answer::rows(QJsonArray{}));
     return bench::run(argc, argv);
 }

@@ -1,7 +1,8 @@
 // A delivery note of 500 lines imported into the sale form: its reply read,
 // the cart replaced, the form laid out and painted; against parsing the same
 // reply alone (goal: at most three times), each iteration timing both
-// (ratio_to_parse; times are the UI thread's CPU).
+// (ratio_to_parse; times are the UI thread's CPU), and against a bare
+// QJsonDocument parse (ratio_to_json_parse).
 #include "bench_support.h"
 #include "controller/jual_controller.h"
 #include "controller/login_controller.h"
@@ -112,6 +113,7 @@ void BM_ImportIntoSaleForm(benchmark::State &state)
             Rows rows = rest::parseRows(r);
             benchmark::DoNotOptimize(rows.size());
         });
+        ratio.addBareBaseline([&] { bench::bareParse(r.body); });
         ratio.addMeasured(state, [&] {
             if (paint != 0) {
                 // two notes in turn, so that every import changes what is shown
@@ -129,7 +131,7 @@ void BM_ImportIntoSaleForm(benchmark::State &state)
             }
         });
     }
-    ratio.report(state, "ratio_to_parse");
+    ratio.report(state, "ratio_to_parse", "ratio_to_json_parse");
     state.counters["lines"] = c->lines()->size();
     state.counters["rows_made"] = form->findChildren<LineRow *>().size();
     if (!qEnvironmentVariableIsEmpty("BENCH_IMPORT_PNG"))

@@ -58,28 +58,45 @@ struct Ratio
     clockid_t clock = CLOCK_THREAD_CPUTIME_ID;
     qint64 baseline = 0;
     qint64 measured = 0;
-    template <class F> void addBaseline(F &&f)
+    qint64 bare = 0; // a second baseline, when the loop times one
+    template <class F> qint64 timed(F &&f) const
     {
         const qint64 start = cpuNs(clock);
         f();
-        baseline += cpuNs(clock) - start;
+        return cpuNs(clock) - start;
     }
+    template <class F> void addBaseline(F &&f) { baseline += timed(f); }
+    // a second baseline in the same loop, such as a bare QJsonDocument parse
+    // of the reply the client parses its own way
+    template <class F> void addBareBaseline(F &&f) { bare += timed(f); }
     // the measured work of one iteration, which becomes its time
     template <class F> void addMeasured(benchmark::State &state, F &&f)
     {
-        const qint64 start = cpuNs(clock);
-        f();
-        const qint64 took = cpuNs(clock) - start;
+        const qint64 took = timed(f);
         measured += took;
         state.SetIterationTime(double(took) / 1e9);
     }
-    void report(benchmark::State &state, const char *name) const
+    void report(benchmark::State &state, const char *name, const char *bareName = nullptr) const
     {
+        const auto perIteration = [&](qint64 ns) {
+            return state.iterations() ? double(ns) / 1e6 / double(state.iterations()) : 0.0;
+        };
         state.counters[name] = baseline > 0 ? double(measured) / double(baseline) : 0.0;
-        state.counters["baseline_ms"] =
-            state.iterations() ? double(baseline) / 1e6 / double(state.iterations()) : 0.0;
+        state.counters["baseline_ms"] = perIteration(baseline);
+        if (bareName && bare > 0) {
+            state.counters[bareName] = double(measured) / double(bare);
+            state.counters["bare_ms"] = perIteration(bare);
+        }
     }
 };
+
+// A bare parse of a reply's JSON into a QJsonDocument, the reading every
+// parse is weighed against.
+inline void bareParse(const QByteArray &body)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    benchmark::DoNotOptimize(doc.isObject());
+}
 
 // A figure of /proc/self/status in kB: "VmRSS" (resident now) or "VmHWM"
 // (the peak so far). From /proc, since the getrusage peak of a started child

@@ -134,38 +134,47 @@ inline RestReply reply(const QJsonArray &rows)
     r.body = replyBody(rows);
     return r;
 }
+// the i-th purchase order as its register lists it (10 keys)
+inline QJsonObject registerRow(int i)
+{
+    return QJsonObject{{"NO_ID", i + 1},
+                       {"NO_BUKTI", QString("PO2612BH-%1").arg(i + 1)},
+                       {"TGL", "2026-12-14T17:00:00.000Z"},
+                       {"JTEMPO", "2026-12-31"},
+                       {"KODES", "S004"},
+                       {"NAMAS", "CV Sumber Makmur"},
+                       {"NOTES", "kirim pagi"},
+                       {"TOTAL_QTY", 12.0},
+                       {"TOTAL", 1500000.0 + i},
+                       {"POSTED", i % 2}};
+}
 // n purchase orders as their register lists them
 inline QJsonArray registerRows(int n)
 {
     QJsonArray rows;
     for (int i = 0; i < n; ++i)
-        rows.append(QJsonObject{{"NO_ID", i + 1},
-                                {"NO_BUKTI", QString("PO2612BH-%1").arg(i + 1)},
-                                {"TGL", "2026-12-14T17:00:00.000Z"},
-                                {"JTEMPO", "2026-12-31"},
-                                {"KODES", "S004"},
-                                {"NAMAS", "CV Sumber Makmur"},
-                                {"NOTES", "kirim pagi"},
-                                {"TOTAL_QTY", 12.0},
-                                {"TOTAL", 1500000.0 + i},
-                                {"POSTED", i % 2}});
+        rows.append(registerRow(i));
     return rows;
+}
+// the i-th customer of 21 keys, as its master list shows it
+inline QJsonObject customerRow(int i)
+{
+    static const QStringList keys{"ALAMAT", "KOTA", "TELPON1",   "HP",       "FAX",      "KONTAK",
+                                  "EMAIL",  "BANK", "BANK_NAMA", "BANK_REK", "BANK_CAB", "BANK_KOTA",
+                                  "PKP",    "NPWP", "BARANG",    "DISKON",   "HARGA",    "AKT"};
+    QJsonObject r{{"NO_ID", i + 1},
+                  {"KODEC", QString("C%1").arg(i + 1, 6, 10, QLatin1Char('0'))},
+                  {"NAMAC", QString("PT. Pelanggan Sejahtera %1").arg(i + 1)}};
+    for (const QString &k : keys)
+        r.insert(k, k.toLower() + " " + QString::number(i));
+    return r;
 }
 // n customers of 21 keys each, as their master list shows them
 inline QJsonArray customerRows(int n)
 {
-    const QStringList keys{"ALAMAT", "KOTA", "TELPON1",   "HP",       "FAX",      "KONTAK",
-                           "EMAIL",  "BANK", "BANK_NAMA", "BANK_REK", "BANK_CAB", "BANK_KOTA",
-                           "PKP",    "NPWP", "BARANG",    "DISKON",   "HARGA",    "AKT"};
     QJsonArray rows;
-    for (int i = 0; i < n; ++i) {
-        QJsonObject r{{"NO_ID", i + 1},
-                      {"KODEC", QString("C%1").arg(i + 1, 6, 10, QLatin1Char('0'))},
-                      {"NAMAC", QString("PT. Pelanggan Sejahtera %1").arg(i + 1)}};
-        for (const QString &k : keys)
-            r.insert(k, k.toLower() + " " + QString::number(i));
-        rows.append(r);
-    }
+    for (int i = 0; i < n; ++i)
+        rows.append(customerRow(i));
     return rows;
 }
 

@@ -40,18 +40,6 @@ Document fiftyLines()
     return doc;
 }
 
-template <typename T> void runToEnd(QCoro::Task<T> task)
-{
-    bool done = false;
-    auto wrapper = [&]() -> QCoro::Task<void> {
-        co_await std::move(task);
-        done = true;
-    };
-    auto t = wrapper();
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-}
-
 void BM_SaveDocument50Lines(benchmark::State &state)
 {
     model_pobahan model;
@@ -59,7 +47,7 @@ void BM_SaveDocument50Lines(benchmark::State &state)
     const int before = rest::connectionsOpened();
     int saves = 0;
     for (auto _ : state) {
-        runToEnd(model.insert(doc));
+        bench::wait(model.insert(doc)); // sleeps between replies, as the bare loop does
         ++saves;
     }
     state.counters["posts_per_save"] = double(g_server->requests().size()) / saves;

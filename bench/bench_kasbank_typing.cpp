@@ -32,7 +32,8 @@ void BM_AmountKeystroke(benchmark::State &state)
     // the total followed the last keystroke
     const Money first = cart->amount(0, "JUMLAH").value_or(Money::fromSen(-1));
     state.counters["total_ok"] = c->sumTotal() == first.plus(Money::fromSen(100000 * (lines - 1)));
-    state.counters["lines"] = form->lines().size();
+    state.counters["lines"] = cart->size();
+    state.counters["rows_made"] = form->lines().size();
     w.nav->pop();
     QCoreApplication::processEvents();
 }

@@ -1,6 +1,7 @@
 // A master list showing a 10,000-row search reply: parsing the reply,
 // replacing the list's rows and painting the first screenful, against
-// parsing the same reply alone.
+// parsing the same reply alone, each iteration timing both (ratio_to_parse;
+// times are the UI thread's CPU).
 #include "bench_support.h"
 #include "controller/customer_controller.h"
 #include "core/registry.h"
@@ -11,10 +12,8 @@
 #include "view/customer/data_customer_screen.h"
 #include "view/master/master_list_model.h"
 
+#include <QAbstractItemView>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QListView>
 #include <QMainWindow>
 #include <QPainter>
 #include <QTest>
@@ -23,23 +22,7 @@
 namespace {
 RestReply reply(int n)
 {
-    const QStringList keys{"ALAMAT", "KOTA", "TELPON1",   "HP",       "FAX",      "KONTAK",
-                           "EMAIL",  "BANK", "BANK_NAMA", "BANK_REK", "BANK_CAB", "BANK_KOTA",
-                           "PKP",    "NPWP", "BARANG",    "DISKON",   "HARGA",    "AKT"};
-    QJsonArray rows;
-    for (int i = 0; i < n; ++i) {
-        QJsonObject r{{"NO_ID", i + 1},
-                      {"KODEC", QString("C%1").arg(i + 1, 5, 10, QLatin1Char('0'))},
-                      {"NAMAC", QString("PT. Pelanggan Sejahtera %1").arg(i + 1)}};
-        for (const QString &k : keys)
-            r.insert(k, k.toLower() + " " + QString::number(i));
-        rows.append(r);
-    }
-    RestReply r;
-    r.status = 200;
-    r.contentType = "application/json";
-    r.body = QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact);
-    return r;
+    return bench::reply(bench::customerRows(n));
 }
 
 void BM_ParseReply(benchmark::State &state)
@@ -71,21 +54,31 @@ void BM_ParseReplaceAndPaint(benchmark::State &state)
     if (!QTest::qWaitFor([&] { return server.requests().size() == 2; }))
         state.SkipWithError("the list did not open");
     QCoreApplication::processEvents();
-    QListView *view = screen->listView();
+    QAbstractItemView *view = screen->listView();
     QImage canvas(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    bench::Ratio ratio;
     for (auto _ : state) {
-        c->list = rest::parseRows(r);
-        c->unpaged = true;
-        c->notifyListeners();
-        view->doItemsLayout();
-        QPainter p(&canvas);
-        view->viewport()->render(&p);
+        // the bare parse of the same reply, next to each search; its rows
+        // freed as the list frees the rows it replaces
+        ratio.addBaseline([&] {
+            Rows rows = rest::parseRows(r);
+            benchmark::DoNotOptimize(rows.size());
+        });
+        ratio.addMeasured(state, [&] {
+            c->list = rest::parseRows(r);
+            c->unpaged = true;
+            c->notifyListeners();
+            view->doItemsLayout();
+            QPainter p(&canvas);
+            view->viewport()->render(&p);
+        });
     }
+    ratio.report(state, "ratio_to_parse");
     state.counters["rows"] = screen->rowsModel()->rowCount();
     nav->pop();
     QCoreApplication::processEvents();
 }
-BENCHMARK(BM_ParseReplaceAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseReplaceAndPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
 } // namespace
 
 int main(int argc, char **argv)

@@ -260,27 +260,9 @@ QJsonObject shapedRow(int keys, int r)
     case 8:
         return serverRow(r);
     case 10:
-        return QJsonObject{{"NO_ID", r},
-                           {"NO_BUKTI", QString("PO2612BH-%1").arg(r + 1)},
-                           {"TGL", "2026-12-14T17:00:00.000Z"},
-                           {"JTEMPO", "2026-12-31"},
-                           {"KODES", "S004"},
-                           {"NAMAS", "CV Sumber Makmur"},
-                           {"NOTES", "kirim pagi"},
-                           {"TOTAL_QTY", 12.0},
-                           {"TOTAL", 1500000.0 + r},
-                           {"POSTED", r % 2}};
-    default: {
-        static const QStringList more{"ALAMAT", "KOTA", "TELPON1",   "HP",       "FAX",      "KONTAK",
-                                      "EMAIL",  "BANK", "BANK_NAMA", "BANK_REK", "BANK_CAB", "BANK_KOTA",
-                                      "PKP",    "NPWP", "BARANG",    "DISKON",   "HARGA",    "AKT"};
-        QJsonObject o{{"NO_ID", r + 1},
-                      {"KODEC", QString("C%1").arg(r + 1, 6, 10, QLatin1Char('0'))},
-                      {"NAMAC", QString("PT. Pelanggan Sejahtera %1").arg(r + 1)}};
-        for (const QString &k : more)
-            o.insert(k, k.toLower() + " " + QString::number(r));
-        return o;
-    }
+        return bench::registerRow(r);
+    default:
+        return bench::customerRow(r);
     }
 }
 
@@ -446,15 +428,7 @@ void BM_BarePdfLoop(benchmark::State &state)
                 std::vector<std::unique_ptr<QTextLayout>> cells;
                 int most = 1;
                 for (int c = 0; c < kPdfColumns; ++c) {
-                    auto layout = std::make_unique<QTextLayout>(row[c], font, &writer);
-                    QTextOption option;
-                    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-                    layout->setTextOption(option);
-                    layout->setCacheEnabled(true);
-                    layout->beginLayout();
-                    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine())
-                        line.setLineWidth(w[c] * s);
-                    layout->endLayout();
+                    auto layout = bench::wrapped(row[c], font, &writer, w[c] * s);
                     most = std::max(most, layout->lineCount());
                     cells.push_back(std::move(layout));
                 }

@@ -1,29 +1,45 @@
-// A search that answers 100,000 master rows, from the request to the rows in
-// the controller: the UI thread's share of it, against the same reply parsed
-// on the UI thread when it arrives. The reply comes from a server thread of
-// its own, so that serving it costs the UI thread nothing.
+// Replies of 100,000 rows into the screens that show them, each screen
+// attached in a shown window: a master list's search, and a register's
+// reload with a card selected, from the reply's last byte to the painted
+// frame; and a tap on a card of that register, from the click to the painted
+// frame. The reply comes from a server thread of its own, so that serving it
+// costs the UI thread nothing.
 //
-// Counters, per call:
-//   ui_after_arrival_ms  UI-thread CPU from the reply's last byte sent to the
-//                        rows in the controller
-//   ui_longest_ms        the longest turn of the UI thread's event loop
-//   ui_cpu_ms            UI-thread CPU over the whole call
+// Counters, per call, from nanosecond clocks:
+//   ui_ms          UI-thread CPU from the reply's last byte (a tap: from the
+//                  click) to the end of the frame that shows it
+//   ui_worst_ms    the same, of the worst call
+//   ui_call_ms     UI-thread CPU over the whole call, the request included
+//   longest_turn_ms  the longest turn of the UI thread's event loop (in runs
+//                  of their own: the probe's ticks cost the UI thread too)
+//   longest_turn_cpu_ms  the UI-thread CPU of that turn's kind: the most
+//                  between two ticks (what other processes cannot lengthen)
 // The time column is the whole call (wall clock), less the last byte's wait.
 #include "bench_support.h"
 #include "controller/customer_controller.h"
+#include "controller/login_controller.h"
+#include "controller/pobahan_controller.h"
 #include "core/registry.h"
 #include "core/rest.h"
 #include "core/settings.h"
+#include "form_keystrokes.h"
 #include "support/test_env.h"
+#include "view/customer/data_customer_screen.h"
+#include "view/master/master_list_model.h"
+#include "view/pobahan/data_pobahan_screen.h"
 
+#include <QAbstractItemView>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <arpa/inet.h>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <functional>
 #include <netinet/in.h>
 #include <optional>
 #include <pthread.h>
@@ -37,23 +53,6 @@ namespace {
 
 constexpr int kRows = 100000;
 constexpr int kHoldMs = 100; // the last byte's wait, taken off the times shown
-
-QByteArray masterReply(int n)
-{
-    const QStringList keys{"ALAMAT", "KOTA", "TELPON1",   "HP",       "FAX",      "KONTAK",
-                           "EMAIL",  "BANK", "BANK_NAMA", "BANK_REK", "BANK_CAB", "BANK_KOTA",
-                           "PKP",    "NPWP", "BARANG",    "DISKON",   "HARGA",    "AKT"};
-    QJsonArray rows;
-    for (int i = 0; i < n; ++i) {
-        QJsonObject r{{"NO_ID", i + 1},
-                      {"KODEC", QString("C%1").arg(i + 1, 6, 10, QLatin1Char('0'))},
-                      {"NAMAC", QString("PT. Pelanggan Sejahtera %1").arg(i + 1)}};
-        for (const QString &k : keys)
-            r.insert(k, k.toLower() + " " + QString::number(i));
-        rows.append(r);
-    }
-    return QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact);
-}
 
 // Answers every POST with one JSON body over keep-alive connections, on its
 // own threads. It holds the last byte back for a moment, so that the client
@@ -79,6 +78,8 @@ public:
         ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&addr), &len);
         m_port = ntohs(addr.sin_port);
         m_acceptor = std::thread([this] { accept(); });
+        Settings::instance().setHost(QStringLiteral("127.0.0.1"));
+        Settings::instance().setRestPort(m_port);
     }
     ~CannedServer()
     {
@@ -92,8 +93,7 @@ public:
         for (int fd : m_clients)
             ::close(fd);
     }
-    quint16 port() const { return m_port; }
-    double uiCpuAtLastByte() const { return m_uiCpuAtLastByte.load(); }
+    qint64 uiCpuAtLastByte() const { return m_uiCpuAtLastByte.load(); }
 
 private:
     void accept()
@@ -134,7 +134,7 @@ private:
             for (qsizetype sent = 0; sent < all;) {
                 if (sent == all - 1) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMs));
-                    m_uiCpuAtLastByte = bench::cpuMs(m_uiClock);
+                    m_uiCpuAtLastByte = bench::cpuNs(m_uiClock);
                 }
                 const qsizetype part = sent < all - 1 ? all - 1 - sent : 1;
                 const ssize_t n = ::write(fd, m_response.constData() + sent, part);
@@ -152,7 +152,7 @@ private:
     std::thread m_acceptor;
     std::vector<int> m_clients;
     std::vector<std::thread> m_serving;
-    std::atomic<double> m_uiCpuAtLastByte{0};
+    std::atomic<qint64> m_uiCpuAtLastByte{0};
 };
 
 clockid_t uiClock()
@@ -163,29 +163,166 @@ clockid_t uiClock()
 }
 
 // The longest turn of the event loop: a timer that would fire every
-// millisecond sees how late it comes. Its own ticks cost the UI thread some
-// time too, so CPU figures come from runs without it.
+// millisecond sees how late it comes (wall clock), and how much UI-thread CPU
+// went by since it last fired (which a busy machine's other processes do
+// not lengthen).
 class StallProbe
 {
 public:
-    StallProbe()
+    StallProbe() : m_clock(uiClock())
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this] { m_longest = std::max(m_longest, m_clock.restart()); });
-        m_clock.start();
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_wall.start();
+        m_lastCpu = bench::cpuNs(m_clock);
         m_timer.start();
     }
-    double longestMs() const { return double(std::max(m_longest, m_clock.elapsed())); }
+    double longestMs()
+    {
+        tick();
+        return double(m_longest) / 1e6;
+    }
+    double longestCpuMs()
+    {
+        tick();
+        return double(m_longestCpu) / 1e6;
+    }
 
 private:
+    void tick()
+    {
+        const qint64 wall = m_wall.nsecsElapsed();
+        const qint64 cpu = bench::cpuNs(m_clock);
+        m_longest = std::max(m_longest, wall - m_lastWall);
+        m_longestCpu = std::max(m_longestCpu, cpu - m_lastCpu);
+        m_lastWall = wall;
+        m_lastCpu = cpu;
+    }
+    clockid_t m_clock;
     QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
+    QElapsedTimer m_wall;
+    qint64 m_lastWall = 0, m_lastCpu = 0;
+    qint64 m_longest = 0, m_longestCpu = 0;
 };
 
-// what the client did so far: the reply read whole, parsed as it arrives on the UI thread
+// Runs a sleeping event loop until a call is done and the list's viewport
+// painted after it; the loop ends on the turn after that paint, so the frame
+// is counted whole. false when no frame came.
+class FrameWait : public QObject
+{
+public:
+    explicit FrameWait(QWidget *viewport) { viewport->installEventFilter(this); }
+
+    bool run(const std::function<QCoro::Task<void>()> &call)
+    {
+        QEventLoop loop;
+        m_loop = &loop;
+        m_armed = false;
+        m_painted = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+        guard.start(30000);
+        auto task = [](FrameWait *self, QCoro::Task<void> t) -> QCoro::Task<void> {
+            co_await std::move(t);
+            self->m_armed = true; // what the call changed is now marked for the next frame
+        }(this, call());
+        if (!m_painted)
+            loop.exec();
+        m_loop = nullptr;
+        return m_painted;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_armed && !m_painted) {
+            m_painted = true;
+            QMetaObject::invokeMethod(m_loop, &QEventLoop::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QEventLoop *m_loop = nullptr;
+    bool m_armed = false;
+    bool m_painted = false;
+};
+
+struct Figures
+{
+    qint64 ui = 0, worst = 0, call = 0;
+    double longest = 0, longestCpu = 0;
+    int calls = 0;
+    void report(benchmark::State &state, bool probing) const
+    {
+        if (probing) {
+            state.counters["longest_turn_ms"] = longest;
+            state.counters["longest_turn_cpu_ms"] = longestCpu;
+            return;
+        }
+        state.counters["ui_ms"] = double(ui) / calls / 1e6;
+        state.counters["ui_worst_ms"] = double(worst) / 1e6;
+        state.counters["ui_call_ms"] = double(call) / calls / 1e6;
+    }
+};
+
+// Each iteration one call that ends in a frame; `from` gives the UI-thread
+// CPU time the wait starts at (the reply's last byte), after the call.
+void measure(benchmark::State &state, FrameWait &frame, const std::function<QCoro::Task<void>()> &call,
+             const std::function<qint64(qint64 callStart)> &from, bool subtractHold)
+{
+    const clockid_t clock = uiClock();
+    const bool probing = state.range(0) != 0;
+    Figures f;
+    for (auto _ : state) {
+        std::optional<StallProbe> probe;
+        if (probing)
+            probe.emplace();
+        const qint64 start = bench::cpuNs(clock);
+        QElapsedTimer wall;
+        wall.start();
+        if (!frame.run(call)) {
+            state.SkipWithError("no frame came");
+            return;
+        }
+        const qint64 end = bench::cpuNs(clock);
+        const double wallMs = wall.nsecsElapsed() / 1e6 - (subtractHold ? kHoldMs : 0);
+        state.SetIterationTime(std::max(0.0, wallMs) / 1e3);
+        const qint64 ui = end - from(start);
+        f.ui += ui;
+        f.worst = std::max(f.worst, ui);
+        f.call += end - start;
+        ++f.calls;
+        if (probe) {
+            f.longest = std::max(f.longest, probe->longestMs());
+            f.longestCpu = std::max(f.longestCpu, probe->longestCpuMs());
+        }
+    }
+    f.report(state, probing);
+}
+
+// A shown window with one screen pushed and its opening load arrived.
+struct Shown
+{
+    BenchWindow window;
+    bool ok = false; // shown, and the opening load arrived
+    Shown(Screen *screen, const std::function<bool()> &opened)
+    {
+        window.nav->push(screen);
+        ok = QTest::qWaitForWindowExposed(&window.window) && QTest::qWaitFor(opened, 60000);
+        QCoreApplication::processEvents();
+    }
+    ~Shown()
+    {
+        window.nav->pop();
+        QCoreApplication::processEvents();
+    }
+};
+
+// what the client did before replies were parsed off the UI thread: the
+// reply read whole, parsed as it arrives
 QCoro::Task<void> searchParsedOnUiThread(CustomerController *c)
 {
     const RestReply reply = co_await rest::post(QStringLiteral("caricus"), master::cariForm(QString()));
@@ -194,80 +331,124 @@ QCoro::Task<void> searchParsedOnUiThread(CustomerController *c)
     c->notifyListeners();
 }
 
-void run(benchmark::State &state, bool onUiThread)
+void masterSearch(benchmark::State &state, bool onUiThread)
 {
-    const clockid_t clock = uiClock();
-    CannedServer server(masterReply(kRows), clock);
-    Settings::instance().setHost(QStringLiteral("127.0.0.1"));
-    Settings::instance().setRestPort(server.port());
+    CannedServer server(bench::replyBody(bench::customerRows(kRows)), uiClock());
     auto *c = ctrl<CustomerController>();
-    const bool replacing = state.range(0) != 0;
-    const bool probing = state.range(1) != 0;
-    double afterArrival = 0, worstAfterArrival = 0, cpu = 0, longest = 0;
-    for (auto _ : state) {
-        if (!replacing)
-            c->list.clear();
-        std::optional<StallProbe> probe;
-        if (probing)
-            probe.emplace();
-        const double cpuStart = bench::cpuMs(clock);
-        QElapsedTimer wall;
-        wall.start();
-        if (onUiThread)
-            bench::wait(searchParsedOnUiThread(c));
-        else
-            bench::wait(c->search(QString()));
-        const double cpuEnd = bench::cpuMs(clock);
-        state.SetIterationTime((wall.nsecsElapsed() / 1e6 - kHoldMs) / 1e3);
-        const double after = cpuEnd - server.uiCpuAtLastByte();
-        afterArrival += after;
-        worstAfterArrival = std::max(worstAfterArrival, after);
-        cpu += cpuEnd - cpuStart;
-        if (probe)
-            longest = std::max(longest, probe->longestMs());
+    auto *screen = new DataCustomerScreen;
+    Shown shown(screen,
+                [&] { return screen->rowsModel()->rowCount() == kRows && c->requestsInFlight() == 0; });
+    if (!shown.ok) {
+        state.SkipWithError("the list did not open");
+        return;
     }
-    if (c->list.size() != kRows)
+    FrameWait frame(screen->listView()->viewport());
+    measure(
+        state, frame, [&] { return onUiThread ? searchParsedOnUiThread(c) : c->search(QString()); },
+        [&](qint64) { return server.uiCpuAtLastByte(); }, true);
+    if (screen->rowsModel()->rowCount() != kRows)
         state.SkipWithError("the rows did not arrive");
-    const double n = double(state.iterations());
-    if (probing) {
-        state.counters["ui_longest_ms"] = longest;
-    } else {
-        state.counters["ui_after_arrival_ms"] = afterArrival / n;
-        state.counters["ui_after_arrival_worst_ms"] = worstAfterArrival;
-        state.counters["ui_cpu_ms"] = cpu / n;
-    }
     c->list.clear();
 }
 
-void BM_SearchParsedOnUiThread(benchmark::State &state)
+void BM_MasterSearchParsedOnUiThread(benchmark::State &state)
 {
-    run(state, true);
+    masterSearch(state, true);
 }
-void BM_Search(benchmark::State &state)
+void BM_MasterSearch(benchmark::State &state)
 {
-    run(state, false);
+    masterSearch(state, false);
+}
+
+// The register shows its 100,000 documents scrolled to the end, the last
+// card tapped: what a reload must find again, and what a tap costs.
+struct SelectedRegister
+{
+    CannedServer server{bench::replyBody(bench::registerRows(kRows)), uiClock()};
+    PobahanController *c = ctrl<PobahanController>();
+    DataPobahanScreen *screen = new DataPobahanScreen;
+    Shown shown{screen, [this] { return screen->model()->rowCount() == kRows; }};
+    FrameWait frame{screen->list()->viewport()};
+
+    SelectedRegister()
+    {
+        screen->list()->scrollToBottom();
+        QCoreApplication::processEvents();
+        tap(kRows - 1);
+        QCoreApplication::processEvents();
+    }
+    void tap(int row)
+    {
+        QAbstractItemView *list = screen->list();
+        // the card's own area, left of its edit and delete parts
+        const QRect item = list->visualRect(screen->model()->index(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(item.left() + 40, item.center().y()));
+    }
+    bool selected(int row) const { return c->selectedIndex() == std::optional<int>(row); }
+};
+
+void BM_RegisterReloadWithCardSelected(benchmark::State &state)
+{
+    SelectedRegister r;
+    if (!r.shown.ok || !r.selected(kRows - 1)) {
+        state.SkipWithError("no card selected");
+        return;
+    }
+    measure(
+        state, r.frame, [&] { return r.c->select_data(); },
+        [&](qint64) { return r.server.uiCpuAtLastByte(); }, true);
+    if (!r.selected(kRows - 1))
+        state.SkipWithError("the selection did not follow its document");
+}
+
+void BM_RegisterTapOnCard(benchmark::State &state)
+{
+    SelectedRegister r;
+    if (!r.shown.ok || !r.selected(kRows - 1)) {
+        state.SkipWithError("no card selected");
+        return;
+    }
+    int turn = 0;
+    measure(
+        state, r.frame,
+        [&]() -> QCoro::Task<void> {
+            r.tap(kRows - 1 - (turn ^= 1));
+            co_return;
+        },
+        [](qint64 start) { return start; }, false);
+    if (!r.selected(kRows - 1 - turn))
+        state.SkipWithError("the tap selected no card");
 }
 
 } // namespace
 
-// First argument 0: the controller held no rows (a first search); 1: it held
-// the 100,000 rows of the previous call, which the new ones replace. Second
-// argument 1: with the stall probe (only ui_longest_ms), 0: without it.
-BENCHMARK(BM_SearchParsedOnUiThread)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+// Argument 1: with the stall probe (only longest_turn_ms), 0: without it.
+BENCHMARK(BM_MasterSearchParsedOnUiThread)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(6);
-BENCHMARK(BM_Search)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+BENCHMARK(BM_MasterSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+BENCHMARK(BM_RegisterReloadWithCardSelected)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(6);
+BENCHMARK(BM_RegisterTapOnCard)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TZ", "Asia/Jakarta");
     QApplication app(argc, argv);
     TestEnv env;
+    ctrl<LoginController>()->role_staff = 1;
     return bench::run(argc, argv);
 }

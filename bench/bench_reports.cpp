@@ -2,6 +2,7 @@
 // painted, against parsing the reply alone; and its PDF through "Cetak"
 // against a bare QPdfWriter loop that writes the same cells.
 #include "bench_support.h"
+#include "config/export_pdf.h"
 #include "controller/laporan_pobahan_controller.h"
 #include "core/registry.h"
 #include "core/rest.h"
@@ -24,7 +25,10 @@
 #include <QPdfWriter>
 #include <QTableView>
 #include <QTest>
+#include <QTextLayout>
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
 
 namespace {
 constexpr int kRows = 20000;
@@ -66,8 +70,9 @@ const RestReply &theReply(bool narrow = false)
 
 void BM_ParseReply(benchmark::State &state)
 {
+    const RestReply &r = theReply(); // made once, before the clock runs
     for (auto _ : state) {
-        Rows rows = rest::parseRows(theReply());
+        Rows rows = rest::parseRows(r);
         benchmark::DoNotOptimize(rows.size());
     }
 }
@@ -88,10 +93,12 @@ void BM_ParseShowAndPaint(benchmark::State &state)
     if (!QTest::qWaitForWindowExposed(&window))
         qWarning("window not exposed");
     QCoreApplication::processEvents();
+    QTest::qWait(500); // the screen's own opening load is answered and shown
+    const RestReply &r = theReply();
     QWidget *viewport = screen->table()->view()->viewport();
     QImage canvas(viewport->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        c->data_list = rest::parseRows(theReply());
+        c->data_list = rest::parseRows(r);
         c->notifyListeners();
         QCoreApplication::processEvents();
         QPainter p(&canvas);
@@ -105,64 +112,141 @@ void BM_ParseShowAndPaint(benchmark::State &state)
     QCoreApplication::processEvents();
 }
 
-// "Cetak": the rows to the writer's cells, laid out, written and opened.
+// The report's cells, as the PDF writes them
+struct Cells
+{
+    QList<QStringList> rows;
+    QStringList headers;
+    QString title;
+};
+Cells cellsOf(bool narrow)
+{
+    const laporan::Kind &kind = ctrl<LapPobahanController>()->kind();
+    const auto toCells = laporan::pdfCells(kind);
+    Cells out{{}, laporan::pdfHeaders(kind), laporan::pdfTitle(kind)};
+    for (const Row &r : rest::parseRows(theReply(narrow)))
+        out.rows.append(toCells(r));
+    return out;
+}
+
+// The same cells with QPdfWriter and QTextLayout alone: each cell wrapped in
+// its column as the client wraps it, a row as tall as its tallest cell, the
+// column titles again on every page; no shortcut for texts that fit.
+void writeBarePdf(const Cells &cells, const QString &path)
+{
+    const QList<output::ReportColumn> &columns = export_pdf::columns();
+    const QStringList &headers = cells.headers;
+    QPdfWriter writer(path);
+    writer.setPageLayout(output::a4Layout());
+    QPainter p(&writer);
+    const double s = writer.logicalDpiY() / 72.0;
+    const double pageHeight = writer.height() / s;
+    const double inner = writer.width() / s - 32;
+    double weights = 0;
+    for (const output::ReportColumn &col : columns)
+        weights += col.weight;
+    QList<double> x, w;
+    double at = 16;
+    for (const output::ReportColumn &col : columns) {
+        x << at;
+        w << inner * col.weight / weights;
+        at += w.last();
+    }
+    const QFont font = output::pdfFont(10);
+    const QFontMetricsF fm(font, &writer);
+    const double lineHeight = fm.height() / s;
+    auto lay = [&](const QString &text, int col) { return bench::wrapped(text, font, &writer, w[col] * s); };
+    auto drawRow = [&](const std::vector<std::unique_ptr<QTextLayout>> &laid, double y, bool titles) {
+        for (int col = 0; col < int(laid.size()); ++col) {
+            const Qt::Alignment align = titles ? columns[col].header : columns[col].cell;
+            for (int i = 0; i < laid[col]->lineCount(); ++i) {
+                const QTextLine line = laid[col]->lineAt(i);
+                const double free = w[col] - line.naturalTextWidth() / s;
+                const double dx = (align & Qt::AlignRight) ? free : (align & Qt::AlignHCenter) ? free / 2 : 0;
+                line.draw(&p, QPointF((x[col] + dx) * s, (y + i * lineHeight) * s));
+            }
+        }
+    };
+    const QFont titleFont = output::pdfFont(14, true);
+    const QFontMetricsF titleMetrics(titleFont, &writer);
+    p.setFont(titleFont);
+    p.drawText(QPointF(200 * s, 16 * s + titleMetrics.ascent()), cells.title);
+    p.setFont(font);
+    double y = 0;
+    // the page's geometry as the client's: titles padded by 4 points, a
+    // rule padded by 4, 4 more before the first row
+    auto titles = [&](double top) {
+        top += 4;
+        std::vector<std::unique_ptr<QTextLayout>> laid;
+        int most = 1;
+        for (int col = 0; col < int(columns.size()); ++col) {
+            laid.push_back(lay(headers.value(col), col));
+            most = std::max(most, laid.back()->lineCount());
+        }
+        drawRow(laid, top, true);
+        p.fillRect(QRectF(16 * s, (top + most * lineHeight + 8) * s, inner * s, s), Qt::black);
+        y = top + most * lineHeight + 17;
+    };
+    titles(16 + titleMetrics.height() / s + 24);
+    for (const QStringList &row : cells.rows) {
+        std::vector<std::unique_ptr<QTextLayout>> laid;
+        int most = 1;
+        for (int col = 0; col < int(columns.size()); ++col) {
+            laid.push_back(lay(row.value(col), col));
+            most = std::max(most, laid.back()->lineCount());
+        }
+        if (y + most * lineHeight > pageHeight) {
+            writer.newPage();
+            titles(16);
+        }
+        drawRow(laid, y, false);
+        y += most * lineHeight;
+    }
+    p.fillRect(QRectF(16 * s, (y + 4) * s, inner * s, s), Qt::black);
+    p.end();
+}
+
+// "Cetak": the rows to the writer's cells, laid out, written on the writer
+// thread and opened, against the bare loop writing the same cells, both
+// timed (wall clock) in each iteration (ratio_to_bare).
 // Arg 0: realistic names, some of which wrap in their column; 1: none wraps.
 void BM_ReportPdf(benchmark::State &state)
 {
     auto *c = ctrl<LapPobahanController>();
-    c->data_list = rest::parseRows(theReply(state.range(0) != 0));
-    for (auto _ : state)
-        await(c->proses_export_lappobahan(), 300000);
-    if (!TestEnv::get().notifier.toasts.isEmpty())
+    const bool narrow = state.range(0) != 0;
+    c->data_list = rest::parseRows(theReply(narrow));
+    const Cells cells = cellsOf(narrow);
+    const QString bare = TestEnv::get().documents.dir.filePath("bare.pdf");
+    // a message an earlier benchmark left is not this export's failure
+    TestEnv::get().notifier.clear();
+    bench::Ratio ratio{.clock = CLOCK_MONOTONIC};
+    for (auto _ : state) {
+        ratio.addBaseline([&] { writeBarePdf(cells, bare); });
+        ratio.addMeasured(state, [&] { await(c->proses_export_lappobahan(), 300000); });
+    }
+    ratio.report(state, "ratio_to_bare");
+    if (!TestEnv::get().notifier.toasts.isEmpty()) {
         state.SkipWithError("export failed");
-    else
-        state.counters["pages"] = readers::pdfPages(TestEnv::get().opener.opened.last());
+        return;
+    }
+    state.counters["pages"] = readers::pdfPages(TestEnv::get().opener.opened.last());
+    state.counters["bare_pages"] = readers::pdfPages(bare);
 }
 
-// the same cells at fixed positions, one line per row: no measuring, no
-// wrapping, no alignment
+// the bare loop alone
 void BM_BarePdfLoop(benchmark::State &state)
 {
-    auto *c = ctrl<LapPobahanController>();
-    const Rows rows = rest::parseRows(theReply(state.range(0) != 0));
-    const auto toCells = laporan::pdfCells(c->kind());
-    QList<QStringList> cells;
-    for (const Row &r : rows)
-        cells.append(toCells(r));
-    const QStringList headers = laporan::pdfHeaders(c->kind());
+    const Cells cells = cellsOf(state.range(0) != 0);
     const QString path = TestEnv::get().documents.dir.filePath("bare.pdf");
-    for (auto _ : state) {
-        QPdfWriter writer(path);
-        writer.setPageLayout(output::a4Layout());
-        QPainter p(&writer);
-        const double s = writer.logicalDpiY() / 72.0;
-        const double colWidth = 559.0 / headers.size() * s;
-        const double lineHeight = 12 * s;
-        const int perPage = 62;
-        p.setFont(output::pdfFont(14, true));
-        p.drawText(QPointF(200 * s, 30 * s), laporan::pdfTitle(c->kind()));
-        p.setFont(output::pdfFont(10));
-        for (int r = 0; r < cells.size(); ++r) {
-            if (r % perPage == 0) {
-                if (r > 0)
-                    writer.newPage();
-                for (int col = 0; col < headers.size(); ++col)
-                    p.drawText(QPointF(16 * s + col * colWidth, 60 * s), headers[col]);
-                p.fillRect(QRectF(16 * s, 66 * s, 559 * s, s), Qt::black);
-            }
-            const double y = 80 * s + (r % perPage) * lineHeight;
-            for (int col = 0; col < headers.size(); ++col)
-                p.drawText(QPointF(16 * s + col * colWidth, y), cells[r][col]);
-        }
-        p.end();
-    }
+    for (auto _ : state)
+        writeBarePdf(cells, path);
     state.counters["pages"] = readers::pdfPages(path);
 }
 } // namespace
 
 BENCHMARK(BM_ParseReply)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseShowAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReportPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_ReportPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(6);
 BENCHMARK(BM_BarePdfLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 int main(int argc, char **argv)
@@ -173,11 +257,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules("pembelian.laporan.rows.debug=false");
     TestEnv env;
-    // the screen's own opening load stays unanswered: only the benchmark sets the rows
+    // the screen's own opening load finds no rows, and finds them at once: an
+    // unanswered one would time out, and its "Error" fall into a later export
     FakeServer server;
     server.useForClient();
-    FakeServer::Answer pending;
-    pending.never = true;
-    server.on("lap_pobahan", pending);
+    server.on("lap_pobahan", FakeServer::Answer::rows(QJsonArray{}));
     return bench::run(argc, argv);
 }

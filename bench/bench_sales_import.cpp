@@ -1,6 +1,8 @@
 // A delivery note of 500 lines imported into the sale form: its reply read,
 // the cart replaced, the form laid out and painted; against parsing the same
-// reply alone (goal: at most three times).
+// reply alone (goal: at most three times), each iteration timing both
+// (ratio_to_parse; times are the UI thread's CPU), and against a bare
+// QJsonDocument parse (ratio_to_json_parse).
 #include "bench_support.h"
 #include "controller/jual_controller.h"
 #include "controller/login_controller.h"
@@ -52,6 +54,11 @@ QCoro::Task<Rows> read(const RestReply &reply)
     co_return rest::parseRows(reply);
 }
 
+QCoro::Task<void> imported(QCoro::Task<bool> import)
+{
+    co_await std::move(import);
+}
+
 // the same lines with other quantities
 const RestReply &rOther(const RestReply &r)
 {
@@ -99,22 +106,32 @@ void BM_ImportIntoSaleForm(benchmark::State &state)
         {"NO_SJ", "NO_BUKTI"}, {"KODEC", "KODEC"}, {"NAMAC", "NAMAC"}};
     const auto import = &ImportedSale::importFrom;
     int turn = 0;
+    bench::Ratio ratio;
     for (auto _ : state) {
-        if (paint != 0) {
-            // two notes in turn, so that every import changes what is shown
-            const QString number = (turn ^= 1) ? "SJ2612BR-7" : "SJ2612BR-8";
-            const Row note{{"NO_BUKTI", number}, {"KODEC", "C007"}, {"NAMAC", "Toko Maju & Sons"}};
-            auto task = (c->*import)(note, fields, read(turn ? r : rOther(r)));
-            benchmark::DoNotOptimize(task.isReady());
-            QCoreApplication::processEvents(); // the layouts the import asked for
-        }
-        if (paint == 1) {
-            window.repaint(0, 0, 1, 1); // paints every region marked dirty, at once
-        } else {
-            QPainter p(&canvas);
-            form->render(&p);
-        }
+        // the bare parse of the same reply, next to each import
+        ratio.addBaseline([&] {
+            Rows rows = rest::parseRows(r);
+            benchmark::DoNotOptimize(rows.size());
+        });
+        ratio.addBareBaseline([&] { bench::bareParse(r.body); });
+        ratio.addMeasured(state, [&] {
+            if (paint != 0) {
+                // two notes in turn, so that every import changes what is shown
+                const QString number = (turn ^= 1) ? "SJ2612BR-7" : "SJ2612BR-8";
+                const Row note{{"NO_BUKTI", number}, {"KODEC", "C007"}, {"NAMAC", "Toko Maju & Sons"}};
+                // its lines are read on a worker: the loop sleeps while it waits
+                bench::wait(imported((c->*import)(note, fields, read(turn ? r : rOther(r)))));
+                QCoreApplication::processEvents(); // the layouts the import asked for
+            }
+            if (paint == 1) {
+                window.repaint(0, 0, 1, 1); // paints every region marked dirty, at once
+            } else {
+                QPainter p(&canvas);
+                form->render(&p);
+            }
+        });
     }
+    ratio.report(state, "ratio_to_parse", "ratio_to_json_parse");
     state.counters["lines"] = c->lines()->size();
     state.counters["rows_made"] = form->findChildren<LineRow *>().size();
     if (!qEnvironmentVariableIsEmpty("BENCH_IMPORT_PNG"))
@@ -126,7 +143,8 @@ BENCHMARK(BM_ImportIntoSaleForm)
     ->Args({500, 1})
     ->Args({500, 2})
     ->Args({500, 0})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 } // namespace
 
 int main(int argc, char **argv)

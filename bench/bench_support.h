@@ -1,10 +1,17 @@
 #pragma once
 // What the benchmarks share: waiting as the application waits, and the
 // figures they read from the system.
+#include "core/rest.h"
+
 #include <QCoroTask>
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextLayout>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <time.h>
 
 namespace bench {
@@ -27,12 +34,68 @@ inline void wait(QCoro::Task<void> &&task)
         loop.exec();
 }
 
-// CPU time of a thread's clock, in milliseconds
+// CPU time of a thread's clock, in milliseconds and in nanoseconds
 inline double cpuMs(clockid_t clock = CLOCK_THREAD_CPUTIME_ID)
 {
     timespec ts{};
     clock_gettime(clock, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+inline qint64 cpuNs(clockid_t clock = CLOCK_THREAD_CPUTIME_ID)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// A ratio to a baseline taken in the same iterations: each iteration runs
+// the baseline next to the measured work, so that the ratio holds however
+// busy the machine gets during the run (two benchmarks run one after the
+// other may meet different loads). Times are this thread's CPU, or the wall
+// clock (CLOCK_MONOTONIC) for work done on other threads.
+struct Ratio
+{
+    clockid_t clock = CLOCK_THREAD_CPUTIME_ID;
+    qint64 baseline = 0;
+    qint64 measured = 0;
+    qint64 bare = 0; // a second baseline, when the loop times one
+    template <class F> qint64 timed(F &&f) const
+    {
+        const qint64 start = cpuNs(clock);
+        f();
+        return cpuNs(clock) - start;
+    }
+    template <class F> void addBaseline(F &&f) { baseline += timed(f); }
+    // a second baseline in the same loop, such as a bare QJsonDocument parse
+    // of the reply the client parses its own way
+    template <class F> void addBareBaseline(F &&f) { bare += timed(f); }
+    // the measured work of one iteration, which becomes its time
+    template <class F> void addMeasured(benchmark::State &state, F &&f)
+    {
+        const qint64 took = timed(f);
+        measured += took;
+        state.SetIterationTime(double(took) / 1e9);
+    }
+    void report(benchmark::State &state, const char *name, const char *bareName = nullptr) const
+    {
+        const auto perIteration = [&](qint64 ns) {
+            return state.iterations() ? double(ns) / 1e6 / double(state.iterations()) : 0.0;
+        };
+        state.counters[name] = baseline > 0 ? double(measured) / double(baseline) : 0.0;
+        state.counters["baseline_ms"] = perIteration(baseline);
+        if (bareName && bare > 0) {
+            state.counters[bareName] = double(measured) / double(bare);
+            state.counters["bare_ms"] = perIteration(bare);
+        }
+    }
+};
+
+// A bare parse of a reply's JSON into a QJsonDocument, the reading every
+// parse is weighed against.
+inline void bareParse(const QByteArray &body)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    benchmark::DoNotOptimize(doc.isObject());
 }
 
 // A figure of /proc/self/status in kB: "VmRSS" (resident now) or "VmHWM"
@@ -54,6 +117,83 @@ inline bool resetPeak()
 {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+// ---- replies as the server sends them
+
+// the body of a row list
+inline QByteArray replyBody(const QJsonArray &rows)
+{
+    return QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact);
+}
+inline RestReply reply(const QJsonArray &rows)
+{
+    RestReply r;
+    r.status = 200;
+    r.contentType = "application/json";
+    r.body = replyBody(rows);
+    return r;
+}
+// the i-th purchase order as its register lists it (10 keys)
+inline QJsonObject registerRow(int i)
+{
+    return QJsonObject{{"NO_ID", i + 1},
+                       {"NO_BUKTI", QString("PO2612BH-%1").arg(i + 1)},
+                       {"TGL", "2026-12-14T17:00:00.000Z"},
+                       {"JTEMPO", "2026-12-31"},
+                       {"KODES", "S004"},
+                       {"NAMAS", "CV Sumber Makmur"},
+                       {"NOTES", "kirim pagi"},
+                       {"TOTAL_QTY", 12.0},
+                       {"TOTAL", 1500000.0 + i},
+                       {"POSTED", i % 2}};
+}
+// n purchase orders as their register lists them
+inline QJsonArray registerRows(int n)
+{
+    QJsonArray rows;
+    for (int i = 0; i < n; ++i)
+        rows.append(registerRow(i));
+    return rows;
+}
+// the i-th customer of 21 keys, as its master list shows it
+inline QJsonObject customerRow(int i)
+{
+    static const QStringList keys{"ALAMAT", "KOTA", "TELPON1",   "HP",       "FAX",      "KONTAK",
+                                  "EMAIL",  "BANK", "BANK_NAMA", "BANK_REK", "BANK_CAB", "BANK_KOTA",
+                                  "PKP",    "NPWP", "BARANG",    "DISKON",   "HARGA",    "AKT"};
+    QJsonObject r{{"NO_ID", i + 1},
+                  {"KODEC", QString("C%1").arg(i + 1, 6, 10, QLatin1Char('0'))},
+                  {"NAMAC", QString("PT. Pelanggan Sejahtera %1").arg(i + 1)}};
+    for (const QString &k : keys)
+        r.insert(k, k.toLower() + " " + QString::number(i));
+    return r;
+}
+// n customers of 21 keys each, as their master list shows them
+inline QJsonArray customerRows(int n)
+{
+    QJsonArray rows;
+    for (int i = 0; i < n; ++i)
+        rows.append(customerRow(i));
+    return rows;
+}
+
+// A text laid out in lines of `width` device units, wrapped at word
+// boundaries or anywhere, its glyphs kept for drawing: what a bare PDF loop
+// does for each cell.
+inline std::unique_ptr<QTextLayout> wrapped(const QString &text, const QFont &font, QPaintDevice *device,
+                                            double width)
+{
+    auto layout = std::make_unique<QTextLayout>(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine())
+        line.setLineWidth(width);
+    layout->endLayout();
+    return layout;
 }
 
 // The benchmarks of the program, with its command line.

@@ -23,18 +23,7 @@ QCoro::Task<void> AccountController::selectData(QString cari)
 QCoro::Task<void> AccountController::selectDataModalBank(QString cari)
 {
     InFlight busy(this);
-    const quint64 ticket = ++m_bankNewest;
-    try {
-        Rows rows = co_await model.data_modal_bank(cari);
-        if (ticket != m_bankNewest)
-            co_return;
-        data_modalbankList = std::move(rows);
-        notifyListeners();
-    } catch (const std::exception &e) {
-        // the bank rows shown stay
-        if (ticket == m_bankNewest)
-            reportLoadFailure(e);
-    }
+    co_await m_bankRows.replace(model.data_modal_bank(cari));
 }
 
 QCoro::Task<void> AccountController::ambil_account()

@@ -36,5 +36,5 @@ protected:
     QCoro::Task<bool> refuseNew() override;
 
 private:
-    quint64 m_bankNewest = 0;
+    RowList m_bankRows{*this, data_modalbankList};
 };

@@ -5,8 +5,10 @@
 #include "core/registry.h"
 #include "core/services.h"
 
+#include <QCoroFuture>
 #include <QDebug>
 #include <QSet>
+#include <QtConcurrent>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +23,28 @@ QString fieldDate(QDate d)
 void warn(const QString &title, const QString &message)
 {
     services::notifier().toast(title, message, false);
+}
+
+// A document's stored lines as its lines model reads them, or why they
+// cannot be read (a worker hands back no exception).
+struct StoredLines
+{
+    QList<Line> lines;
+    std::optional<QString> error;
+};
+
+StoredLines readStored(const DocumentLines *model, Rows rows)
+{
+    StoredLines out;
+    try {
+        out.lines.reserve(rows.size());
+        for (const Row &r : rows)
+            out.lines.append(model->fromStored(r));
+    } catch (const std::exception &e) {
+        out.lines.clear();
+        out.error = failureText(e);
+    }
+    return out;
 }
 } // namespace
 
@@ -42,23 +66,6 @@ DocumentController::~DocumentController() = default;
 
 // ---- register ---------------------------------------------------------------
 
-std::optional<int> DocumentController::indexOf(const Row &row) const
-{
-    const QString key = rowText(row, kNoBukti);
-    const QString id = rowText(row, u"NO_ID"_s);
-    for (int i = 0; i < m_rows.size(); ++i) {
-        const Row &r = m_rows.at(i);
-        if (!key.isEmpty() ? rowText(r, kNoBukti) == key : (!id.isEmpty() && rowText(r, u"NO_ID"_s) == id))
-            return i;
-    }
-    return std::nullopt;
-}
-
-std::optional<int> DocumentController::selectedIndex() const
-{
-    return m_selected ? indexOf(*m_selected) : std::nullopt;
-}
-
 std::optional<Row> DocumentController::selectedRow() const
 {
     const auto i = selectedIndex();
@@ -67,16 +74,13 @@ std::optional<Row> DocumentController::selectedRow() const
 
 void DocumentController::setSelectedIndex(std::optional<int> index)
 {
-    if (index && *index >= 0 && *index < m_rows.size())
-        m_selected = m_rows.at(*index);
-    else
-        m_selected.reset();
+    m_rowList.select(index);
     notifyListeners();
 }
 
 QCoro::Task<void> DocumentController::initData()
 {
-    m_selected.reset();
+    m_rowList.clearSelection();
     range.setToday(services::today());
     co_await select_data();
 }
@@ -89,42 +93,18 @@ QCoro::Task<Rows> DocumentController::fetchList()
 
 QCoro::Task<Rows> DocumentController::replaceRows(QCoro::Task<Rows> request)
 {
-    const int ticket = m_list.start();
-    Rows rows;
-    bool failed = false;
-    try {
-        rows = co_await std::move(request);
-    } catch (const std::exception &e) {
-        // the rows shown stay; an older request's failure is no news
-        if (m_list.isNewest(ticket)) {
-            m_loadFailed = true;
-            m_listFailures.failed(e);
-            notifyListeners();
-        }
-        failed = true;
-    }
-    if (failed) {
-        // a copy: QCoro moves from any non-const lvalue named in co_return
-        Rows shown = m_rows;
-        co_return shown;
-    }
-    if (!m_list.isNewest(ticket))
-        co_return rows; // a newer request owns the list
-    m_listFailures.succeeded();
-    m_loadFailed = false;
-    Rows shown = std::exchange(m_rows, rows);
-    // the selection follows its document, or goes when the document is gone
-    if (m_selected) {
-        const auto i = indexOf(*m_selected);
-        if (i)
-            m_selected = m_rows.at(*i);
-        else
-            m_selected.reset();
-    }
-    notifyListeners();
-    // a long list of old rows is freed off the UI thread, once the screen let go of it
-    releaseRows(std::move(shown));
-    co_return rows;
+    const QString from = tglawal;
+    const QString to = tglakhir;
+    RowList::Hooks hooks;
+    hooks.applied = [this, from, to] { m_shownRange.took(range, from, to); };
+    // the rows stay, so the filter names their range again, not the one that failed
+    hooks.failed = [this, from, to](const std::exception &) {
+        m_shownRange.restore(range, *filter_tanggalController, from, to);
+    };
+    co_await m_rowList.replace(std::move(request), std::move(hooks));
+    // a copy: QCoro moves from any non-const lvalue named in co_return
+    Rows shown = m_rows;
+    co_return shown;
 }
 
 QCoro::Task<void> DocumentController::select_data()
@@ -325,11 +305,15 @@ QCoro::Task<std::optional<bool>> DocumentController::loadLines(QCoro::Task<Rows>
     m_loaded = false;
     notifyListeners();
     try {
-        const Rows rows = co_await std::move(request);
-        QList<Line> read;
-        read.reserve(rows.size());
-        for (const Row &r : rows)
-            read.append(m_lines->fromStored(r));
+        Rows rows = co_await std::move(request);
+        // read, and the rows freed, off the UI thread (the schema it reads
+        // never changes): a long document never stalls the window
+        QFuture<StoredLines> reading = QtConcurrent::run(&readStored, m_lines, std::move(rows));
+        StoredLines stored = co_await reading;
+        reading = {}; // lets go of its copy, so that the model takes the lines unshared
+        if (stored.error)
+            throw Failure(*stored.error);
+        QList<Line> read = std::move(stored.lines);
         if (generation != m_formGeneration || !m_lineRead.isNewest(ticket))
             co_return std::nullopt;
         m_lines->replace(std::move(read));

@@ -3,6 +3,7 @@
 #include "core/controller.h"
 #include "core/date_range.h"
 #include "core/newest.h"
+#include "core/row_list.h"
 #include "model/document_model.h"
 
 #include <QCoroTask>
@@ -144,12 +145,13 @@ public:
     // the register rows of the newest load or search, in reply order
     const Rows &rows() const { return m_rows; }
     // the newest load failed: the rows shown are no answer of the server
-    bool loadFailed() const { return m_loadFailed; }
+    bool loadFailed() const { return m_rowList.loadFailed(); }
 
-    // The selected document, kept by identity (NO_BUKTI, POSTED) from the tap:
-    // its position in the present rows, or none when no document is selected
-    // or a reload removed it.
-    std::optional<int> selectedIndex() const;
+    // The selected document, kept by identity (NO_BUKTI, else NO_ID) from the
+    // tap: its position in the present rows, or none when no document is
+    // selected or a reload removed it. Each reply finds it again once, off the
+    // UI thread; asking for it never searches the rows.
+    std::optional<int> selectedIndex() const { return m_rowList.selected(); }
     std::optional<Row> selectedRow() const;
     // a tap on the card at index (none or out of range clears); notifies
     void setSelectedIndex(std::optional<int> index);
@@ -157,7 +159,8 @@ public:
     // The register opens: selection cleared, range today to today, then reload.
     QCoro::Task<void> initData();
     // Reload with the search text and the range; only the newest request's
-    // reply replaces the rows. A failure keeps the rows and says "Error".
+    // reply replaces the rows. A failure keeps the rows, says "Error" and puts
+    // the range, the label and the picker back to the rows' own range.
     QCoro::Task<void> select_data();
     // The filter's picker reports a new selection (no reload).
     void onSelectionChanged(const DateSelection &selection);
@@ -248,8 +251,8 @@ protected:
     virtual QCoro::Task<Rows> fetchItems(bool edit);
     virtual bool offersItems() const { return false; }
 
-    // replace the register rows with the reply of a request; newest request
-    // wins; a failure keeps the rows and is told once per burst
+    // replace the register rows with the reply of a request (see RowList),
+    // made for the range shown now; gives the rows shown after it
     QCoro::Task<Rows> replaceRows(QCoro::Task<Rows> request);
     // Fill the form from a picked document: header texts from the row
     // (field name -> row column), and the lines replaced by the picked
@@ -266,7 +269,6 @@ protected:
     document_model &m_model;
 
 private:
-    std::optional<int> indexOf(const Row &row) const;
     bool requireManager() const;
     // the repeated unique line value, or empty when every line holds its own
     QString repeatedLineValue(const QList<Line> &lines) const;
@@ -284,16 +286,14 @@ private:
     DocumentLines *m_lines;
     QHash<QString, TextField *> m_fields;
     Rows m_rows;
+    RowList m_rowList{*this, m_rows};
+    ShownRange m_shownRange;
     Rows m_items;
-    std::optional<Row> m_selected;
-    NewestRequest m_list;
     NewestRequest m_lineRead;
     int m_formGeneration = 0; // a form opened anew (add or edit)
-    LoadFailures m_listFailures;
     QDate m_tgl;
     QDate m_jtempo;
     bool m_loaded = true;
-    bool m_loadFailed = false;
     bool m_formRead = true; // the form's own document was read whole (always, for a new one)
     QString m_incompleteNumber;
 };

@@ -27,38 +27,19 @@ void LaporanController::onSelectionChanged(const DateSelection &selection)
 
 QCoro::Task<void> LaporanController::select_data()
 {
-    const int request = m_request.start();
     const QString from = tglawal;
     const QString to = tglakhir;
-    try {
-        Rows rows = co_await model.data_lap(from, to);
-        if (!m_request.isNewest(request))
-            co_return; // a newer load owns the table
-        Rows shown = std::exchange(data_list, std::move(rows));
+    RowList::Hooks hooks;
+    hooks.applied = [this, from, to] {
         ++m_dataVersion;
-        m_shownFrom = from;
-        m_shownTo = to;
-        m_loadFailed = false;
-        m_failures.succeeded();
-        notifyListeners();
-        releaseRows(std::move(shown));
-    } catch (const std::exception &e) {
-        if (!m_request.isNewest(request))
-            co_return;
+        m_shownRange.took(*this, from, to);
+    };
+    hooks.failed = [this, from, to](const std::exception &e) {
         qWarning().noquote() << m_kind.endpoint << "failed:" << e.what();
         // the rows stay, so the date box names their range again, not the one that failed
-        const QDate start = QDate::fromString(m_shownFrom, u"yyyy-MM-dd"_s);
-        const QDate end = QDate::fromString(m_shownTo, u"yyyy-MM-dd"_s);
-        if (start.isValid() && end.isValid())
-            setRange(start, end);
-        else
-            static_cast<DateRangeFilter &>(*this) = DateRangeFilter{}; // no rows loaded yet
-        rangeValid = true;
-        filter_tanggalController->setRange(start, end);
-        m_loadFailed = true;
-        m_failures.failed(e);
-        notifyListeners();
-    }
+        m_shownRange.restore(*this, *filter_tanggalController, from, to);
+    };
+    co_await m_rows.replace(model.data_lap(from, to), std::move(hooks));
 }
 
 QCoro::Task<void> LaporanController::proses_export()

@@ -2,7 +2,7 @@
 #include "controller/laporan_kind.h"
 #include "core/controller.h"
 #include "core/date_range.h"
-#include "core/newest.h"
+#include "core/row_list.h"
 #include "model/model_laporan.h"
 
 #include <QCoroTask>
@@ -26,7 +26,7 @@ public:
     // counts the replacements of data_list (a table goes back to its first page)
     int dataVersion() const { return m_dataVersion; }
     // the newest load failed: what is shown is no answer of the server
-    bool loadFailed() const { return m_loadFailed; }
+    bool loadFailed() const { return m_rows.loadFailed(); }
 
     // The report opens: the range becomes today, then the rows load.
     // rangeValid and the picker's selection stay as they were.
@@ -35,7 +35,8 @@ public:
     void onSelectionChanged(const DateSelection &selection);
     // Loads the rows of tglawal to tglakhir. Only the newest load's reply
     // replaces data_list. A failed load keeps the rows, puts the label, the
-    // range and the picker back to the rows' own range and shows "Error".
+    // range and the picker back to the rows' own range (see ShownRange) and
+    // shows "Error".
     QCoro::Task<void> select_data();
     // data_list as the report's PDF, written to the documents folder and
     // opened; with no rows only the toast "Tidak ada data untuk di export".
@@ -47,10 +48,6 @@ protected:
 private:
     const laporan::Kind &m_kind;
     int m_dataVersion = 0;
-    NewestRequest m_request;
-    LoadFailures m_failures;
-    bool m_loadFailed = false;
-    // the range of the rows in data_list (empty before the first load)
-    QString m_shownFrom;
-    QString m_shownTo;
+    RowList m_rows{*this, data_list};
+    ShownRange m_shownRange;
 };

@@ -54,78 +54,54 @@ QCoro::Task<void> MasterDataController::selectDataPaginate(bool reset)
         offset = 0;
         page_index = 0;
     }
-    try {
-        co_await loadPage();
-    } catch (const std::exception &e) {
-        // the rows shown are still those of the page they came with
+    // the rows shown are still those of the page they came with
+    std::function<void()> restore = [this, oldOffset, oldIndex] {
         offset = oldOffset;
         page_index = oldIndex;
-        loadFailed = true;
-        reportLoadFailure(e);
-    }
+    };
+    co_await loadPage(std::move(restore));
 }
 
-QCoro::Task<bool> MasterDataController::loadPage()
+QCoro::Task<Rows> MasterDataController::pageWithCount(int ticket, QString cari, int atOffset, int atLimit,
+                                                      int &counted)
+{
+    Rows rows = co_await master::page(m_endpoints, cari, atOffset, atLimit);
+    if (!m_list.isNewest(ticket))
+        co_return rows; // dropped: its count is nobody's question
+    const Rows countRows = co_await master::count(m_endpoints, cari);
+    if (countRows.isEmpty())
+        throw RestError(u"Balasan hitungan tanpa baris"_s);
+    counted = master::countValue(countRows);
+    co_return rows;
+}
+
+QCoro::Task<bool> MasterDataController::loadPage(std::function<void()> restore)
 {
     InFlight busy(this);
-    const quint64 ticket = ++m_newest;
-    const QString cari = searchController.text();
-    const int atOffset = std::max(0, offset);
+    const int ticket = m_list.start();
     const int atLimit = limit;
-    try {
-        Rows rows = co_await master::page(m_endpoints, cari, atOffset, atLimit);
-        if (ticket != m_newest)
-            co_return false;
-        const Rows countRows = co_await master::count(m_endpoints, cari);
-        if (countRows.isEmpty())
-            throw RestError(u"Balasan hitungan tanpa baris"_s);
-        if (ticket != m_newest)
-            co_return false;
-        // rows and count go in together, so the footer always describes the rows shown
-        Rows shown = std::exchange(list, std::move(rows));
+    int counted = 0;
+    RowList::Hooks hooks;
+    // rows and count go in together, so the footer always describes the rows shown
+    hooks.applied = [this, atLimit, &counted] {
         unpaged = false;
-        loadFailed = false;
-        m_loadFailures.succeeded();
-        total = master::countValue(countRows);
+        total = counted;
         page = atLimit > 0 ? double(total) / double(atLimit) : 0.0;
-        notifyListeners();
-        // the old rows are freed off the UI thread, after the screen let go of them
-        releaseRows(std::move(shown));
-        co_return true;
-    } catch (...) {
-        // a failure of a request that a newer one replaced is nobody's news
-        if (ticket != m_newest)
-            co_return false;
-        throw;
-    }
+    };
+    if (restore)
+        hooks.failed = [restore = std::move(restore)](const std::exception &) { restore(); };
+    QCoro::Task<Rows> request =
+        pageWithCount(ticket, searchController.text(), std::max(0, offset), atLimit, counted);
+    const RowList::Outcome outcome = co_await m_list.replace(ticket, std::move(request), std::move(hooks));
+    co_return outcome == RowList::Outcome::Replaced;
 }
 
 QCoro::Task<void> MasterDataController::loadUnpaged(QCoro::Task<Rows> request)
 {
     InFlight busy(this);
-    const quint64 ticket = ++m_newest;
-    try {
-        Rows rows = co_await request;
-        if (ticket != m_newest)
-            co_return;
-        Rows shown = std::exchange(list, std::move(rows));
-        unpaged = true;
-        loadFailed = false;
-        m_loadFailures.succeeded();
-        notifyListeners();
-        releaseRows(std::move(shown));
-    } catch (const std::exception &e) {
-        if (ticket == m_newest) {
-            loadFailed = true;
-            reportLoadFailure(e);
-        }
-    }
-}
-
-void MasterDataController::reportLoadFailure(const std::exception &e)
-{
-    m_loadFailures.failed(e);
-    notifyListeners();
+    RowList::Hooks hooks;
+    hooks.applied = [this] { unpaged = true; };
+    co_await m_list.replace(std::move(request), std::move(hooks));
 }
 
 QCoro::Task<void> MasterDataController::search(QString cari)
@@ -140,14 +116,12 @@ QCoro::Task<void> MasterDataController::ambil()
 
 QCoro::Task<void> MasterDataController::reloadCurrentPage()
 {
-    try {
-        // a reply dropped for a newer search leaves the search's rows: no step back over them
-        if (co_await loadPage() && list.isEmpty() && page_index > 0)
-            co_await goToPage(page_index - 1);
-    } catch (const std::exception &e) {
-        loadFailed = true;
-        reportLoadFailure(e);
-    }
+    // a reply dropped for a newer search leaves the search's rows: no step back over them
+    if (!co_await loadPage() || !list.isEmpty() || page_index == 0)
+        co_return;
+    // past the end: the last page the count allows (one back at least, should the count disagree)
+    const int last = limit > 0 && total > 0 ? (total - 1) / limit : 0;
+    co_await goToPage(std::min(last, page_index - 1));
 }
 
 QCoro::Task<bool> MasterDataController::hapus_akun(Row row)
@@ -200,17 +174,14 @@ QCoro::Task<void> MasterDataController::goToPage(int index, int pageSize)
     page_index = std::clamp(index, 0, lastIndex);
     offset = page_index * limit;
     c_page.setText(QString::number(page_index + 1));
-    try {
-        co_await loadPage();
-    } catch (const std::exception &e) {
-        // still on the page whose rows are shown
+    // still on the page whose rows are shown
+    std::function<void()> restore = [this, oldIndex, oldOffset, oldLimit, oldField] {
         page_index = oldIndex;
         offset = oldOffset;
         limit = oldLimit;
         c_page.setText(oldField);
-        loadFailed = true;
-        reportLoadFailure(e);
-    }
+    };
+    co_await loadPage(std::move(restore));
 }
 
 QCoro::Task<void> MasterDataController::previousPage()

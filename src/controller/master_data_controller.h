@@ -1,6 +1,6 @@
 #pragma once
 #include "core/controller.h"
-#include "core/newest.h"
+#include "core/row_list.h"
 #include "model/model_master.h"
 
 #include <QCoroTask>
@@ -74,7 +74,7 @@ public:
     bool unpaged = false;
     // true when the newest load failed: list still holds the rows shown before,
     // which are not the server's answer ("Tidak ada data" would be a lie)
-    bool loadFailed = false;
+    bool loadFailed() const { return m_list.loadFailed(); }
 
     // The loads below never fail to their caller: a failure (no connection, a
     // reply that cannot be read) keeps the rows and the paging values, shows
@@ -89,7 +89,8 @@ public:
     // every record, unpaged
     QCoro::Task<void> ambil();
     // Deletes the record by the row's NO_ID (the row as it was tapped), then
-    // reloads the current page. A failure, or a row without NO_ID, shows
+    // reloads the current page (the last one the count allows, when the
+    // current one became empty). A failure, or a row without NO_ID, shows
     // "Error" and keeps the list.
     QCoro::Task<bool> hapus_akun(Row row);
 
@@ -165,16 +166,19 @@ protected:
     virtual QCoro::Task<bool> refuseNew() { co_return false; }
     // Replaces list with rows from an unpaged request, when it is still the newest one.
     QCoro::Task<void> loadUnpaged(QCoro::Task<Rows> request);
-    // after a save or a delete: the current page (one back when it became empty)
+    // after a save or a delete: the current page, or the last page the count
+    // allows when the current one is now past the end (of the whole list, or
+    // of the search shown)
     QCoro::Task<void> reloadCurrentPage();
-    // a failed load: "Error" with its text, unless one was shown a moment
-    // ago; notifies (the caller keeps its rows)
-    void reportLoadFailure(const std::exception &e);
 
 private:
     // the page at offset and its count; true when they were applied (a newer
-    // request may have taken over), throws on failure
-    QCoro::Task<bool> loadPage();
+    // request may have taken over). A failure runs restore (the paging values
+    // of the rows still shown) and is told.
+    QCoro::Task<bool> loadPage(std::function<void()> restore = {});
+    // the rows of one page, then the count of its list (unless a newer
+    // request took over meanwhile), into counted
+    QCoro::Task<Rows> pageWithCount(int ticket, QString cari, int atOffset, int atLimit, int &counted);
     // pageSize > 0 changes the page size too
     QCoro::Task<void> goToPage(int index, int pageSize = 0);
     // the first required text that is empty: its message, else empty
@@ -189,7 +193,6 @@ private:
     QString m_editNumber; // the number of the record an edit opened
     QString m_editPeriod;
     int m_formGeneration = 0;
-    quint64 m_newest = 0; // ticket of the newest request that fills list
     int m_inFlight = 0;
-    LoadFailures m_loadFailures;
+    RowList m_list{*this, list};
 };

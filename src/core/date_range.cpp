@@ -1,6 +1,11 @@
 #include "core/date_range.h"
 
 namespace {
+QDate sentDay(const QString &text)
+{
+    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+}
+
 QString rangeLabel(QDate start, QDate end)
 {
     return DateRangeFilter::shownDate(start) + QStringLiteral(" - ") + DateRangeFilter::shownDate(end);
@@ -41,4 +46,31 @@ bool DateRangeFilter::applySelection(const DateSelection &selection)
         return true;
     }
     return false;
+}
+
+void ShownRange::took(DateRangeFilter &filter, const QString &from, const QString &to)
+{
+    m_from = from;
+    m_to = to;
+    const QDate start = sentDay(from);
+    const QDate end = sentDay(to);
+    if (filter.label == DateRangeFilter().label && start.isValid() && end.isValid())
+        filter.label = rangeLabel(start, end);
+}
+
+void ShownRange::restore(DateRangeFilter &filter, DateRangeController &picker, const QString &askedFrom,
+                         const QString &askedTo) const
+{
+    const QDate start = sentDay(m_from);
+    const QDate end = sentDay(m_to);
+    if (start.isValid() && end.isValid()) {
+        filter.setRange(start, end);
+        picker.setRange(start, end);
+    } else {
+        filter.label = DateRangeFilter().label;
+        filter.tglawal = askedFrom;
+        filter.tglakhir = askedTo;
+        picker.setRange(sentDay(askedFrom), sentDay(askedTo));
+    }
+    filter.rangeValid = true;
 }

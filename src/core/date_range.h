@@ -64,3 +64,22 @@ struct DateRangeFilter
     static QString sentDate(QDate d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
     static QString shownDate(QDate d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 };
+
+// The range of the rows a list shows. A load that failed puts the filter's
+// range, label and picker back to it; before any rows were shown, the range
+// that failed stays, under no label, so that the picker shows what the next
+// "OK" sends.
+class ShownRange
+{
+public:
+    // the rows of from to ("yyyy-MM-dd") are shown; a label that names no
+    // range (no rows came before) now names theirs
+    void took(DateRangeFilter &filter, const QString &from, const QString &to);
+    // a load of askedFrom to askedTo failed
+    void restore(DateRangeFilter &filter, DateRangeController &picker, const QString &askedFrom,
+                 const QString &askedTo) const;
+
+private:
+    QString m_from;
+    QString m_to;
+};

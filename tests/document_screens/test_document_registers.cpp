@@ -16,7 +16,9 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <memory>
 
 using Answer = FakeServer::Answer;
@@ -59,6 +61,37 @@ private slots:
         QVERIFY(!s->showsEmpty());
         // the window shows the cards as the list paints them
         QTRY_COMPARE(unpaintedShare(s->list()), 0.0);
+    }
+
+    // a long register scrolled by the wheel and by its bar: the cards in view
+    // are painted where the clicks find them
+    void aLongRegisterScrollsAndPaintsWhatIsInView()
+    {
+        const RegisterKind &k = registerKind("po");
+        ScreenHarness h(1);
+        Rows rows;
+        for (int i = 1; i <= 5000; ++i)
+            rows.append(registerRow(QString("DOC-%1").arg(i)));
+        h.server.on(k.list, Answer::rows(rows));
+        auto *s = open(h, k);
+        QTRY_COMPARE(s->model()->rowCount(), 5000);
+        CardListView *list = s->list();
+        const int height = list->rowHeight();
+        QCOMPARE(list->verticalScrollBar()->maximum(), 5000 * height - list->viewport()->height());
+        QWheelEvent wheel(QPointF(40, 40), list->viewport()->mapToGlobal(QPointF(40, 40)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list->viewport(), &wheel);
+        QVERIFY(list->verticalScrollBar()->value() > 0);
+        QTRY_COMPARE(unpaintedShare(list), 0.0);
+        list->verticalScrollBar()->setValue(2500 * height + height / 2);
+        QTRY_COMPARE(unpaintedShare(list), 0.0);
+        QCOMPARE(list->indexAt(QPoint(40, 0)).row(), 2500);
+        QCOMPARE(list->visualRect(s->model()->index(2501)).top(), height / 2);
+        clickCard(s, 2501, CardDelegate::Part::Card);
+        QCOMPARE(s->controller()->selectedIndex(), std::optional<int>(2501));
+        list->scrollToBottom();
+        QTRY_COMPARE(unpaintedShare(list), 0.0);
+        QCOMPARE(list->indexAt(QPoint(40, list->viewport()->height() - 1)).row(), 4999);
     }
 
     // a failed load is no empty answer: "Error", and no "Tidak ada data"
@@ -387,6 +420,44 @@ private slots:
             const auto t = TestEnv::get().notifier.lastToast();
             QCOMPARE(t.title + t.message, toast);
         }
+    }
+
+    // a range whose load fails: the rows stay, and the date box, the range, the
+    // picker and the export's title name the rows' own range again
+    void aFailedRangeLoadKeepsTheRowsUnderTheirRange_data() { registerKindRows(); }
+    void aFailedRangeLoadKeepsTheRowsUnderTheirRange()
+    {
+        QFETCH(QString, kind);
+        const RegisterKind &k = registerKind(kind);
+        ScreenHarness h(1);
+        h.server.on(k.list, Answer::rows(Rows{registerRow("DOC-1"), registerRow("DOC-2")}));
+        auto *s = open(h, k);
+        QTRY_COMPARE(s->model()->rowCount(), 2);
+        h.server.on(k.list, Answer::raw(500, "text/html", "<html>down</html>"));
+        s->dateButton()->click();
+        auto *filter = h.dialog<FilterTanggal>();
+        QVERIFY(filter);
+        filter->picker()->choose(QDate(2026, 12, 1));
+        filter->picker()->choose(QDate(2026, 12, 10));
+        filter->okButton()->click();
+        QTRY_COMPARE(TestEnv::get().notifier.lastToast().title, QString("Error"));
+        QTRY_VERIFY(!h.dialog<FilterTanggal>());
+        QCOMPARE(h.server.last(k.list)->value("tglawal"), QString("2026-12-01"));
+
+        DocumentController *c = s->controller();
+        QCOMPARE(s->model()->rowCount(), 2);
+        QCOMPARE(s->dateButton()->text(), QString("15/12/2026 - 15/12/2026"));
+        QCOMPARE(c->tglawal, QString("2026-12-15"));
+        QCOMPARE(c->tglakhir, QString("2026-12-15"));
+        QVERIFY(c->rangeComplete);
+        QCOMPARE(c->filter_tanggalController->start(), QDate(2026, 12, 15));
+        QCOMPARE(c->filter_tanggalController->end(), QDate(2026, 12, 15));
+        TestEnv::get().opener.opened.clear();
+        await(c->proses_export());
+        QCOMPARE(TestEnv::get().opener.opened.size(), 1);
+        QVERIFY2(
+            QFileInfo(TestEnv::get().opener.opened.first()).fileName().endsWith("(15122026 - 15122026).xlsx"),
+            qPrintable(TestEnv::get().opener.opened.first()));
     }
 
     // with a card selected, "Cetak Invoice" prints that document and

@@ -369,7 +369,7 @@ private slots:
         else
             await(c->ambil());
         QCOMPARE(c->list, before);
-        QVERIFY(c->loadFailed);
+        QVERIFY(c->loadFailed());
         QCOMPARE(notes.toasts.size(), 1);
         QCOMPARE(notes.lastToast().title, "Error");
         QVERIFY(!notes.lastToast().message.isEmpty());
@@ -387,7 +387,7 @@ private slots:
         server->useForClient();
         table.install(*server, k);
         await(c->selectDataPaginate(false));
-        QVERIFY(!c->loadFailed);
+        QVERIFY(!c->loadFailed());
     }
 
     // every keystroke of a search that fails does not give a banner of its own
@@ -425,7 +425,7 @@ private slots:
         await(c->search("001"));
         QTRY_VERIFY(olderDone);
         QVERIFY(notes.toasts.isEmpty());
-        QVERIFY(!c->loadFailed);
+        QVERIFY(!c->loadFailed());
         QCOMPARE(c->list.size(), 1);
     }
 

@@ -75,7 +75,7 @@ class TestMasterScreens : public QObject
     }
     void clickIcon(MasterListScreen *s, int row, MasterCardDelegate::Icon icon)
     {
-        QListView *v = s->listView();
+        QAbstractItemView *v = s->listView();
         const QRect item = v->visualRect(s->rowsModel()->index(row));
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, s->delegate()->iconRect(item, icon).center());
     }

@@ -59,6 +59,23 @@ void serveRecords(FakeServer &s, const KindCase &e, const Rows &all)
     s.on(e.count, Answer::count(int(all.size())));
 }
 
+// a card's icon clicked
+void clickIcon(MasterListScreen *s, int row, MasterCardDelegate::Icon icon)
+{
+    const QRect item = s->listView()->visualRect(s->rowsModel()->index(row));
+    QTest::mouseClick(s->listView()->viewport(), Qt::LeftButton, {},
+                      s->delegate()->iconRect(item, icon).center());
+}
+
+// a row's delete asked for and confirmed
+void deleteRow(ScreenHarness &h, MasterListScreen *s, int row)
+{
+    clickIcon(s, row, MasterCardDelegate::Icon::Delete);
+    auto *ask = h.dialog<NotifHapus>();
+    QVERIFY(ask);
+    buttonWithText(ask, "Iya")->click();
+}
+
 } // namespace
 
 class TestDuesScreens : public QObject
@@ -187,14 +204,63 @@ private slots:
         QCOMPARE(s->pageField()->text(), QString("2"));
 
         // the delete asks first, then goes by the row's NO_ID
-        const QRect item = s->listView()->visualRect(s->rowsModel()->index(0));
-        QTest::mouseClick(s->listView()->viewport(), Qt::LeftButton, {},
-                          s->delegate()->iconRect(item, MasterCardDelegate::Icon::Delete).center());
-        auto *ask = h.dialog<NotifHapus>();
-        QVERIFY(ask);
-        buttonWithText(ask, "Iya")->click();
+        deleteRow(h, s, 0);
         QTRY_COMPARE(h.server.count(e.remove), 1);
         QCOMPARE(h.server.last(e.remove)->value("NO_ID"), QString("51"));
+    }
+
+    // On page 3, a search typed into the box, then a match deleted or saved:
+    // the reload shows the search's last page that its count allows, never
+    // "Tidak ada data" while records match.
+    void aSearchOutlivesADeleteOrASave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("save");
+        for (const char *name : {"thutbahan", "tpiu"}) {
+            QTest::addRow("%s, delete", name) << QString(name) << false;
+            QTest::addRow("%s, save", name) << QString(name) << true;
+        }
+    }
+    void aSearchOutlivesADeleteOrASave()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, save);
+        ScreenHarness h(1);
+        const TransactionKind k = transactionKind(kind);
+        const KindCase &e = ::kind(kind);
+        FakeTable table;
+        table.rows = records(k, 150);
+        table.install(h.server, e);
+        h.server.on(e.update, Answer::withStatus(200));
+        auto *s = h.push(k.registerScreen());
+        QTRY_COMPARE(s->rowsModel()->rowCount(), 150);
+        QTest::keyClicks(s->pageField(), "3");
+        QTest::keyClick(s->pageField(), Qt::Key_Return);
+        QTRY_COMPARE(s->showingLabel()->text(), QString("Showing 101 to 150 of 150 entries"));
+
+        // 14 and 140 to 149
+        s->searchField()->setFocus();
+        QTest::keyClicks(s->searchField(), k.infix + "14");
+        QTRY_COMPARE(s->rowsModel()->rowCount(), 11);
+        if (save) {
+            clickIcon(s, 0, MasterCardDelegate::Icon::Edit);
+            auto *form = qobject_cast<MasterFormScreen *>(h.nav->top());
+            QVERIFY(form);
+            typeInto(form->input("Notes"), "lunas");
+            form->saveButton()->click();
+            QTRY_COMPARE(h.nav->top(), s);
+            QTRY_COMPARE(h.server.count(e.update), 1);
+        } else {
+            deleteRow(h, s, 0);
+            QTRY_COMPARE(h.server.count(e.remove), 1);
+        }
+        const int matching = save ? 11 : 10;
+        QTRY_COMPARE(s->showingLabel()->text(), QString("Showing 1 to %1 of %1 entries").arg(matching));
+        QVERIFY(settled());
+        QCOMPARE(s->rowsModel()->rowCount(), matching);
+        QVERIFY(!s->emptyLabel()->isVisible());
+        QCOMPARE(s->pageField()->text(), QString("1"));
+        QCOMPARE(h.server.last(e.page)->value("cari"), k.infix + "14");
     }
 
     // the form: the document picker fills the document and its party; "Simpan" closes it

@@ -223,6 +223,22 @@ private slots:
         QVERIFY(c->isLoaded());
     }
 
+    // a stored line that cannot be read takes none of them: the cart stays and "Error" says why
+    void anUnreadableImportKeepsTheCart()
+    {
+        auto *c = ctrl<BelibahanController>();
+        addLine(c, "OLD", 5, 5);
+        server->on("select_detail",
+                   Answer::rows(QJsonArray{QJsonObject{{"NO_ID", 11}, {"KD_BHN", "B1"}, {"QTY", 2}},
+                                           QJsonObject{{"NO_ID", 12}, {"KD_BHN", "B2"}, {"QTY", "dua"}}}));
+        await(c->importDataFromPO(Row{{"NO_BUKTI", "PO2612BH-4"}}));
+        QCOMPARE(c->data_bhn_keranjang()->size(), 1);
+        QCOMPARE(c->data_bhn_keranjang()->text(0, c->data_bhn_keranjang()->field("KD_BHN")), QString("OLD"));
+        QCOMPARE(notifier().lastToast().title, QString("Error"));
+        QCOMPARE(notifier().lastToast().message, QString("Angka tidak valid di kolom QTY: dua"));
+        QVERIFY(c->isLoaded());
+    }
+
     // an edit whose lines could not be read stays blocked, whatever is imported into it
     void importIntoUnreadEditKeepsSaveBlocked_data()
     {
@@ -333,6 +349,57 @@ private slots:
         c->setSelectedIndex(0);
         await(c->initData());
         QVERIFY(!c->selectedIndex());
+    }
+
+    // a reload finds the tapped document again by its number (by NO_ID
+    // without one), wherever the new rows hold it, or lets it go
+    void selectionFollowsItsDocumentByIdentity_data()
+    {
+        QTest::addColumn<QStringList>("before"); // the rows' numbers; "#n" a row with only NO_ID n
+        QTest::addColumn<int>("tapped");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("found"); // -1: none
+        const QStringList abc{"A", "B", "C"};
+        QTest::newRow("the same rows") << abc << 1 << abc << 1;
+        QTest::newRow("rows inserted before it") << abc << 1 << QStringList{"X", "Y", "A", "B", "C"} << 3;
+        QTest::newRow("rows removed before it") << abc << 2 << QStringList{"B", "C"} << 1;
+        QTest::newRow("moved to the end") << abc << 0 << QStringList{"C", "B", "D", "A"} << 3;
+        QTest::newRow("the first of its number") << abc << 1 << QStringList{"B", "B"} << 0;
+        QTest::newRow("gone") << abc << 1 << QStringList{"A", "C"} << -1;
+        QTest::newRow("no rows") << abc << 0 << QStringList{} << -1;
+        QTest::newRow("by NO_ID") << QStringList{"#1", "#2", "#3"} << 1 << QStringList{"#5", "#2"} << 1;
+        QTest::newRow("NO_ID gone") << QStringList{"#1", "#2"} << 1 << QStringList{"#1", "#3"} << -1;
+        QTest::newRow("nothing tapped") << abc << -1 << abc << -1;
+    }
+    void selectionFollowsItsDocumentByIdentity()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, tapped);
+        QFETCH(QStringList, after);
+        QFETCH(int, found);
+        auto rowsOf = [](const QStringList &numbers, int posted) {
+            QJsonArray out;
+            for (int i = 0; i < numbers.size(); ++i) {
+                const QString &n = numbers[i];
+                out.append(n.startsWith('#')
+                               ? QJsonObject{{"NO_ID", n.mid(1).toInt()}, {"POSTED", posted}}
+                               : QJsonObject{{"NO_ID", 100 + i}, {"NO_BUKTI", n}, {"POSTED", posted}});
+            }
+            return out;
+        };
+        auto *c = ctrl<PobahanController>();
+        server->once("tampil_po_bahan", Answer::rows(rowsOf(before, 0)));
+        await(c->select_data());
+        c->setSelectedIndex(tapped < 0 ? std::nullopt : std::optional<int>(tapped));
+        server->once("tampil_po_bahan", Answer::rows(rowsOf(after, 1)));
+        QSignalSpy notified(c, &Controller::changed);
+        await(c->select_data());
+        QCOMPARE(notified.count(), 1);
+        QCOMPARE(c->selectedIndex(), found < 0 ? std::nullopt : std::optional<int>(found));
+        if (found >= 0) // the selected row is the new one, posted state and all
+            QCOMPARE(*c->selectedRow(), c->rows().at(found));
+        else
+            QVERIFY(!c->selectedRow());
     }
 
     void newestListRequestWins()

@@ -322,6 +322,30 @@ private slots:
         QVERIFY(!s->showsEmpty());
     }
 
+    // after a failed first load, "OK" without a pick loads the range the dialog shows
+    void aFailedFirstLoadThenOkSendsTheRangeShown()
+    {
+        ScreenHarness h;
+        h.server.on("lap_stockabahan", FakeServer::Answer::raw(502, "text/plain", "Bad Gateway"));
+        auto *s = h.push(new LapStockabahanScreen());
+        QTRY_COMPARE(TestEnv::get().notifier.lastToast().title, QString("Error"));
+        QCOMPARE(s->dateLabel()->text(), QString("Pilih tanggal"));
+        h.server.clearRequests();
+        h.server.on("lap_stockabahan", FakeServer::Answer::rows(rows(2)));
+        QTest::mouseClick(s->dateBox(), Qt::LeftButton);
+        auto *filter = h.dialog<FilterTanggal>();
+        QVERIFY(filter);
+        const QDate from = filter->picker()->rangeStart(), to = filter->picker()->rangeEnd();
+        QCOMPARE(from, QDate(2024, 3, 5));
+        QVERIFY(filter->okButton()->property("rangeComplete").toBool());
+        filter->okButton()->click();
+        QTRY_COMPARE(h.server.count("lap_stockabahan"), 1);
+        QCOMPARE(h.server.last("lap_stockabahan")->value("tgla"), from.toString("yyyy-MM-dd"));
+        QCOMPARE(h.server.last("lap_stockabahan")->value("tglb"), to.toString("yyyy-MM-dd"));
+        QTRY_COMPARE(pageRows(s), 2);
+        QCOMPARE(s->dateLabel()->text(), QString("05/03/2024 - 05/03/2024"));
+    }
+
     void noRowsShowTidakAdaData()
     {
         ScreenHarness h;

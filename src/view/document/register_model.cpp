@@ -2,11 +2,11 @@
 #include "config/theme.h"
 #include "model/document_kind.h"
 #include "view/document/icons.h"
+#include "view/widget/card_list.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 void RegisterModel::setRows(const Rows &rows)
 {
@@ -124,11 +124,9 @@ void CardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const 
 
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(g.card).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    p->fillPath(path, Qt::white);
-    p->setPen(QPen(selected ? palette::green : palette::grey, selected ? 2 : 1));
-    p->drawPath(path);
+    // the face is the view's own white
+    paintCardEdge(p, QRectF(g.card).adjusted(0.5, 0.5, -0.5, -0.5), 8,
+                  selected ? palette::green : palette::grey, selected ? 2 : 1);
 
     const int lineH = g.columns[0].height() / 2;
     auto drawLine = [&](const QRect &col, int line, const QString &caption, const QString &value,

@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -126,14 +125,11 @@ DocumentRegisterScreen::DocumentRegisterScreen(DocumentController *controller, R
     m_model = new RegisterModel(this);
     m_delegate = new CardDelegate(
         m_look, [c = m_c](const Row &row) { return c->isKept(row); }, this);
-    m_list = new QListView(m_stack);
+    m_list = new CardListView(m_stack);
     m_list->setObjectName(QStringLiteral("registerList"));
     m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
-    m_list->setUniformItemSizes(true);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setMouseTracking(true);
     m_stack->addWidget(m_list);
     bodyLayout()->addWidget(m_stack, 1);

@@ -2,12 +2,12 @@
 #include "view/common/screen.h"
 #include "view/document/document_look.h"
 #include "view/document/register_model.h"
+#include "view/widget/card_list.h"
 
 #include <QPointer>
 
 class DocumentController;
 class QLineEdit;
-class QListView;
 class QStackedWidget;
 class QToolButton;
 
@@ -23,7 +23,7 @@ public:
     const RegisterLook &look() const { return m_look; }
     RegisterModel *model() const { return m_model; }
     CardDelegate *delegate() const { return m_delegate; }
-    QListView *list() const { return m_list; }
+    CardListView *list() const { return m_list; }
     QLineEdit *searchField() const { return m_search; }
     QToolButton *addButton() const { return m_add; }
     QToolButton *dateButton() const { return m_date; }
@@ -48,7 +48,7 @@ private:
     RegisterLook m_look;
     RegisterModel *m_model;
     CardDelegate *m_delegate;
-    QListView *m_list;
+    CardListView *m_list;
     QStackedWidget *m_stack;
     QLineEdit *m_search;
     QToolButton *m_add;

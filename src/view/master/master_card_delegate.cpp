@@ -2,6 +2,7 @@
 #include "config/theme.h"
 #include "view/master/master_icons.h"
 #include "view/master/master_list_model.h"
+#include "view/widget/card_list.h"
 
 #include <QAbstractItemView>
 #include <QMouseEvent>
@@ -90,9 +91,8 @@ void MasterCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     const QRect card = cardRect(option.rect);
-    p->setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 1));
-    p->setBrush(Qt::white);
-    p->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    // the face is the view's own white
+    paintCardEdge(p, QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 6, QColor(0xE0, 0xE0, 0xE0));
 
     const QList<QRect> cols = masterColumns(card.adjusted(kPad, 0, -kPad, 0), m_weights);
     p->setPen(palette::text);

@@ -15,7 +15,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -117,14 +116,10 @@ MasterListScreen::MasterListScreen(MasterDataController *controller, MasterListS
     m_rowsArea = new QStackedWidget(this);
     auto *rowsArea = m_rowsArea;
     m_model = new MasterRowsModel(m_controller, m_spec.keys, this);
-    m_list = new QListView(rowsArea);
+    m_list = new CardListView(rowsArea);
     m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setUniformItemSizes(true);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setMouseTracking(true);
     m_list->viewport()->installEventFilter(this);
-    m_list->setStyleSheet(u"QListView { background: transparent; }"_s);
     m_delegate = new MasterCardDelegate(m_spec.weights, m_list);
     m_list->setItemDelegate(m_delegate);
     m_list->setModel(m_model);
@@ -208,7 +203,7 @@ void MasterListScreen::refresh()
     m_model->refresh();
     const bool empty = c->list.isEmpty();
     // "Tidak ada data" only when the server said so; a failed load says "Error"
-    m_rowsArea->setCurrentWidget(empty && !c->loadFailed ? static_cast<QWidget *>(m_empty) : m_list);
+    m_rowsArea->setCurrentWidget(empty && !c->loadFailed() ? static_cast<QWidget *>(m_empty) : m_list);
     m_showing->setVisible(!empty);
     // a single page size is no choice
     m_pageSize->setVisible(!empty && c->limitItems.size() > 1);

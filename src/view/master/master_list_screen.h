@@ -1,6 +1,7 @@
 #pragma once
 #include "core/row.h"
 #include "view/common/screen.h"
+#include "view/widget/card_list.h"
 
 #include <QList>
 #include <QStringList>
@@ -11,7 +12,6 @@ class MasterRowsModel;
 class MasterCardDelegate;
 class QComboBox;
 class QLineEdit;
-class QListView;
 class QPushButton;
 class QStackedWidget;
 
@@ -43,7 +43,7 @@ public:
     QPushButton *previousButton() const { return m_previous; }
     QPushButton *nextButton() const { return m_next; }
     QPushButton *addButton() const { return m_add; }
-    QListView *listView() const { return m_list; }
+    CardListView *listView() const { return m_list; }
     QLabel *emptyLabel() const { return m_empty; }
     MasterRowsModel *rowsModel() const { return m_model; }
     MasterCardDelegate *delegate() const { return m_delegate; }
@@ -69,7 +69,7 @@ private:
     QPushButton *m_previous;
     QPushButton *m_next;
     QPushButton *m_add;
-    QListView *m_list;
+    CardListView *m_list;
     QLabel *m_empty;
     QStackedWidget *m_rowsArea;
     MasterRowsModel *m_model;

@@ -1,0 +1,100 @@
+#include "core/row_list.h"
+
+#include <QCoroFuture>
+#include <QtConcurrent>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+RowList::Identity RowList::identity(const Row &row)
+{
+    const QString number = rowText(row, u"NO_BUKTI"_s);
+    if (!number.isEmpty())
+        return {u"NO_BUKTI"_s, number};
+    return {u"NO_ID"_s, rowText(row, u"NO_ID"_s)};
+}
+
+qsizetype RowList::find(const Rows &rows, const Identity &id)
+{
+    if (id.isEmpty())
+        return -1;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rowText(rows.at(i), id.key) == id.value)
+            return i;
+    return -1;
+}
+
+void RowList::select(std::optional<int> index)
+{
+    ++m_selection;
+    if (index && *index >= 0 && *index < m_rows.size()) {
+        m_selected = *index;
+        m_identity = identity(m_rows.at(*index));
+    } else {
+        m_selected = -1;
+        m_identity = {};
+    }
+}
+
+QCoro::Task<RowList::Outcome> RowList::replace(QCoro::Task<Rows> request, Hooks hooks)
+{
+    const int ticket = start();
+    const Outcome outcome = co_await replace(ticket, std::move(request), std::move(hooks));
+    co_return outcome;
+}
+
+QCoro::Task<RowList::Outcome> RowList::replace(int ticket, QCoro::Task<Rows> request, Hooks hooks)
+{
+    Rows rows;
+    try {
+        rows = co_await std::move(request);
+    } catch (const std::exception &e) {
+        // the rows shown stay; an older request's failure is no news
+        if (!isNewest(ticket))
+            co_return Outcome::Superseded;
+        m_failed = true;
+        if (hooks.failed)
+            hooks.failed(e);
+        m_failures.failed(e);
+        m_owner.notifyListeners();
+        co_return Outcome::Failed;
+    }
+    if (!isNewest(ticket)) {
+        releaseRows(std::move(rows));
+        co_return Outcome::Superseded; // a newer request owns the list
+    }
+
+    // The selection follows its document. The rows are searched on a worker
+    // thread; a tap meanwhile (on the rows still shown) is searched for anew.
+    qsizetype found = -1;
+    for (;;) {
+        if (m_selected < 0) { // none, or cleared while a lookup ran
+            found = -1;
+            break;
+        }
+        const int tap = m_selection;
+        QFuture<qsizetype> lookup = QtConcurrent::run(&RowList::find, rows, m_identity);
+        found = co_await lookup;
+        if (!isNewest(ticket)) {
+            releaseRows(std::move(rows));
+            co_return Outcome::Superseded;
+        }
+        if (tap == m_selection)
+            break;
+    }
+    m_failures.succeeded();
+    m_failed = false;
+    Rows shown = std::exchange(m_rows, std::move(rows));
+    if (found < 0) {
+        m_selected = -1;
+        m_identity = {};
+    } else {
+        m_selected = found;
+    }
+    if (hooks.applied)
+        hooks.applied();
+    m_owner.notifyListeners();
+    // a long list of old rows is freed off the UI thread, once the screen let go of it
+    releaseRows(std::move(shown));
+    co_return Outcome::Replaced;
+}

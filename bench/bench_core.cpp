@@ -40,10 +40,8 @@ BENCHMARK(BM_RowList)->Unit(benchmark::kMillisecond);
 static void BM_BareJsonParse(benchmark::State &state)
 {
     const QByteArray body = bigReply(100000);
-    for (auto _ : state) {
-        QJsonDocument doc = QJsonDocument::fromJson(body);
-        benchmark::DoNotOptimize(doc.isObject());
-    }
+    for (auto _ : state)
+        bench::bareParse(body);
 }
 BENCHMARK(BM_BareJsonParse)->Unit(benchmark::kMillisecond);
 

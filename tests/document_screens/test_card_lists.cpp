@@ -7,41 +7,18 @@
 // so the events are read under a real display: test_reader_tree.)
 #include "controller/document_controller.h"
 #include "master/master_fixture.h"
+#include "master/master_lists.h"
 #include "support/register_kinds.h"
 #include "support/screen_harness.h"
-#include "view/account/data_account_screen.h"
-#include "view/bahan/data_bahan_screen.h"
 #include "view/base_widget/notif_hapus.h"
-#include "view/brg/data_brg_screen.h"
-#include "view/customer/data_customer_screen.h"
 #include "view/master/master_list_model.h"
 #include "view/master/master_list_screen.h"
-#include "view/supplier/data_supplier_screen.h"
-#include "view/thutbahan/data_thutbahan_screen.h"
-#include "view/tpiu/data_tpiu_screen.h"
 
 #include <QAccessible>
 
 using Answer = FakeServer::Answer;
 
 namespace {
-
-MasterListScreen *makeMasterList(const QString &name)
-{
-    if (name == "account")
-        return new DataAccountScreen;
-    if (name == "customer")
-        return new DataCustomerScreen;
-    if (name == "supplier")
-        return new DataSupplierScreen;
-    if (name == "bahan")
-        return new DataBahanScreen;
-    if (name == "brg")
-        return new DataBrgScreen;
-    if (name == "thutbahan")
-        return new DataThutbahanScreen;
-    return new DataTpiuScreen;
-}
 
 // One list under test: a register or a master list, opened on n cards.
 struct Shown
@@ -75,7 +52,7 @@ struct Shown
             const KindCase &k = ::kind(kind);
             table.rows = FakeTable::make(k, n);
             table.install(h.server, k);
-            master = h.push(makeMasterList(kind));
+            master = h.push(makeList(kind));
         }
     }
     CardListView *list() const { return reg ? reg->list() : master->listView(); }

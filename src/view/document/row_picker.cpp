@@ -75,13 +75,22 @@ QVariant PickerModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    if (role == Qt::UserRole || role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+    const Row &row = m_rows.at(index.row());
+    if (role == Qt::UserRole || role == Qt::DisplayRole) {
         QStringList cells;
         for (const PickerColumn &c : m_kind->columns)
-            cells << rowText(m_rows.at(index.row()), c.key);
-        if (role == Qt::UserRole)
-            return cells;
-        return cells.join(role == Qt::AccessibleTextRole ? QStringLiteral(", ") : QStringLiteral(" "));
+            cells << rowText(row, c.key);
+        return role == Qt::UserRole ? QVariant(cells) : QVariant(cells.join(u' '));
+    }
+    if (role == Qt::AccessibleTextRole) {
+        // a reader hears the number or code first: a leading "No." column goes last
+        QList<PickerColumn> columns = m_kind->columns;
+        if (columns.size() > 1 && columns.first().key == QLatin1String("NO_ID"))
+            columns.append(columns.takeFirst());
+        QStringList parts;
+        for (const PickerColumn &c : columns)
+            parts << (c.key == QLatin1String("NO_ID") ? c.title + u' ' + rowText(row, c.key) : rowText(row, c.key));
+        return parts.join(QStringLiteral(", "));
     }
     return {};
 }

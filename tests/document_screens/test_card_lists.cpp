@@ -8,6 +8,8 @@
 #include "controller/document_controller.h"
 #include "master/master_fixture.h"
 #include "master/master_lists.h"
+#include "support/print_recorder.h"
+#include "support/readers.h"
 #include "support/register_kinds.h"
 #include "support/screen_harness.h"
 #include "view/base_widget/notif_hapus.h"
@@ -15,6 +17,7 @@
 #include "view/master/master_list_screen.h"
 
 #include <QAccessible>
+#include <QScopeGuard>
 
 using Answer = FakeServer::Answer;
 
@@ -232,6 +235,30 @@ private slots:
         QTRY_COMPARE(s.h.server.count(endpoint), 1);
         QCOMPARE(s.h.server.last(endpoint)->form, sent);
         QVERIFY(settled());
+    }
+
+    // Ctrl+P prints the current card, as "Cetak Invoice" prints a tapped one
+    void ctrlPPrintsTheCurrentCard_data()
+    {
+        QTest::addColumn<QString>("tag");
+        for (const RegisterKind &k : registerKinds())
+            QTest::newRow(qPrintable("register " + k.name)) << "register/" + k.name;
+    }
+    void ctrlPPrintsTheCurrentCard()
+    {
+        QFETCH(QString, tag);
+        PrintRecorder printer;
+        services::setPrintService(&printer);
+        const auto restore = qScopeGuard([] { services::setPrintService(nullptr); });
+        Shown s(tag, 3);
+        QTRY_COMPARE(s.model()->rowCount(), 3);
+        QVERIFY(s.tabToList());
+        QTest::keyClick(s.list(), Qt::Key_End);
+        QTest::keyClick(s.list(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(s.selected(), std::optional<int>(2));
+        QTRY_COMPARE(printer.jobs, 1);
+        QTRY_VERIFY(!printer.pdfPath.isEmpty());
+        QVERIFY(readers::pdfText(printer.pdfPath).contains("DOC-3"));
     }
 
     // an empty list: no key selects, edits, deletes or prints

@@ -73,7 +73,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(reader.state() == QProcess::NotRunning, 30000);
         const QString err = QString::fromUtf8(reader.readAllStandardError());
         QVERIFY2(reader.exitCode() == 0, qPrintable(err));
-        const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         qInfo().noquote() << "AT-SPI:\n" + lines.join('\n');
 
         QStringList list;

@@ -80,7 +80,9 @@ private slots:
         QTest::addColumn<int>("found"); // -1: none
         const QStringList twins{"T1:1", "T1:2", "T2:3"};
         for (const QString &kind : transactionKinds()) {
-            auto row = [&](const char *name) -> QTestData & { return QTest::addRow("%s %s", qPrintable(kind), name) << kind; };
+            auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s %s", qPrintable(kind), name) << kind;
+            };
             row("the same rows") << twins << 1 << twins << 1;
             row("its twin moved before it") << twins << 0 << QStringList{"T2:3", "T1:2", "T1:1"} << 2;
             row("it moved before its twin") << twins << 1 << QStringList{"T1:2", "T1:1"} << 0;

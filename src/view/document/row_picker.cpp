@@ -89,7 +89,8 @@ QVariant PickerModel::data(const QModelIndex &index, int role) const
             columns.append(columns.takeFirst());
         QStringList parts;
         for (const PickerColumn &c : columns)
-            parts << (c.key == QLatin1String("NO_ID") ? c.title + u' ' + rowText(row, c.key) : rowText(row, c.key));
+            parts << (c.key == QLatin1String("NO_ID") ? c.title + u' ' + rowText(row, c.key)
+                                                      : rowText(row, c.key));
         return parts.join(QStringLiteral(", "));
     }
     return {};

@@ -156,7 +156,8 @@ bool MasterCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const 
             emit deleteClicked(index.row());
             return true;
         case Icon::None:
-            break;
+            emit cardClicked(index.row());
+            return false;
         }
     }
     return false;

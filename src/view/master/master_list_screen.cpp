@@ -132,7 +132,7 @@ MasterListScreen::MasterListScreen(MasterDataController *controller, MasterListS
     connect(m_delegate, &MasterCardDelegate::deleteClicked, this, &MasterListScreen::confirmDelete);
     // a tap on a card or Enter selects it; F2 and Delete do what its icons do
     auto select = [c = m_controller](int row) { c->setSelectedIndex(row); };
-    connect(m_list, &CardListView::clicked, this, [select](const QModelIndex &i) { select(i.row()); });
+    connect(m_delegate, &MasterCardDelegate::cardClicked, this, select);
     connect(m_list, &CardListView::chosen, this, select);
     connect(m_list, &CardListView::editRequested, this, &MasterListScreen::openEdit);
     connect(m_list, &CardListView::deleteRequested, this, &MasterListScreen::confirmDelete);

@@ -115,7 +115,8 @@ void CardListView::keyPressEvent(QKeyEvent *event)
 void CardListView::focusInEvent(QFocusEvent *event)
 {
     // the mark shows where the keyboard brought the focus, not a click
-    if (event->reason() != Qt::MouseFocusReason)
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
         m_keyboard = true;
     QAbstractItemView::focusInEvent(event);
     const QModelIndex current = currentIndex();

@@ -25,6 +25,17 @@ Rows suppliers()
             supplier(2, "S002", "PT Baja Prima", "Bekasi"), supplier(3, "S003", "UD Jaya", "Bogor")};
 }
 
+// the supplier picker over a host screen, its three suppliers shown and its entry settled
+PilihSupplier *openSupplierPicker(ScreenHarness &h)
+{
+    h.server.on("carisup", FakeServer::Answer::rows(suppliers()));
+    auto *host = h.push(new Screen("host"));
+    auto *p = new PilihSupplier(QString(), ctrl<PobahanController>());
+    showAnimatedDialog(host, p);
+    if (!QTest::qWaitFor([&] { return p->model()->rowCount() == 3 && DialogBarrier::of(p)->isSettled(); }))
+        return nullptr;
+    return p;
+}
 } // namespace
 
 class TestPurchasingPickers : public QObject
@@ -68,12 +79,8 @@ private slots:
     {
         QFETCH(int, key);
         ScreenHarness h(1);
-        h.server.on("carisup", FakeServer::Answer::rows(suppliers()));
-        auto *host = h.push(new Screen("host"));
-        auto *p = new PilihSupplier(QString(), ctrl<PobahanController>());
-        showAnimatedDialog(host, p);
-        QTRY_COMPARE(p->model()->rowCount(), 3);
-        QTRY_VERIFY(DialogBarrier::of(p)->isSettled());
+        auto *p = openSupplierPicker(h);
+        QVERIFY(p);
         p->list()->setFocus();
         p->list()->setCurrentIndex(p->model()->index(0));
         QTest::keyClick(p->list(), Qt::Key_Down);
@@ -142,12 +149,8 @@ private slots:
     void supplierSearchFailureKeepsTheRows()
     {
         ScreenHarness h(1);
-        h.server.on("carisup", FakeServer::Answer::rows(suppliers()));
-        auto *host = h.push(new Screen("host"));
-        auto *p = new PilihSupplier(QString(), ctrl<PobahanController>());
-        showAnimatedDialog(host, p);
-        QTRY_COMPARE(p->model()->rowCount(), 3);
-        QTRY_VERIFY(DialogBarrier::of(p)->isSettled());
+        auto *p = openSupplierPicker(h);
+        QVERIFY(p);
         h.server.on("carisup", FakeServer::Answer::raw(200, "text/html", "<html>oops</html>"));
         QTest::keyClicks(p->searchField(), "baj");
         QTRY_COMPARE(h.server.count("carisup"), 4);

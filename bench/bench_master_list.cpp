@@ -65,9 +65,8 @@ void BM_ParseReplaceAndPaint(benchmark::State &state)
             benchmark::DoNotOptimize(rows.size());
         });
         ratio.addMeasured(state, [&] {
-            c->list = rest::parseRows(r);
             c->unpaged = true;
-            c->notifyListeners();
+            c->assignRows(rest::parseRows(r));
             view->doItemsLayout();
             QPainter p(&canvas);
             view->viewport()->render(&p);

@@ -326,9 +326,8 @@ struct Shown
 QCoro::Task<void> searchParsedOnUiThread(CustomerController *c)
 {
     const RestReply reply = co_await rest::post(QStringLiteral("caricus"), master::cariForm(QString()));
-    c->list = rest::parseRows(reply);
     c->unpaged = true;
-    c->notifyListeners();
+    c->assignRows(rest::parseRows(reply));
 }
 
 void masterSearch(benchmark::State &state, bool onUiThread)
@@ -348,7 +347,7 @@ void masterSearch(benchmark::State &state, bool onUiThread)
         [&](qint64) { return server.uiCpuAtLastByte(); }, true);
     if (screen->rowsModel()->rowCount() != kRows)
         state.SkipWithError("the rows did not arrive");
-    c->list.clear();
+    c->assignRows({});
 }
 
 void BM_MasterSearchParsedOnUiThread(benchmark::State &state)

@@ -98,8 +98,7 @@ void BM_ParseShowAndPaint(benchmark::State &state)
     QWidget *viewport = screen->table()->view()->viewport();
     QImage canvas(viewport->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        c->data_list = rest::parseRows(r);
-        c->notifyListeners();
+        c->assignRows(rest::parseRows(r));
         QCoreApplication::processEvents();
         QPainter p(&canvas);
         viewport->render(&p);
@@ -214,7 +213,7 @@ void BM_ReportPdf(benchmark::State &state)
 {
     auto *c = ctrl<LapPobahanController>();
     const bool narrow = state.range(0) != 0;
-    c->data_list = rest::parseRows(theReply(narrow));
+    c->assignRows(rest::parseRows(theReply(narrow)));
     const Cells cells = cellsOf(narrow);
     const QString bare = TestEnv::get().documents.dir.filePath("bare.pdf");
     // a message an earlier benchmark left is not this export's failure

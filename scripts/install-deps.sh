@@ -12,6 +12,7 @@ PACKAGES=(
   mariadb-server mariadb-client
   python3 python3-openpyxl poppler-utils
   xvfb xauth
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon dbus-bin # a register read as a screen reader reads it
   imagemagick # import -window root: what a virtual display really shows
   clang-14 libclang-rt-14-dev
 )

@@ -10,8 +10,8 @@ class AccountController : public MasterDataController
 public:
     AccountController();
 
-    Rows &data_accountList = list;
-    Rows data_modalbankList;
+    const Rows &data_accountList() const { return list(); }
+    const Rows &data_modalbankList() const { return m_bankRows.rows(); }
     model_account model;
 
     TextField acnoController;
@@ -36,5 +36,5 @@ protected:
     QCoro::Task<bool> refuseNew() override;
 
 private:
-    RowList m_bankRows{*this, data_modalbankList};
+    RowList m_bankRows{*this};
 };

@@ -9,7 +9,7 @@ class BahanController : public MasterDataController
 public:
     BahanController();
 
-    Rows &data_bahanList = list;
+    const Rows &data_bahanList() const { return list(); }
     TextField &pageController = c_page;
     double &pageCount = page;
     model_bahan model;

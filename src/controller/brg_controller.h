@@ -9,7 +9,7 @@ class BrgController : public MasterDataController
 public:
     BrgController();
 
-    Rows &data_brgList = list;
+    const Rows &data_brgList() const { return list(); }
     TextField &pageController = c_page;
     double &pageCount = page;
     model_brg model;

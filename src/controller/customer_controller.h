@@ -9,7 +9,7 @@ class CustomerController : public PartyController
 public:
     CustomerController();
 
-    Rows &data_customerList = list;
+    const Rows &data_customerList() const { return list(); }
     model_customer model;
 
     TextField kodecController;

@@ -69,7 +69,7 @@ DocumentController::~DocumentController() = default;
 std::optional<Row> DocumentController::selectedRow() const
 {
     const auto i = selectedIndex();
-    return i ? std::optional<Row>(m_rows.at(*i)) : std::nullopt;
+    return i ? std::optional<Row>(m_rowList.rows().at(*i)) : std::nullopt;
 }
 
 void DocumentController::setSelectedIndex(std::optional<int> index)
@@ -103,7 +103,7 @@ QCoro::Task<Rows> DocumentController::replaceRows(QCoro::Task<Rows> request)
     };
     co_await m_rowList.replace(std::move(request), std::move(hooks));
     // a copy: QCoro moves from any non-const lvalue named in co_return
-    Rows shown = m_rows;
+    Rows shown = m_rowList.rows();
     co_return shown;
 }
 
@@ -162,7 +162,7 @@ QCoro::Task<bool> DocumentController::deleteDocument(QString no_bukti)
         warn(u"No Access"_s, QString());
         co_return false;
     }
-    for (const Row &r : std::as_const(m_rows)) {
+    for (const Row &r : std::as_const(m_rowList.rows())) {
         if (rowText(r, kNoBukti) == no_bukti && isKept(r))
             co_return false;
     }

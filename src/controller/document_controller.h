@@ -143,7 +143,7 @@ public:
     QString &tglakhir = range.tglakhir;
 
     // the register rows of the newest load or search, in reply order
-    const Rows &rows() const { return m_rows; }
+    const Rows &rows() const { return m_rowList.rows(); }
     // the newest load failed: the rows shown are no answer of the server
     bool loadFailed() const { return m_rowList.loadFailed(); }
 
@@ -285,8 +285,7 @@ private:
     DocumentRules m_rules;
     DocumentLines *m_lines;
     QHash<QString, TextField *> m_fields;
-    Rows m_rows;
-    RowList m_rowList{*this, m_rows};
+    RowList m_rowList{*this};
     ShownRange m_shownRange;
     Rows m_items;
     NewestRequest m_lineRead;

@@ -110,7 +110,7 @@ QCoro::Task<Rows> DocumentController::documentLines(const Row &doc)
 
 QCoro::Task<void> DocumentController::proses_export()
 {
-    if (m_rows.isEmpty()) {
+    if (m_rowList.rows().isEmpty()) {
         services::notifier().toast(u"Tidak ada data untuk di export"_s, QString(), false);
         co_return;
     }
@@ -122,7 +122,7 @@ QCoro::Task<void> DocumentController::proses_export()
     // the rows' cells are made on the writer thread: a year of documents never stalls the window
     ExcelCells cells = cellsOf(map.list, map.texts);
     try {
-        co_await config::createExcel(map.texts.list, m_rows, std::move(cells), title);
+        co_await config::createExcel(map.texts.list, m_rowList.rows(), std::move(cells), title);
     } catch (const std::exception &e) {
         services::notifier().toast(u"Error"_s, failureText(e), false);
     }

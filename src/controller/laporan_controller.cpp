@@ -44,13 +44,13 @@ QCoro::Task<void> LaporanController::select_data()
 
 QCoro::Task<void> LaporanController::proses_export()
 {
-    if (data_list.size() < 1) {
+    if (data_list().size() < 1) {
         services::notifier().toast(u"Tidak ada data untuk di export"_s, QString(), false);
         co_return;
     }
     const LoadingGuard overlay;
     // taken before the first pause: the PDF holds the rows as they were at "Cetak"
     QStringList headers = laporan::pdfHeaders(m_kind);
-    Rows rows = data_list;
+    Rows rows = data_list();
     co_await laporan::writePdf(m_kind, std::move(headers), std::move(rows));
 }

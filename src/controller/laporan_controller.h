@@ -22,7 +22,14 @@ public:
     model_laporan model;
     DateRangeController *filter_tanggalController; // the filter's range picker state
     // the rows of the newest completed load, in reply order; replaced whole
-    Rows data_list;
+    const Rows &data_list() const { return m_rows.rows(); }
+    // rows read elsewhere shown as a reply would show them (every request
+    // under way becomes old); notifies
+    void assignRows(Rows rows)
+    {
+        ++m_dataVersion;
+        m_rows.assign(std::move(rows));
+    }
     // counts the replacements of data_list (a table goes back to its first page)
     int dataVersion() const { return m_dataVersion; }
     // the newest load failed: what is shown is no answer of the server
@@ -48,6 +55,6 @@ protected:
 private:
     const laporan::Kind &m_kind;
     int m_dataVersion = 0;
-    RowList m_rows{*this, data_list};
+    RowList m_rows{*this};
     ShownRange m_shownRange;
 };

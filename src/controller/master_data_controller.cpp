@@ -117,7 +117,7 @@ QCoro::Task<void> MasterDataController::ambil()
 QCoro::Task<void> MasterDataController::reloadCurrentPage()
 {
     // a reply dropped for a newer search leaves the search's rows: no step back over them
-    if (!co_await loadPage() || !list.isEmpty() || page_index == 0)
+    if (!co_await loadPage() || !list().isEmpty() || page_index == 0)
         co_return;
     // past the end: the last page the count allows (one back at least, should the count disagree)
     const int last = limit > 0 && total > 0 ? (total - 1) / limit : 0;
@@ -146,7 +146,7 @@ QCoro::Task<bool> MasterDataController::hapus_akun(Row row)
 QString MasterDataController::footerText() const
 {
     if (unpaged) {
-        const QString n = QString::number(list.size());
+        const QString n = QString::number(list().size());
         return u"Showing 1 to "_s + n + u" of "_s + n + u" entries"_s;
     }
     const int last = std::min(offset + limit, total);

@@ -61,7 +61,19 @@ public:
                          QObject *parent = nullptr);
 
     // --- list state
-    Rows list;        // the rows shown
+    // the rows shown
+    const Rows &list() const { return m_list.rows(); }
+    // the row a tap or a key selected (kept by identity, found again after
+    // a reload, or none when it is gone); neither asks the rows
+    std::optional<int> selectedIndex() const { return m_list.selected(); }
+    void setSelectedIndex(std::optional<int> index)
+    {
+        m_list.select(index);
+        notifyListeners();
+    }
+    // rows read elsewhere shown as a reply would show them (every request
+    // under way becomes old); notifies
+    void assignRows(Rows rows) { m_list.assign(std::move(rows)); }
     TextField c_page; // the footer's page field, counted from 1
     TextField searchController;
     QList<PageSize> limitItems;
@@ -194,5 +206,5 @@ private:
     QString m_editPeriod;
     int m_formGeneration = 0;
     int m_inFlight = 0;
-    RowList m_list{*this, list};
+    RowList m_list{*this};
 };

@@ -9,7 +9,7 @@ class SupplierController : public PartyController
 public:
     SupplierController();
 
-    Rows &data_supplierList = list;
+    const Rows &data_supplierList() const { return list(); }
     model_supplier model;
 
     TextField kodesController;

@@ -11,7 +11,7 @@ class ThutbahanController : public TransactionController
 public:
     ThutbahanController();
 
-    Rows &data_thutbahan_list = list;
+    const Rows &data_thutbahan_list() const { return list(); }
     model_thutbahan model;
     int &count = numberCount;
 

@@ -11,7 +11,7 @@ class TpiuController : public TransactionController
 public:
     TpiuController();
 
-    Rows &data_tpiu_list = list;
+    const Rows &data_tpiu_list() const { return list(); }
     model_tpiu model;
     int &total_data = total;
     double &pageCount = page;

@@ -8,20 +8,48 @@ using namespace Qt::StringLiterals;
 
 RowList::Identity RowList::identity(const Row &row)
 {
-    const QString number = rowText(row, u"NO_BUKTI"_s);
-    if (!number.isEmpty())
-        return {u"NO_BUKTI"_s, number};
-    return {u"NO_ID"_s, rowText(row, u"NO_ID"_s)};
+    return {rowText(row, u"NO_BUKTI"_s), rowText(row, u"NO_ID"_s)};
 }
 
 qsizetype RowList::find(const Rows &rows, const Identity &id)
 {
     if (id.isEmpty())
         return -1;
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (rowText(rows.at(i), id.key) == id.value)
-            return i;
+    const QString number = u"NO_BUKTI"_s;
+    const QString key = u"NO_ID"_s;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Row &row = rows.at(i);
+        // the rarer match first: many rows may share a number, none an id
+        if (!id.id.isEmpty() && rowText(row, key) != id.id)
+            continue;
+        if (!id.number.isEmpty() && rowText(row, number) != id.number)
+            continue;
+        return i;
+    }
     return -1;
+}
+
+void RowList::apply(Rows rows, qsizetype found, const std::function<void()> &applied)
+{
+    m_failures.succeeded();
+    m_failed = false;
+    Rows shown = std::exchange(m_rows, std::move(rows));
+    m_selected = found;
+    if (found < 0)
+        m_identity = {};
+    if (applied)
+        applied();
+    m_owner.notifyListeners();
+    // a long list of old rows is freed off the UI thread, once the screen let go of it
+    releaseRows(std::move(shown));
+}
+
+void RowList::assign(Rows rows)
+{
+    m_newest.supersede();
+    ++m_selection; // a lookup under way is stale too
+    const qsizetype found = m_selected >= 0 ? find(rows, m_identity) : -1;
+    apply(std::move(rows), found, {});
 }
 
 void RowList::select(std::optional<int> index)
@@ -82,19 +110,6 @@ QCoro::Task<RowList::Outcome> RowList::replace(int ticket, QCoro::Task<Rows> req
         if (tap == m_selection)
             break;
     }
-    m_failures.succeeded();
-    m_failed = false;
-    Rows shown = std::exchange(m_rows, std::move(rows));
-    if (found < 0) {
-        m_selected = -1;
-        m_identity = {};
-    } else {
-        m_selected = found;
-    }
-    if (hooks.applied)
-        hooks.applied();
-    m_owner.notifyListeners();
-    // a long list of old rows is freed off the UI thread, once the screen let go of it
-    releaseRows(std::move(shown));
+    apply(std::move(rows), found, hooks.applied);
     co_return Outcome::Replaced;
 }

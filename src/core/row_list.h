@@ -9,7 +9,8 @@
 #include <optional>
 
 // One list of rows that replies replace (a register, a master list, a
-// report, a lookup), over the rows its controller shows:
+// report, a lookup). It owns the rows its controller shows, which the
+// controller hands out read-only:
 // - only the newest request's reply replaces them;
 // - the selected row, kept by identity from the tap, is found again in the
 //   new rows off the UI thread, once per reply, or goes when it is gone;
@@ -29,7 +30,9 @@ public:
         std::function<void(const std::exception &)> failed;
     };
 
-    RowList(Controller &owner, Rows &rows) : m_owner(owner), m_rows(rows) {}
+    explicit RowList(Controller &owner) : m_owner(owner) {}
+    RowList(const RowList &) = delete;
+    RowList &operator=(const RowList &) = delete;
 
     const Rows &rows() const { return m_rows; }
     // the newest request failed: the rows shown are no answer of the server
@@ -40,6 +43,10 @@ public:
     QCoro::Task<Outcome> replace(QCoro::Task<Rows> request, Hooks hooks = {});
     QCoro::Task<Outcome> replace(int ticket, QCoro::Task<Rows> request, Hooks hooks = {});
     int start() { return m_newest.start(); }
+    // Rows at hand, not a reply (a caller that read them itself): they
+    // replace the rows at once, the selection found again here; every
+    // request under way becomes old. Notifies.
+    void assign(Rows rows);
     bool isNewest(int ticket) const { return m_newest.isNewest(ticket); }
 
     // The selected row's place in the rows shown, or none. Neither asks the rows.
@@ -51,20 +58,24 @@ public:
     void select(std::optional<int> index);
     void clearSelection() { select(std::nullopt); }
 
-    // The row's identity: its NO_BUKTI, else its NO_ID (empty: none).
+    // The row's identity: its NO_BUKTI and its NO_ID, both where it has
+    // both (flat records can share a number). Empty: neither.
     struct Identity
     {
-        QString key;
-        QString value;
-        bool isEmpty() const { return value.isEmpty(); }
+        QString number;
+        QString id;
+        bool isEmpty() const { return number.isEmpty() && id.isEmpty(); }
     };
     static Identity identity(const Row &row);
-    // the place of the first row with that identity, or -1
+    // the place of the first row with that whole identity, or -1
     static qsizetype find(const Rows &rows, const Identity &id);
 
 private:
+    // the new rows in place of the shown ones, the selection at found (-1:
+    // none); applied runs before the listeners hear
+    void apply(Rows rows, qsizetype found, const std::function<void()> &applied);
     Controller &m_owner;
-    Rows &m_rows;
+    Rows m_rows;
     NewestRequest m_newest;
     LoadFailures m_failures;
     bool m_failed = false;

@@ -60,7 +60,7 @@ private slots:
     {
         QFETCH(QString, name);
         MasterDataController *c = open(name, 0);
-        QVERIFY(c->list.isEmpty());
+        QVERIFY(c->list().isEmpty());
         QCOMPARE(c->total, 0);
         QCOMPARE(c->page, 0.0);
         QCOMPARE(c->page_index, 0);
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(c->footerText(), showing(2 * L + 1, n, n));
         // a numbered register numbers each page from 1
         QCOMPARE(c->rowNumber(0), k.numbered ? 1 : 2 * L + 1);
-        QCOMPARE(c->list.size(), L / 2);
+        QCOMPARE(c->list().size(), L / 2);
         QVERIFY(!c->canNext());
         const int pages = server->count(k.page);
         await(c->nextPage()); // grey: does nothing
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(c->offset, 0);
         QCOMPARE(c->page_index, 0);
         QCOMPARE(c->c_page.text(), "1");
-        QCOMPARE(c->list.size(), 50);
+        QCOMPARE(c->list().size(), 50);
         QCOMPARE(c->footerText(), "Showing 1 to 50 of 120 entries");
         const auto last = *server->last("bahanpaginate");
         QCOMPARE(last.value("offset"), "0");
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(c->c_page.text(), fieldAfter);
         QCOMPARE(server->count("accpaginate") > before, loads);
         if (pageIndex == 98) {
-            QVERIFY(c->list.isEmpty());
+            QVERIFY(c->list().isEmpty());
             QVERIFY(c->canPrevious());
         }
         QVERIFY(std::ranges::all_of(sentOffsets(*server, kind("account")), [](int o) { return o >= 0; }));
@@ -210,7 +210,7 @@ private slots:
         await(c->search("01"));
         const auto req = *server->last(kind(name).search);
         QCOMPARE(req.form, (Form{{"cari", "01"}}));
-        QCOMPARE(c->list.size(), 11); // 001 and 010 to 019
+        QCOMPARE(c->list().size(), 11); // 001 and 010 to 019
         QCOMPARE(c->rowNumber(0), 1);
         QCOMPARE(c->footerText(), "Showing 1 to 11 of 11 entries");
         QCOMPARE(c->page_index, 2);
@@ -244,10 +244,10 @@ private slots:
         };
         auto olderTask = older(c, &olderDone);
         await(c->search("abc"));
-        QCOMPARE(c->list.size(), 1);
+        QCOMPARE(c->list().size(), 1);
         QTRY_VERIFY(olderDone); // the older reply came, and was dropped
-        QCOMPARE(c->list.size(), 1);
-        QCOMPARE(rowText(c->list.first(), k.keys[0]), "abc1");
+        QCOMPARE(c->list().size(), 1);
+        QCOMPARE(rowText(c->list().first(), k.keys[0]), "abc1");
         QCOMPARE(changed.count(), 1);
 
         // a slow page load started before a search does not undo the search
@@ -262,7 +262,7 @@ private slots:
         auto pageTask = page(c, &pageDone);
         await(c->search("abc"));
         QTRY_VERIFY(pageDone);
-        QCOMPARE(c->list.size(), 1);
+        QCOMPARE(c->list().size(), 1);
         QVERIFY(c->unpaged);
     }
 
@@ -276,7 +276,7 @@ private slots:
         MasterDataController *c = open(name, L * 5 / 2);
         await(c->nextPage());
         await(c->nextPage()); // page 3: the last half page
-        const Row tapped = c->list.at(2);
+        const Row tapped = c->list().at(2);
         // the list changes while the dialog is open
         await(c->search("001"));
         const int counts = server->count(k.count);
@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(server->last(k.remove)->form, (Form{{"NO_ID", rowText(tapped, "NO_ID")}}));
         QCOMPARE(rowText(tapped, "NO_ID"), QString::number(2 * L + 3));
         waitForReload(k, counts);
-        QTRY_COMPARE(c->list.size(), L / 2 - 1);
+        QTRY_COMPARE(c->list().size(), L / 2 - 1);
         QCOMPARE(c->footerText(),
                  QString("Showing %1 to %2 of %2 entries").arg(2 * L + 1).arg(L * 5 / 2 - 1));
         QVERIFY(!c->unpaged);
@@ -296,9 +296,9 @@ private slots:
         MasterDataController *c = open("brg", 21);
         await(c->nextPage());
         await(c->nextPage());
-        QCOMPARE(c->list.size(), 1);
-        QVERIFY(await(c->hapus_akun(c->list.first())));
-        QTRY_COMPARE(c->list.size(), 10);
+        QCOMPARE(c->list().size(), 1);
+        QVERIFY(await(c->hapus_akun(c->list().first())));
+        QTRY_COMPARE(c->list().size(), 10);
         QCOMPARE(c->page_index, 1);
         QCOMPARE(c->footerText(), "Showing 11 to 20 of 20 entries");
         QCOMPARE(c->c_page.text(), "2");
@@ -307,14 +307,14 @@ private slots:
     void failedDeleteKeepsTheList()
     {
         MasterDataController *c = open("customer", 12);
-        const Rows before = c->list;
+        const Rows before = c->list();
         server->on("hapuscus", FakeServer::Answer::withStatus(500));
         const int pages = server->count("cuspaginate");
         QVERIFY(!await(c->hapus_akun(before.first())));
         QCOMPARE(notes.lastToast().title, "Error");
         QVERIFY(!notes.lastToast().success);
         QCOMPARE(c->requestsInFlight(), 0); // no reload started
-        QCOMPARE(c->list, before);
+        QCOMPARE(c->list(), before);
         QCOMPARE(server->count("cuspaginate"), pages);
     }
 
@@ -342,7 +342,7 @@ private slots:
         MasterDataController *c = operation == "open" ? k.controller() : open(name, 25);
         if (operation != "open")
             await(c->nextPage()); // rows 11 to 20
-        const Rows before = c->list;
+        const Rows before = c->list();
         const int offset = c->offset, index = c->page_index, limit = c->limit;
         const QString field = c->c_page.text();
         const QString footer = c->footerText();
@@ -368,7 +368,7 @@ private slots:
             await(c->search("01"));
         else
             await(c->ambil());
-        QCOMPARE(c->list, before);
+        QCOMPARE(c->list(), before);
         QVERIFY(c->loadFailed());
         QCOMPARE(notes.toasts.size(), 1);
         QCOMPARE(notes.lastToast().title, "Error");
@@ -399,7 +399,7 @@ private slots:
             await(c->search(typed));
         QCOMPARE(notes.toasts.size(), 1);
         QCOMPARE(notes.lastToast().title, "Error");
-        QCOMPARE(c->list.size(), 10);
+        QCOMPARE(c->list().size(), 10);
         // a later failure, once that banner has gone, says so again
         TestEnv::get().clock.fixed = TestEnv::get().clock.fixed.addSecs(4);
         await(c->search("x"));
@@ -426,7 +426,7 @@ private slots:
         QTRY_VERIFY(olderDone);
         QVERIFY(notes.toasts.isEmpty());
         QVERIFY(!c->loadFailed());
-        QCOMPARE(c->list.size(), 1);
+        QCOMPARE(c->list().size(), 1);
     }
 
     // the account lookups the books use keep their rows on a failure too
@@ -440,12 +440,12 @@ private slots:
         server->on("modal_acc_kas", FakeServer::Answer::raw(500, "text/html", "down"));
         server->on("modal_acc_bank", FakeServer::Answer::raw(500, "text/html", "down"));
         await(acc->selectData("k"));
-        QCOMPARE(acc->data_accountList.size(), 1);
+        QCOMPARE(acc->data_accountList().size(), 1);
         QCOMPARE(notes.toasts.size(), 1);
         TestEnv::get().clock.fixed = TestEnv::get().clock.fixed.addSecs(4);
         await(acc->selectDataModalBank("b"));
         TestEnv::get().clock.fixed = TestEnv::get().clock.fixed.addSecs(-4);
-        QCOMPARE(acc->data_modalbankList.size(), 1);
+        QCOMPARE(acc->data_modalbankList().size(), 1);
         QCOMPARE(notes.toasts.size(), 2);
         QCOMPARE(notes.lastToast().title, "Error");
     }
@@ -506,15 +506,15 @@ private slots:
                 f.field->setText("x");
             QVERIFY(await(c->save(QJsonValue(3))));
         } else {
-            QVERIFY(await(c->hapus_akun(c->list.first())));
+            QVERIFY(await(c->hapus_akun(c->list().first())));
         }
         QTRY_COMPARE(server->count(k.page), pages + 1);
         table.rows = table.rows.mid(0, 20); // page 3 would now be empty
         await(c->search("zzz"));
-        QVERIFY(c->list.isEmpty());
+        QVERIFY(c->list().isEmpty());
         QTRY_COMPARE(c->requestsInFlight(), 0);
         QVERIFY(c->unpaged);
-        QVERIFY(c->list.isEmpty());
+        QVERIFY(c->list().isEmpty());
         QCOMPARE(server->count(k.page), pages + 1);
         QCOMPARE(c->page_index, 2);
     }
@@ -688,15 +688,15 @@ private slots:
         QSignalSpy changed(acc, &Controller::changed);
         await(acc->selectData("k"));
         await(acc->selectDataModalBank("b"));
-        QCOMPARE(acc->data_accountList.size(), 1);
-        QCOMPARE(acc->data_modalbankList.size(), 2);
+        QCOMPARE(acc->data_accountList().size(), 1);
+        QCOMPARE(acc->data_modalbankList().size(), 2);
         QCOMPARE(changed.count(), 2);
         QCOMPARE(server->last("modal_acc_kas")->form, (Form{{"cari", "k"}}));
 
         auto *sup = ctrl<SupplierController>();
         server->on("carisup", FakeServer::Answer::rows(Rows{Row{{"KODES", "S1"}}}));
         await(sup->selectData("s"));
-        QCOMPARE(sup->data_supplierList.size(), 1);
+        QCOMPARE(sup->data_supplierList().size(), 1);
         QCOMPARE(server->last("carisup")->form, (Form{{"cari", "s"}}));
         auto *cus = ctrl<CustomerController>();
         await(cus->selectData(""));

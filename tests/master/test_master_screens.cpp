@@ -1,4 +1,5 @@
 #include "master_fixture.h"
+#include "master_lists.h"
 #include "view/account/data_account_screen.h"
 #include "view/account/tambah_account_screen.h"
 #include "view/bahan/data_bahan_screen.h"
@@ -26,19 +27,6 @@
 #include <QTabWidget>
 
 namespace {
-MasterListScreen *makeList(const QString &name)
-{
-    if (name == "account")
-        return new DataAccountScreen;
-    if (name == "customer")
-        return new DataCustomerScreen;
-    if (name == "supplier")
-        return new DataSupplierScreen;
-    if (name == "bahan")
-        return new DataBahanScreen;
-    return new DataBrgScreen;
-}
-
 MasterFormScreen *makeForm(const QString &name, bool isEdit, const Row &row)
 {
     if (name == "account")

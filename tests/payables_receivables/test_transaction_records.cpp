@@ -68,6 +68,59 @@ private slots:
         prefs::remove("periode");
     }
 
+    // Flat records may share a number (their numbers are proposed, not
+    // unique): a reload finds the tapped record by its number and its NO_ID
+    // together, wherever the new rows put it, or lets it go.
+    void selectionKeepsTheWholeIdentity_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("before"); // "number:NO_ID"
+        QTest::addColumn<int>("tapped");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("found"); // -1: none
+        const QStringList twins{"T1:1", "T1:2", "T2:3"};
+        for (const QString &kind : transactionKinds()) {
+            auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s %s", qPrintable(kind), name) << kind;
+            };
+            row("the same rows") << twins << 1 << twins << 1;
+            row("its twin moved before it") << twins << 0 << QStringList{"T2:3", "T1:2", "T1:1"} << 2;
+            row("it moved before its twin") << twins << 1 << QStringList{"T1:2", "T1:1"} << 0;
+            row("gone, its twin stays") << twins << 0 << QStringList{"T1:2", "T2:3"} << -1;
+            row("its NO_ID under another number") << twins << 2 << QStringList{"T1:1", "T9:3"} << -1;
+            row("no rows") << twins << 1 << QStringList{} << -1;
+        }
+    }
+    void selectionKeepsTheWholeIdentity()
+    {
+        useKind();
+        QFETCH(QStringList, before);
+        QFETCH(int, tapped);
+        QFETCH(QStringList, after);
+        QFETCH(int, found);
+        auto rowsOf = [&](const QStringList &records) {
+            Rows out;
+            for (const QString &r : records) {
+                Row row = recordRow();
+                row.insert("NO_BUKTI", r.section(':', 0, 0));
+                row.insert("NO_ID", r.section(':', 1).toInt());
+                out.append(row);
+            }
+            return out;
+        };
+        server->once(e->search, Answer::rows(rowsOf(before)));
+        await(k.c->search(QString()));
+        k.c->setSelectedIndex(tapped);
+        const Row chosen = k.c->list().at(tapped);
+        server->once(e->search, Answer::rows(rowsOf(after)));
+        QSignalSpy notified(k.c, &Controller::changed);
+        await(k.c->search(QString()));
+        QCOMPARE(notified.count(), 1);
+        QCOMPARE(k.c->selectedIndex(), found < 0 ? std::nullopt : std::optional<int>(found));
+        if (found >= 0)
+            QCOMPARE(rowText(k.c->list().at(found), "NO_ID"), rowText(chosen, "NO_ID"));
+    }
+
     // the register opens on every record, unpaged; its text and paging values stay
     void opensOnEveryRecord_data() { kindRows(transactionKinds()); }
     void opensOnEveryRecord()
@@ -77,7 +130,7 @@ private slots:
         openOn(120);
         QCOMPARE(server->endpoints(), QStringList{e->search});
         QCOMPARE(server->last(e->search)->form, (Form{{"cari", ""}}));
-        QCOMPARE(k.c->list.size(), 120);
+        QCOMPARE(k.c->list().size(), 120);
         QVERIFY(k.c->unpaged);
         QCOMPARE(k.c->footerText(), QString("Showing 1 to 120 of 120 entries"));
         QCOMPARE(k.c->rowNumber(119), 120);
@@ -98,8 +151,8 @@ private slots:
         await(k.c->submitPage("2"));
         QCOMPARE(server->last(e->page)->form, (Form{{"cari", ""}, {"offset", "50"}, {"limit", "50"}}));
         QCOMPARE(server->last(e->count)->form, (Form{{"cari", ""}}));
-        QCOMPARE(k.c->list.size(), 50);
-        QCOMPARE(rowText(k.c->list.first(), "NO_ID"), QString("51"));
+        QCOMPARE(k.c->list().size(), 50);
+        QCOMPARE(rowText(k.c->list().first(), "NO_ID"), QString("51"));
         QCOMPARE(k.c->rowNumber(0), 1);
         QCOMPARE(k.c->c_page.text(), QString("2"));
         QCOMPARE(k.c->page, 2.4);
@@ -107,7 +160,7 @@ private slots:
         QVERIFY(k.c->canPrevious() && k.c->canNext());
         await(k.c->nextPage());
         QCOMPARE(k.c->footerText(), QString("Showing 101 to 120 of 120 entries"));
-        QCOMPARE(k.c->list.size(), 20);
+        QCOMPARE(k.c->list().size(), 20);
         QVERIFY(!k.c->canNext());
         const int pages = server->count(e->page);
         await(k.c->nextPage());
@@ -123,7 +176,7 @@ private slots:
         await(k.c->search("01"));
         QCOMPARE(server->last(e->search)->form, (Form{{"cari", "01"}}));
         QVERIFY(k.c->unpaged);
-        QCOMPARE(k.c->footerText(), QString("Showing 1 to %1 of %1 entries").arg(k.c->list.size()));
+        QCOMPARE(k.c->footerText(), QString("Showing 1 to %1 of %1 entries").arg(k.c->list().size()));
     }
 
     // a new record sends its keys in order; the number is looked up first
@@ -398,10 +451,10 @@ private slots:
     {
         useKind();
         openOn(60);
-        const Row row = k.c->list.at(57);
+        const Row row = k.c->list().at(57);
         QVERIFY(await(k.c->hapus_akun(row)));
         QCOMPARE(server->last(e->remove)->form, (Form{{"NO_ID", "58"}}));
-        QTRY_COMPARE(k.c->list.size(), 50);
+        QTRY_COMPARE(k.c->list().size(), 50);
         QTRY_VERIFY(!k.c->unpaged);
         QCOMPARE(k.c->footerText(), QString("Showing 1 to 50 of 59 entries"));
     }

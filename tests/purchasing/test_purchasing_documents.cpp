@@ -351,11 +351,14 @@ private slots:
         QVERIFY(!c->selectedIndex());
     }
 
-    // a reload finds the tapped document again by its number (by NO_ID
-    // without one), wherever the new rows hold it, or lets it go
+    // a reload finds the tapped document again by its number and its NO_ID
+    // (either alone where the row has only one), wherever the new rows hold
+    // it, or lets it go
     void selectionFollowsItsDocumentByIdentity_data()
     {
-        QTest::addColumn<QStringList>("before"); // the rows' numbers; "#n" a row with only NO_ID n
+        // the rows' numbers, each with the NO_ID of its letter; "B:7" number B
+        // with NO_ID 7; "#n" a row with only NO_ID n
+        QTest::addColumn<QStringList>("before");
         QTest::addColumn<int>("tapped");
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<int>("found"); // -1: none
@@ -370,6 +373,11 @@ private slots:
         QTest::newRow("by NO_ID") << QStringList{"#1", "#2", "#3"} << 1 << QStringList{"#5", "#2"} << 1;
         QTest::newRow("NO_ID gone") << QStringList{"#1", "#2"} << 1 << QStringList{"#1", "#3"} << -1;
         QTest::newRow("nothing tapped") << abc << -1 << abc << -1;
+        QTest::newRow("a shared number, reordered")
+            << QStringList{"B:1", "B:2"} << 1 << QStringList{"B:2", "B:1"} << 0;
+        QTest::newRow("a shared number, the tapped one gone")
+            << QStringList{"B:1", "B:2"} << 0 << QStringList{"B:2", "C:3"} << -1;
+        QTest::newRow("its NO_ID under another number") << QStringList{"A:1"} << 0 << QStringList{"B:1"} << -1;
     }
     void selectionFollowsItsDocumentByIdentity()
     {
@@ -381,9 +389,11 @@ private slots:
             QJsonArray out;
             for (int i = 0; i < numbers.size(); ++i) {
                 const QString &n = numbers[i];
+                const QStringList parts = n.split(':');
+                const int id = parts.size() > 1 ? parts[1].toInt() : 100 + n.at(0).unicode();
                 out.append(n.startsWith('#')
                                ? QJsonObject{{"NO_ID", n.mid(1).toInt()}, {"POSTED", posted}}
-                               : QJsonObject{{"NO_ID", 100 + i}, {"NO_BUKTI", n}, {"POSTED", posted}});
+                               : QJsonObject{{"NO_ID", id}, {"NO_BUKTI", parts[0]}, {"POSTED", posted}});
             }
             return out;
         };

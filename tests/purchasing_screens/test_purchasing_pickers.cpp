@@ -9,6 +9,7 @@
 #include "view/pobahan/add_pobahan_screen.h"
 #include "view/pobahan/pilih_supplier.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListView>
 
@@ -24,6 +25,17 @@ Rows suppliers()
             supplier(2, "S002", "PT Baja Prima", "Bekasi"), supplier(3, "S003", "UD Jaya", "Bogor")};
 }
 
+// the supplier picker over a host screen, its three suppliers shown and its entry settled
+PilihSupplier *openSupplierPicker(ScreenHarness &h)
+{
+    h.server.on("carisup", FakeServer::Answer::rows(suppliers()));
+    auto *host = h.push(new Screen("host"));
+    auto *p = new PilihSupplier(QString(), ctrl<PobahanController>());
+    showAnimatedDialog(host, p);
+    if (!QTest::qWaitFor([&] { return p->model()->rowCount() == 3 && DialogBarrier::of(p)->isSettled(); }))
+        return nullptr;
+    return p;
+}
 } // namespace
 
 class TestPurchasingPickers : public QObject
@@ -53,6 +65,38 @@ private slots:
         buttonWithText(p, "Simpan")->click();
         QVERIFY(hasToast("Peringatan", "Belum ada data terpilih"));
         QVERIFY(p->isVisible());
+    }
+
+    // without a mouse: Down moves, Enter or Space chooses the current line;
+    // a reader hears each line by its cells and the chosen one selected
+    void keysChooseAndAReaderHearsTheChoice_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void keysChooseAndAReaderHearsTheChoice()
+    {
+        QFETCH(int, key);
+        ScreenHarness h(1);
+        auto *p = openSupplierPicker(h);
+        QVERIFY(p);
+        p->list()->setFocus();
+        p->list()->setCurrentIndex(p->model()->index(0));
+        QTest::keyClick(p->list(), Qt::Key_Down);
+        QTest::keyClick(p->list(), Qt::Key(key));
+        QCOMPARE(rowText(*p->chosen(), "KODES"), QString("S002"));
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(p->list());
+        QVERIFY(list && list->tableInterface());
+        QCOMPARE(list->tableInterface()->selectedRows(), QList<int>{1});
+        QAccessibleInterface *line = list->tableInterface()->cellAt(1, 0);
+        QVERIFY(line->state().selected);
+        QVERIFY2(line->text(QAccessible::Name).startsWith("S002, PT Baja Prima"),
+                 qPrintable(line->text(QAccessible::Name)));
+        // a tap moves the choice, and what the reader hears with it
+        tapLine(p, 2);
+        QCOMPARE(list->tableInterface()->selectedRows(), QList<int>{2});
+        p->done(QVariant());
     }
 
     // Once entered, the pickers and the date filter show on screen as they
@@ -105,12 +149,8 @@ private slots:
     void supplierSearchFailureKeepsTheRows()
     {
         ScreenHarness h(1);
-        h.server.on("carisup", FakeServer::Answer::rows(suppliers()));
-        auto *host = h.push(new Screen("host"));
-        auto *p = new PilihSupplier(QString(), ctrl<PobahanController>());
-        showAnimatedDialog(host, p);
-        QTRY_COMPARE(p->model()->rowCount(), 3);
-        QTRY_VERIFY(DialogBarrier::of(p)->isSettled());
+        auto *p = openSupplierPicker(h);
+        QVERIFY(p);
         h.server.on("carisup", FakeServer::Answer::raw(200, "text/html", "<html>oops</html>"));
         QTest::keyClicks(p->searchField(), "baj");
         QTRY_COMPARE(h.server.count("carisup"), 4);

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(c->label, QString("Pilih tanggal"));
         QVERIFY(c->tglawal.isEmpty() && c->tglakhir.isEmpty());
         QVERIFY(c->rangeValid);
-        QVERIFY(c->data_list.isEmpty());
+        QVERIFY(c->data_list().isEmpty());
 
         server->on(e.endpoint, FakeServer::Answer::rows(rows(3)));
         c->rangeValid = false; // opening leaves it as the last pick left it
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(sent.keys(), (QStringList{"tgla", "tglb"}));
         QCOMPARE(sent.value("tgla"), QString("2024-03-05"));
         QCOMPARE(sent.value("tglb"), QString("2024-03-05"));
-        QCOMPARE(c->data_list, rows(3));
+        QCOMPARE(c->data_list(), rows(3));
         QCOMPARE(changed.count(), 1);
 
         // a picked range is what the next load sends
@@ -203,10 +203,10 @@ private slots:
         pickRange(c, QDate(2024, 2, 1), QDate(2024, 2, 15));
         QCoro::Task<void> picked = c->select_data();
         await(std::move(picked));
-        QCOMPARE(c->data_list, rows(3, 10));
+        QCOMPARE(c->data_list(), rows(3, 10));
         const int version = c->dataVersion();
         await(std::move(opening));
-        QCOMPARE(c->data_list, rows(3, 10));
+        QCOMPARE(c->data_list(), rows(3, 10));
         QCOMPARE(c->dataVersion(), version);
         QCOMPARE(c->label, QString("01/02/2024 - 15/02/2024"));
         QVERIFY(TestEnv::get().notifier.toasts.isEmpty());
@@ -232,7 +232,7 @@ private slots:
         const QString endpoint = c->kind().endpoint;
         server->once(endpoint, FakeServer::Answer::rows(rows(4)));
         await(c->initData());
-        QCOMPARE(c->data_list, rows(4));
+        QCOMPARE(c->data_list(), rows(4));
 
         if (failure == 0)
             server->on(endpoint,
@@ -248,7 +248,7 @@ private slots:
         const int version = c->dataVersion();
         await(c->select_data(), 40000);
 
-        QCOMPARE(c->data_list, rows(4));
+        QCOMPARE(c->data_list(), rows(4));
         QCOMPARE(c->dataVersion(), version);
         QCOMPARE(c->label, QString("05/03/2024 - 05/03/2024"));
         QCOMPARE(c->tglawal, QString("2024-03-05"));
@@ -269,13 +269,13 @@ private slots:
         LaporanController *c = controller(Report::Pobahan);
         server->on(c->kind().endpoint, FakeServer::Answer::raw(502, "text/plain", "Bad Gateway"));
         await(c->initData());
-        QVERIFY(c->data_list.isEmpty());
+        QVERIFY(c->data_list().isEmpty());
         QCOMPARE(c->label, QString("Pilih tanggal"));
         QCOMPARE(TestEnv::get().notifier.lastToast().title, QString("Error"));
         // a later load that answers fills the report as usual
         server->on(c->kind().endpoint, FakeServer::Answer::rows(rows(2)));
         await(c->initData());
-        QCOMPARE(c->data_list, rows(2));
+        QCOMPARE(c->data_list(), rows(2));
         QCOMPARE(c->label, QString("05/03/2024 - 05/03/2024"));
     }
 
@@ -292,7 +292,7 @@ private slots:
             sparse.remove(k); // missing values print as empty cells
         sparse.insert("KET", QJsonValue::Null);
         data.append(sparse);
-        c->data_list = data;
+        c->assignRows(data);
 
         await(exportNamed(Report(report)), 60000);
         auto &env = TestEnv::get();
@@ -332,7 +332,7 @@ private slots:
     {
         QFETCH(int, report);
         const Expected e = expected(Report(report));
-        controller(Report(report))->data_list = rows(100);
+        controller(Report(report))->assignRows(rows(100));
         await(exportNamed(Report(report)), 60000);
         const QString path = fixture::documents() + "/" + e.pdfFile + ".pdf";
         QVERIFY(QFile::exists(path));
@@ -382,7 +382,7 @@ private slots:
             TestEnv::get().documents.unavailable = true;
         else
             services::setDocumentsFolder(&blocked);
-        controller(Report(report))->data_list = rows(3);
+        controller(Report(report))->assignRows(rows(3));
         await(exportNamed(Report(report)));
         QCOMPARE(TestEnv::get().notifier.shows, 1);
         EXPECT_EXPORT_FAILED();
@@ -393,9 +393,9 @@ private slots:
     void thePdfHoldsTheRowsOfTheMomentOfCetak()
     {
         LaporanController *c = controller(Report::Belibahan);
-        c->data_list = rows(2);
+        c->assignRows(rows(2));
         QCoro::Task<void> writing = c->proses_export();
-        c->data_list = rows(2, 20);
+        c->assignRows(rows(2, 20));
         await(std::move(writing), 60000);
         const QString text = readers::pdfText(fixture::documents() + "/Laporan Pembelian Bahan.pdf");
         QVERIFY(text.contains("NO_BUKTI-1"));

@@ -44,7 +44,7 @@ PickerKind party(const PartyKeys &party, MasterDataController *source, QString s
                  {u"Kota"_s, u"KOTA"_s, width(3)},
                  {u"Alamat"_s, u"ALAMAT"_s, width(4)}};
     k.source = source;
-    k.rows = [source] { return source->list; };
+    k.rows = [source] { return source->list(); };
     k.search = [source](const QString &text) { startDetached(source->search(text), "party search"); };
     k.identityKey = u"NO_ID"_s;
     k.preselectKey = party.nameKey;

@@ -36,6 +36,8 @@ QVariant RegisterModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(m_rows.at(index.row()));
     if (role == Qt::DisplayRole)
         return rowText(m_rows.at(index.row()), QStringLiteral("NO_BUKTI"));
+    if (role == Qt::AccessibleTextRole && m_describe)
+        return m_describe(m_rows.at(index.row()));
     return {};
 }
 
@@ -70,6 +72,17 @@ QString CardDelegate::dateText(const Row &row)
 {
     const QDate d = document::rowDate(row.value(QStringLiteral("TGL")));
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : rowText(row, QStringLiteral("TGL"));
+}
+
+QString CardDelegate::accessibleText(const Row &row) const
+{
+    QStringList parts{rowText(row, QStringLiteral("NO_BUKTI")), dateText(row),
+                      rowText(row, m_look.middleKey)};
+    if (m_look.amount)
+        parts << m_look.amountPrefix + m_look.amount(row);
+    if (m_look.secondAmount)
+        parts << m_look.secondPrefix + m_look.secondAmount(row);
+    return parts.join(QStringLiteral(", "));
 }
 
 CardDelegate::Geometry CardDelegate::geometry(const QRect &itemRect) const

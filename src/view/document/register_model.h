@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QStyledItemDelegate>
+#include <functional>
 
 // The rows of a register, one card each.
 class RegisterModel : public QAbstractListModel
@@ -12,6 +13,8 @@ class RegisterModel : public QAbstractListModel
 public:
     enum Roles { RowRole = Qt::UserRole + 1 };
     explicit RegisterModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
+    // a card's texts as a reader hears them (Qt::AccessibleTextRole)
+    void setDescription(std::function<QString(const Row &)> describe) { m_describe = std::move(describe); }
 
     // replaces the rows; the same list again (shared data) changes nothing
     void setRows(const Rows &rows);
@@ -28,6 +31,7 @@ public:
 private:
     Rows m_rows;
     int m_selected = -1;
+    std::function<QString(const Row &)> m_describe;
 };
 
 // Paints a register card and tells which of its parts a click hit.
@@ -56,6 +60,8 @@ public:
     Part hit(const QRect &itemRect, const QPoint &pos, const Row &row) const;
     // the texts of a card, as painted
     static QString dateText(const Row &row);
+    // what a reader hears of a card: its number, then the other texts as painted
+    QString accessibleText(const Row &row) const;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;

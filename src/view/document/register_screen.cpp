@@ -125,6 +125,7 @@ DocumentRegisterScreen::DocumentRegisterScreen(DocumentController *controller, R
     m_model = new RegisterModel(this);
     m_delegate = new CardDelegate(
         m_look, [c = m_c](const Row &row) { return c->isKept(row); }, this);
+    m_model->setDescription([d = m_delegate](const Row &row) { return d->accessibleText(row); });
     m_list = new CardListView(m_stack);
     m_list->setObjectName(QStringLiteral("registerList"));
     m_list->setModel(m_model);
@@ -134,6 +135,14 @@ DocumentRegisterScreen::DocumentRegisterScreen(DocumentController *controller, R
     m_stack->addWidget(m_list);
     bodyLayout()->addWidget(m_stack, 1);
     connect(m_delegate, &CardDelegate::tapped, this, &DocumentRegisterScreen::tapCard);
+    // the card's keys do what its parts do
+    connect(m_list, &CardListView::chosen, this, [this](int row) { tapCard(row, CardDelegate::Part::Card); });
+    connect(m_list, &CardListView::editRequested, this, &DocumentRegisterScreen::openEdit);
+    connect(m_list, &CardListView::deleteRequested, this, &DocumentRegisterScreen::askDelete);
+    connect(m_list, &CardListView::printRequested, this, [this](int row) {
+        tapCard(row, CardDelegate::Part::Card);
+        printSelected();
+    });
 
     bindText(m_search, m_c->searchController);
     // every keystroke searches; the newest reply wins
@@ -163,7 +172,9 @@ void DocumentRegisterScreen::refresh()
         m_list->viewport()->update();
     }
     m_model->setRows(m_c->rows());
-    m_model->setSelected(m_c->selectedIndex().value_or(-1));
+    const int selected = m_c->selectedIndex().value_or(-1);
+    m_model->setSelected(selected);
+    m_list->setSelectedRow(selected);
     // "Tidak ada data" only when the server said so; a failed load said "Error"
     m_stack->setCurrentIndex(m_model->rowCount() == 0 && !m_c->loadFailed() ? 0 : 1);
     m_date->setText(m_c->label);

@@ -6,6 +6,7 @@
 #include "view/widget/cells.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -74,11 +75,23 @@ QVariant PickerModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
+    const Row &row = m_rows.at(index.row());
     if (role == Qt::UserRole || role == Qt::DisplayRole) {
         QStringList cells;
         for (const PickerColumn &c : m_kind->columns)
-            cells << rowText(m_rows.at(index.row()), c.key);
+            cells << rowText(row, c.key);
         return role == Qt::UserRole ? QVariant(cells) : QVariant(cells.join(u' '));
+    }
+    if (role == Qt::AccessibleTextRole) {
+        // a reader hears the number or code first: a leading "No." column goes last
+        QList<PickerColumn> columns = m_kind->columns;
+        if (columns.size() > 1 && columns.first().key == QLatin1String("NO_ID"))
+            columns.append(columns.takeFirst());
+        QStringList parts;
+        for (const PickerColumn &c : columns)
+            parts << (c.key == QLatin1String("NO_ID") ? c.title + u' ' + rowText(row, c.key)
+                                                      : rowText(row, c.key));
+        return parts.join(QStringLiteral(", "));
     }
     return {};
 }
@@ -133,6 +146,9 @@ RowPicker::RowPicker(PickerKind kind, QWidget *parent) : DialogContent(parent), 
     m_list->setFrameShape(QFrame::NoFrame);
     layout->addWidget(m_list, 1);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &i) { tap(i.row()); });
+    // Enter (or Space, below) chooses the current line, as a tap does
+    connect(m_list, &QListView::activated, this, [this](const QModelIndex &i) { tap(i.row()); });
+    m_list->installEventFilter(this);
 
     auto *rule2 = new QFrame(this);
     rule2->setFixedHeight(1);
@@ -177,6 +193,31 @@ void RowPicker::refresh()
 {
     if (m_kind.rows)
         m_model->setRows(m_kind.rows());
+    showChosen();
+}
+
+void RowPicker::showChosen()
+{
+    // the view's selection mirrors the chosen line, so a screen reader hears it selected
+    QItemSelection chosen;
+    for (int i = 0; i < m_model->rows().size(); ++i)
+        if (m_model->isChosen(i)) {
+            chosen.select(m_model->index(i), m_model->index(i));
+            break;
+        }
+    m_list->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+}
+
+bool RowPicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            tap(m_list->currentIndex().row());
+            return true;
+        }
+    }
+    return DialogContent::eventFilter(watched, event);
 }
 
 void RowPicker::tap(int row)
@@ -184,6 +225,7 @@ void RowPicker::tap(int row)
     if (row < 0 || row >= m_model->rows().size())
         return;
     m_model->tapped = m_model->rows().at(row);
+    showChosen();
     m_list->viewport()->update();
 }
 

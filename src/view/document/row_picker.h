@@ -79,9 +79,11 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void paintEvent(QPaintEvent *) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void refresh();
+    void showChosen();
     PickerKind m_kind;
     PickerModel *m_model;
     QLineEdit *m_search;

@@ -15,9 +15,9 @@ PickerKind accountPicker(std::optional<QString> acno, KasbankController *voucher
                  {QStringLiteral("Nama"), QStringLiteral("NAMA"), 6}};
     k.source = accounts;
     if (bank)
-        k.rows = [accounts] { return accounts->data_modalbankList; };
+        k.rows = [accounts] { return accounts->data_modalbankList(); };
     else
-        k.rows = [accounts] { return accounts->data_accountList; };
+        k.rows = [accounts] { return accounts->data_accountList(); };
     // a failed search keeps the rows shown; the controller says so, once for a burst
     k.search = [accounts, bank](const QString &text) {
         QCoro::Task<void> search = bank ? accounts->selectDataModalBank(text) : accounts->selectData(text);

@@ -108,7 +108,7 @@ void LaporanScreen::onStart()
 void LaporanScreen::refresh()
 {
     m_dateLabel->setText(m_controller->label);
-    if (m_controller->data_list.isEmpty()) {
+    if (m_controller->data_list().isEmpty()) {
         // "Tidak ada data" only when the server said so; a failed load said "Error"
         m_stack->setCurrentIndex(m_controller->loadFailed() ? 1 : 0);
         m_table->setSource(nullptr, true);
@@ -118,7 +118,7 @@ void LaporanScreen::refresh()
     // new rows start at their first page; any other rebuild keeps the page
     const bool newRows = m_controller->dataVersion() != m_shownVersion;
     m_shownVersion = m_controller->dataVersion();
-    m_table->setSource(new MyData(m_controller->kind(), m_controller->data_list), newRows);
+    m_table->setSource(new MyData(m_controller->kind(), m_controller->data_list()), newRows);
     m_stack->setCurrentIndex(1);
 }
 

@@ -92,7 +92,10 @@ void MasterCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     p->setRenderHint(QPainter::Antialiasing);
     const QRect card = cardRect(option.rect);
     // the face is the view's own white
-    paintCardEdge(p, QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 6, QColor(0xE0, 0xE0, 0xE0));
+    // the selected card is edged in green, as a register's is
+    const bool selected = option.state & QStyle::State_Selected;
+    paintCardEdge(p, QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 6,
+                  selected ? palette::green : QColor(0xE0, 0xE0, 0xE0), selected ? 2 : 1);
 
     const QList<QRect> cols = masterColumns(card.adjusted(kPad, 0, -kPad, 0), m_weights);
     p->setPen(palette::text);
@@ -153,7 +156,8 @@ bool MasterCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const 
             emit deleteClicked(index.row());
             return true;
         case Icon::None:
-            break;
+            emit cardClicked(index.row());
+            return false;
         }
     }
     return false;

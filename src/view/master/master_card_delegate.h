@@ -32,6 +32,8 @@ public:
 signals:
     void editClicked(int row);
     void deleteClicked(int row);
+    // a tap on the card away from its icons
+    void cardClicked(int row);
 
 protected:
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,

@@ -18,6 +18,14 @@ QVariant MasterRowsModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case NumberRole:
         return numberText(index.row());
+    case Qt::AccessibleTextRole: {
+        // the code first, then the other cells, then the row's number, as a reader wants them
+        QStringList parts;
+        for (int c = 0; c < m_keys.size(); ++c)
+            parts << cellText(index.row(), c);
+        parts << QStringLiteral("No. ") + numberText(index.row());
+        return parts.join(QStringLiteral(", "));
+    }
     case CellsRole:
     case Qt::DisplayRole: {
         QStringList cells;
@@ -34,9 +42,14 @@ QVariant MasterRowsModel::data(const QModelIndex &index, int role) const
 
 void MasterRowsModel::refresh()
 {
+    const Rows &rows = m_controller->list();
+    const int first = m_controller->rowNumber(0);
+    // the same rows again (a tap, a form text) change nothing
+    if (rows.size() == m_rows.size() && rows.constData() == m_rows.constData() && first == m_firstNumber)
+        return;
     beginResetModel();
-    m_rows = m_controller->list;
-    m_firstNumber = m_controller->rowNumber(0);
+    m_rows = rows;
+    m_firstNumber = first;
     endResetModel();
 }
 

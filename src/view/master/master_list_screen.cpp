@@ -130,6 +130,12 @@ MasterListScreen::MasterListScreen(MasterDataController *controller, MasterListS
     });
     connect(m_delegate, &MasterCardDelegate::editClicked, this, &MasterListScreen::openEdit);
     connect(m_delegate, &MasterCardDelegate::deleteClicked, this, &MasterListScreen::confirmDelete);
+    // a tap on a card or Enter selects it; F2 and Delete do what its icons do
+    auto select = [c = m_controller](int row) { c->setSelectedIndex(row); };
+    connect(m_delegate, &MasterCardDelegate::cardClicked, this, select);
+    connect(m_list, &CardListView::chosen, this, select);
+    connect(m_list, &CardListView::editRequested, this, &MasterListScreen::openEdit);
+    connect(m_list, &CardListView::deleteRequested, this, &MasterListScreen::confirmDelete);
     m_empty = new QLabel(u"Tidak ada data"_s, rowsArea);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setStyleSheet(u"color: #BFBFBF; font-size: 16px;"_s);
@@ -201,7 +207,8 @@ void MasterListScreen::refresh()
 {
     const MasterDataController *c = m_controller;
     m_model->refresh();
-    const bool empty = c->list.isEmpty();
+    m_list->setSelectedRow(c->selectedIndex().value_or(-1));
+    const bool empty = c->list().isEmpty();
     // "Tidak ada data" only when the server said so; a failed load says "Error"
     m_rowsArea->setCurrentWidget(empty && !c->loadFailed() ? static_cast<QWidget *>(m_empty) : m_list);
     m_showing->setVisible(!empty);

@@ -1,5 +1,9 @@
 #include "view/widget/card_list.h"
+#include "config/theme.h"
+#include "view/widget/card_list_accessible.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,8 +17,138 @@ CardListView::CardListView(QWidget *parent) : QAbstractItemView(parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // the view holds no selection of its own: its owner's row is shown
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::StrongFocus);
+    static const bool accessible = [] {
+        QAccessible::installFactory(cardListAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+}
+
+void CardListView::updateRow(int row)
+{
+    if (row >= 0 && row < rows())
+        viewport()->update(visualRect(model()->index(row, 0, rootIndex())));
+}
+
+void CardListView::setSelectedRow(int row)
+{
+    if (row < 0 || row >= rows())
+        row = -1;
+    if (row == m_selected)
+        return;
+    const int old = m_selected;
+    m_selected = row;
+    // a reload keeps the keyboard's place at the selected card, without scrolling
+    if (row >= 0 && !currentIndex().isValid() && selectionModel()) {
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(false);
+        selectionModel()->setCurrentIndex(model()->index(row, 0, rootIndex()), QItemSelectionModel::NoUpdate);
+        setAutoScroll(scrolls);
+    }
+    updateRow(old);
+    updateRow(row);
+    if (QAccessible::isActive()) {
+        if (old >= 0) {
+            QAccessibleEvent event(this, QAccessible::SelectionRemove);
+            event.setChild(old);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (row >= 0) {
+            QAccessibleEvent event(this, QAccessible::Selection);
+            event.setChild(row);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+void CardListView::setKeyboardMark(bool on)
+{
+    if (on == m_keyboard)
+        return;
+    m_keyboard = on;
+    updateRow(currentIndex().row());
+}
+
+void CardListView::keyPressEvent(QKeyEvent *event)
+{
+    const QModelIndex current = currentIndex();
+    const int row = current.isValid() ? current.row() : -1;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    auto ask = [&](void (CardListView::*signal)(int)) {
+        event->accept();
+        setKeyboardMark(true);
+        if (row >= 0) // nothing is chosen in an empty list, or before a card is current
+            emit(this->*signal)(row);
+    };
+    if (mods == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Select:
+            return ask(&CardListView::chosen);
+        case Qt::Key_F2:
+            return ask(&CardListView::editRequested);
+        case Qt::Key_Delete:
+            return ask(&CardListView::deleteRequested);
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            setKeyboardMark(true);
+            break;
+        default:
+            break;
+        }
+    } else if (mods == Qt::ControlModifier && event->key() == Qt::Key_P) {
+        return ask(&CardListView::printRequested);
+    }
+    QAbstractItemView::keyPressEvent(event);
+}
+
+void CardListView::focusInEvent(QFocusEvent *event)
+{
+    // the mark shows where the keyboard brought the focus, not a click
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        m_keyboard = true;
+    QAbstractItemView::focusInEvent(event);
+    const QModelIndex current = currentIndex();
+    updateRow(current.row());
+    if (current.isValid() && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(current.row());
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void CardListView::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractItemView::focusOutEvent(event);
+    updateRow(currentIndex().row());
+}
+
+void CardListView::mousePressEvent(QMouseEvent *event)
+{
+    setKeyboardMark(false);
+    QAbstractItemView::mousePressEvent(event);
+}
+
+void CardListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    updateRow(previous.row());
+    if (current.isValid() && hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int CardListView::rows() const
@@ -91,6 +225,7 @@ void CardListView::reset()
 {
     QAbstractItemView::reset();
     m_rowHeight = 0;
+    m_selected = -1; // the owner tells the selection in the new rows
     // laid out at once, not a turn later: the next frame shows the new rows,
     // and is the only one they cost
     executeDelayedItemsLayout();
@@ -102,8 +237,11 @@ QModelIndex CardListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModi
     if (n == 0)
         return {};
     const QModelIndex current = currentIndex();
+    // with no current card, any move starts at the first
+    if (!current.isValid())
+        return model()->index(cursorAction == MoveEnd ? n - 1 : 0, 0, rootIndex());
     const int page = std::max(1, viewport()->height() / rowHeight());
-    int row = current.isValid() ? current.row() : 0;
+    int row = current.row();
     switch (cursorAction) {
     case MoveUp:
     case MovePrevious:
@@ -182,12 +320,24 @@ void CardListView::paintEvent(QPaintEvent *event)
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const QStyle::State state = option.state;
+    const int current = hasFocus() ? currentIndex().row() : -1;
     for (int row = first; row <= last; ++row) {
         const QModelIndex index = model()->index(row, 0, rootIndex());
         option.rect = QRect(0, row * h - offset, viewport()->width(), h);
         option.state = state;
+        if (row == m_selected)
+            option.state |= QStyle::State_Selected;
+        if (row == current)
+            option.state |= QStyle::State_HasFocus;
         if (QAbstractItemDelegate *d = itemDelegateForIndex(index))
             d->paint(&painter, option, index);
+        if (row == current && m_keyboard) {
+            // the keyboard's place: a blue frame just inside the row, round every card's kind
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            paintCardEdge(&painter, QRectF(option.rect).adjusted(3, 2, -3, -2), 9, palette::primary, 2);
+            painter.restore();
+        }
     }
 }
 
@@ -201,12 +351,24 @@ void CardListView::rowsInserted(const QModelIndex &parent, int start, int end)
 {
     QAbstractItemView::rowsInserted(parent, start, end);
     scheduleDelayedItemsLayout();
+    rowsMoved();
 }
 
 void CardListView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
 {
     QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
     scheduleDelayedItemsLayout();
+    rowsMoved();
+}
+
+void CardListView::rowsMoved()
+{
+    // the selection was a place among the old rows: its owner tells it again
+    m_selected = -1;
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void paintCardEdge(QPainter *painter, const QRectF &outline, qreal radius, const QColor &color, qreal width)

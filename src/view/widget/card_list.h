@@ -7,6 +7,13 @@ class QPainter;
 // pixel. It lays out, paints and hit-tests only the rows in view, so a new
 // list of 100,000 rows costs what one of ten does. Its viewport is opaque
 // (white): what lies beneath it is never painted with it.
+//
+// Without a mouse: it takes the focus (Tab); Up, Down, Page Up, Page Down,
+// Home and End move the current card, marked while the keyboard moves it;
+// Enter or Space choose it, F2 asks to edit it, Delete to delete it, Ctrl+P
+// to print it. The selection is its owner's (a controller's): the view shows
+// the row it is given and tells what the user chose. A screen reader sees a
+// list of one item per row, named by the model's Qt::AccessibleTextRole.
 class CardListView : public QAbstractItemView
 {
     Q_OBJECT
@@ -16,10 +23,23 @@ public:
     // every row's height: the delegate's size hint for the first row
     int rowHeight() const;
 
+    // the selected row (-1: none), as its owner holds it
+    int selectedRow() const { return m_selected; }
+    void setSelectedRow(int row);
+    int rowCount() const { return rows(); }
+
     QRect visualRect(const QModelIndex &index) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint &point) const override;
     void reset() override;
+
+signals:
+    // the user's wishes for one row (Enter or Space, or a screen reader's
+    // selection; F2; Delete; Ctrl+P)
+    void chosen(int row);
+    void editRequested(int row);
+    void deleteRequested(int row);
+    void printRequested(int row);
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
@@ -31,12 +51,22 @@ protected:
     void updateGeometries() override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
 
 private:
     int rows() const;
+    void updateRow(int row);
+    void setKeyboardMark(bool on);
+    void rowsMoved();
     mutable int m_rowHeight = 0; // 0: ask the delegate again
+    int m_selected = -1;
+    bool m_keyboard = false; // the keyboard moved the current card: it is marked
 };
 
 // A card's rounded edge, `width` pixels wide and centred on `outline`, over

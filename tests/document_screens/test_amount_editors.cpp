@@ -62,6 +62,14 @@ bool marked(QLineEdit *e)
 {
     return e->property("unreadable").toBool();
 }
+
+EditorCase editorCase(const QString &kind)
+{
+    for (const EditorCase &c : editorCases())
+        if (c.kind == kind)
+            return c;
+    return {};
+}
 } // namespace
 
 class TestAmountEditors : public QObject
@@ -97,6 +105,10 @@ private slots:
             QTest::addRow("%s, pasted point decimals", k.constData())
                 << e.kind << "1500.50" << true << QStringList{"1500.50"} << "1"
                 << "1500.50" << qint64(-1);
+            // a thousand grouped by a comma is no 15
+            QTest::addRow("%s, pasted comma thousands", k.constData())
+                << e.kind << "15,000" << true << QStringList{"15,000"} << "1"
+                << "15,000" << qint64(-1);
             QTest::addRow("%s, pasted rupiah", k.constData())
                 << e.kind << "Rp 1.500.000,50" << true << QStringList{"Rp 1.500.000,50"} << "0"
                 << "Rp 1.500.000,50" << qint64(150000050);
@@ -111,10 +123,7 @@ private slots:
         QFETCH(QString, marks);
         QFETCH(QString, left);
         QFETCH(qint64, sen);
-        EditorCase e;
-        for (const EditorCase &c : editorCases())
-            if (c.kind == kind)
-                e = c;
+        const EditorCase e = editorCase(kind);
         ScreenHarness h(1);
         DocumentFormScreen *form = openWithLine(h, e);
         QVERIFY(form);
@@ -148,6 +157,97 @@ private slots:
         QTRY_VERIFY(hasToast("Peringatan !", "Format angka tidak valid"));
         QVERIFY(h.server.requests().isEmpty());
         QCOMPARE(amount->text(), left);
+    }
+
+    // One key at a caret in a field showing a text (empty: the new line's own,
+    // which is "Rp 0"): the text and caret after it, its mark, and the line's
+    // amount (when not marked). Digits typed or deleted regroup, keeping the caret
+    // behind the same digit; any other key leaves the text as it made it.
+    void caret_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("mark");
+        QTest::addColumn<qint64>("sen");
+        const int backspace = Qt::Key_Backspace, del = Qt::Key_Delete;
+        QTest::newRow("dot after the 1")
+            << "po"
+            << "Rp 1.500" << 4 << int('.') << "Rp 1..500" << 5 << true << qint64(0);
+        QTest::newRow("digit after the 1")
+            << "po"
+            << "Rp 1.500" << 4 << int('9') << "Rp 19.500" << 5 << false << qint64(1950000);
+        QTest::newRow("backspace after the dot")
+            << "po"
+            << "Rp 15.000" << 6 << backspace << "Rp 15000" << 5 << false << qint64(1500000);
+        QTest::newRow("comma at the end")
+            << "po"
+            << "Rp 1.500" << 8 << int(',') << "Rp 1.500," << 9 << true << qint64(0);
+        QTest::newRow("digit after the dot")
+            << "po"
+            << "Rp 1.500" << 5 << int('0') << "Rp 10.500" << 5 << false << qint64(1050000);
+        QTest::newRow("last digit deleted")
+            << "po"
+            << "Rp 15.000" << 9 << backspace << "Rp 1.500" << 8 << false << qint64(150000);
+        QTest::newRow("first digit deleted")
+            << "hut"
+            << "Rp 1.500" << 4 << backspace << "Rp 500" << 3 << false << qint64(50000);
+        QTest::newRow("dot deleted ahead")
+            << "hut"
+            << "Rp 1.500" << 4 << del << "Rp 1500" << 4 << false << qint64(150000);
+        QTest::newRow("letter before the digits")
+            << "memo"
+            << "Rp 1.500" << 3 << int('a') << "Rp a1.500" << 4 << true << qint64(0);
+        QTest::newRow("minus in front")
+            << "memo"
+            << "Rp 1.500" << 0 << int('-') << "-Rp 1.500" << 1 << false << qint64(-150000);
+        QTest::newRow("5 after a new voucher line's Rp 0")
+            << "bkm"
+            << "" << 4 << int('5') << "Rp 5" << 4 << false << qint64(500);
+        QTest::newRow("5 before its 0") << "bkm"
+                                        << "" << 3 << int('5') << "Rp 50" << 4 << false << qint64(5000);
+        QTest::newRow("its 0 deleted") << "bkm"
+                                       << "" << 4 << backspace << "Rp " << 3 << true << qint64(0);
+        QTest::newRow("5 after a new journal line's Rp 0")
+            << "memo"
+            << "" << 4 << int('5') << "Rp 5" << 4 << false << qint64(500);
+    }
+    void caret()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, start);
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, after);
+        QFETCH(bool, mark);
+        QFETCH(qint64, sen);
+        const EditorCase e = editorCase(kind);
+        ScreenHarness h(1);
+        DocumentFormScreen *form = openWithLine(h, e);
+        QVERIFY(form);
+        DocumentLines *lines = form->controller()->lines();
+        QLineEdit *amount = form->lines()[0]->editor(e.column);
+        amount->setFocus();
+        if (start.isEmpty())
+            QCOMPARE(amount->text(), QString("Rp 0"));
+        else
+            amount->setText(start);
+        amount->setCursorPosition(caret);
+        if (key < 0x80)
+            QTest::keyClick(amount, char(key));
+        else
+            QTest::keyClick(amount, Qt::Key(key));
+        QCOMPARE(amount->text(), text);
+        QCOMPARE(amount->cursorPosition(), after);
+        QCOMPARE(marked(amount), mark);
+        // a marked text is no amount
+        QCOMPARE(lines->isInvalid(0, lines->field(e.field)), mark);
+        if (!mark)
+            QCOMPARE(lines->amount(0, e.field), std::optional(Money::fromSen(sen)));
     }
 };
 

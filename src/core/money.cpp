@@ -467,19 +467,22 @@ bool onlyDigits(QStringView t)
 }
 } // namespace
 
-LiveRupiah::Step LiveRupiah::edited(const QString &text, int cursor)
+LiveRupiah::Step LiveRupiah::edited(const QString &text, int cursor, int from)
 {
     // What the edit changed: the text after the caret stood there before (a
     // key, a paste and a deletion all leave the caret behind what they put in),
-    // and what is left of the text before keeps its dots' owner.
+    // the text before where it began too, and what is left of the text before
+    // keeps its dots' owner.
     const qsizetype oldSize = m_text.size(), newSize = text.size();
     cursor = int(std::clamp<qsizetype>(cursor, 0, newSize));
     qsizetype tail = 0;
     while (tail < oldSize && tail < newSize - cursor &&
            m_text[oldSize - 1 - tail] == text[newSize - 1 - tail])
         ++tail;
+    const qsizetype headLimit = std::min(oldSize, newSize) - tail;
+    const qsizetype limit = from < 0 ? headLimit : std::min<qsizetype>(from, headLimit);
     qsizetype head = 0;
-    while (head < oldSize - tail && head < newSize - tail && m_text[head] == text[head])
+    while (head < limit && m_text[head] == text[head])
         ++head;
     QList<bool> own(newSize, false);
     for (qsizetype i = 0; i < head; ++i)

@@ -92,8 +92,11 @@ public:
     void shown(const QString &text);
     // the field's text as the form last saw it
     const QString &text() const { return m_text; }
-    // the field's text after an edit (a keystroke, a paste) and its caret
-    Step edited(const QString &text, int cursor);
+    // the field's text after an edit (a keystroke, a paste) and its caret;
+    // from, when known, is where the edit began in the text before (the start
+    // of the selection it replaced, or the caret), so that a "." typed over
+    // ".5" is told from the 5 deleted
+    Step edited(const QString &text, int cursor, int from = -1);
 
 private:
     QString m_text;

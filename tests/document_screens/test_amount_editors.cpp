@@ -159,67 +159,51 @@ private slots:
         QCOMPARE(amount->text(), left);
     }
 
-    // One key at a caret in a field showing a text (empty: the new line's own,
-    // which is "Rp 0"): the text and caret after it, its mark, and the line's
-    // amount (when not marked). Digits typed or deleted regroup, keeping the caret
+    // One key at a caret (or over the selection of that many characters from
+    // it) in a field showing a text (empty: the new line's own, which is
+    // "Rp 0"): the text and caret after it, its mark, and the line's amount
+    // when not marked. Digits typed or deleted regroup, keeping the caret
     // behind the same digit; any other key leaves the text as it made it.
     void caret_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("start");
         QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("selected");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("after");
         QTest::addColumn<bool>("mark");
         QTest::addColumn<qint64>("sen");
-        const int backspace = Qt::Key_Backspace, del = Qt::Key_Delete;
-        QTest::newRow("dot after the 1")
-            << "po"
-            << "Rp 1.500" << 4 << int('.') << "Rp 1..500" << 5 << true << qint64(0);
-        QTest::newRow("digit after the 1")
-            << "po"
-            << "Rp 1.500" << 4 << int('9') << "Rp 19.500" << 5 << false << qint64(1950000);
-        QTest::newRow("backspace after the dot")
-            << "po"
-            << "Rp 15.000" << 6 << backspace << "Rp 15000" << 5 << false << qint64(1500000);
-        QTest::newRow("comma at the end")
-            << "po"
-            << "Rp 1.500" << 8 << int(',') << "Rp 1.500," << 9 << true << qint64(0);
-        QTest::newRow("digit after the dot")
-            << "po"
-            << "Rp 1.500" << 5 << int('0') << "Rp 10.500" << 5 << false << qint64(1050000);
-        QTest::newRow("last digit deleted")
-            << "po"
-            << "Rp 15.000" << 9 << backspace << "Rp 1.500" << 8 << false << qint64(150000);
-        QTest::newRow("first digit deleted")
-            << "hut"
-            << "Rp 1.500" << 4 << backspace << "Rp 500" << 3 << false << qint64(50000);
-        QTest::newRow("dot deleted ahead")
-            << "hut"
-            << "Rp 1.500" << 4 << del << "Rp 1500" << 4 << false << qint64(150000);
-        QTest::newRow("letter before the digits")
-            << "memo"
-            << "Rp 1.500" << 3 << int('a') << "Rp a1.500" << 4 << true << qint64(0);
-        QTest::newRow("minus in front")
-            << "memo"
-            << "Rp 1.500" << 0 << int('-') << "-Rp 1.500" << 1 << false << qint64(-150000);
-        QTest::newRow("5 after a new voucher line's Rp 0")
-            << "bkm"
-            << "" << 4 << int('5') << "Rp 5" << 4 << false << qint64(500);
-        QTest::newRow("5 before its 0") << "bkm"
-                                        << "" << 3 << int('5') << "Rp 50" << 4 << false << qint64(5000);
-        QTest::newRow("its 0 deleted") << "bkm"
-                                       << "" << 4 << backspace << "Rp " << 3 << true << qint64(0);
-        QTest::newRow("5 after a new journal line's Rp 0")
-            << "memo"
-            << "" << 4 << int('5') << "Rp 5" << 4 << false << qint64(500);
+        const auto row = [](const char *name, const char *kind, const char *start, int caret, int selected,
+                            int key, const char *text, int after, bool mark, qint64 sen) {
+            QTest::newRow(name) << kind << start << caret << selected << key << text << after << mark << sen;
+        };
+        const int bs = Qt::Key_Backspace, del = Qt::Key_Delete;
+        row("dot after the 1", "po", "Rp 1.500", 4, 0, '.', "Rp 1..500", 5, true, 0);
+        row("digit after the 1", "po", "Rp 1.500", 4, 0, '9', "Rp 19.500", 5, false, 1950000);
+        row("backspace after the dot", "po", "Rp 15.000", 6, 0, bs, "Rp 15000", 5, false, 1500000);
+        row("comma at the end", "po", "Rp 1.500", 8, 0, ',', "Rp 1.500,", 9, true, 0);
+        row("digit after the dot", "po", "Rp 1.500", 5, 0, '0', "Rp 10.500", 5, false, 1050000);
+        row("last digit deleted", "po", "Rp 15.000", 9, 0, bs, "Rp 1.500", 8, false, 150000);
+        row("first digit deleted", "hut", "Rp 1.500", 4, 0, bs, "Rp 500", 3, false, 50000);
+        row("dot deleted ahead", "hut", "Rp 1.500", 4, 0, del, "Rp 1500", 4, false, 150000);
+        row("letter before the digits", "memo", "Rp 1.500", 3, 0, 'a', "Rp a1.500", 4, true, 0);
+        row("minus in front", "memo", "Rp 1.500", 0, 0, '-', "-Rp 1.500", 1, false, -150000);
+        row("dot over a selected .5", "po", "Rp 1.500", 4, 2, '.', "Rp 1.00", 5, true, 0);
+        row("digit over a selected .5", "po", "Rp 1.500", 4, 2, '7', "Rp 1.700", 6, false, 170000);
+        row("5 after a new voucher line's Rp 0", "bkm", "", 4, 0, '5', "Rp 5", 4, false, 500);
+        row("5 before its 0", "bkm", "", 3, 0, '5', "Rp 50", 4, false, 5000);
+        row("its 0 deleted", "bkm", "", 4, 0, bs, "Rp ", 3, true, 0);
+        row("7 over the whole of its Rp 0", "bkm", "", 0, 4, '7', "Rp 7", 4, false, 700);
+        row("5 after a new journal line's Rp 0", "memo", "", 4, 0, '5', "Rp 5", 4, false, 500);
     }
     void caret()
     {
         QFETCH(QString, kind);
         QFETCH(QString, start);
         QFETCH(int, caret);
+        QFETCH(int, selected);
         QFETCH(int, key);
         QFETCH(QString, text);
         QFETCH(int, after);
@@ -237,6 +221,8 @@ private slots:
         else
             amount->setText(start);
         amount->setCursorPosition(caret);
+        if (selected > 0)
+            amount->setSelection(caret, selected);
         if (key < 0x80)
             QTest::keyClick(amount, char(key));
         else

@@ -187,15 +187,10 @@ void checkEdits(const QByteArray &input)
             put = QString::fromUtf8(p.ConsumeRandomLengthString(4));
             break;
         }
-        QString removed = text.mid(at, taken);
+        const QString removed = text.mid(at, taken);
         const QString edited = text.left(at) + put + text.mid(at + taken);
         const int caret = at + int(put.size());
-        // the edit as the field can tell it: ".3" replaced by "." took out the 3
-        while (!put.isEmpty() && !removed.isEmpty() && put.front() == removed.front()) {
-            put.remove(0, 1);
-            removed.remove(0, 1);
-        }
-        const LiveRupiah::Step step = live.edited(edited, caret);
+        const LiveRupiah::Step step = live.edited(edited, caret, at);
         const QString what = QStringLiteral("the live form of ") + shown(text) +
                              QStringLiteral(" edited to ") + shown(edited) +
                              QStringLiteral(" at %1 is ").arg(caret) + shown(step.text) +

@@ -23,6 +23,7 @@ signals:
 private:
     QLineEdit *m_edit;
     LiveRupiah m_live;
+    int m_from = 0;
 };
 
 // Marks a field whose text cannot be read, or takes the mark away.

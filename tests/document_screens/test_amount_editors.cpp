@@ -58,6 +58,23 @@ DocumentFormScreen *openWithLine(ScreenHarness &h, const EditorCase &e)
     return form;
 }
 
+// the new form's one line, its amount's editor focused
+struct OpenLine
+{
+    DocumentFormScreen *form = nullptr;
+    DocumentLines *lines = nullptr;
+    QLineEdit *amount = nullptr;
+};
+OpenLine openAmount(ScreenHarness &h, const EditorCase &e)
+{
+    DocumentFormScreen *form = openWithLine(h, e);
+    if (!form || form->lines().size() != 1)
+        return {};
+    OpenLine o{form, form->controller()->lines(), form->lines()[0]->editor(e.column)};
+    o.amount->setFocus();
+    return o;
+}
+
 bool marked(QLineEdit *e)
 {
     return e->property("unreadable").toBool();
@@ -125,12 +142,8 @@ private slots:
         QFETCH(qint64, sen);
         const EditorCase e = editorCase(kind);
         ScreenHarness h(1);
-        DocumentFormScreen *form = openWithLine(h, e);
-        QVERIFY(form);
-        QCOMPARE(form->lines().size(), 1);
-        DocumentLines *lines = form->controller()->lines();
-        QLineEdit *amount = form->lines()[0]->editor(e.column);
-        amount->setFocus();
+        const auto [form, lines, amount] = openAmount(h, e);
+        QVERIFY(amount);
         amount->selectAll();
         if (paste) {
             QApplication::clipboard()->setText(keys);
@@ -211,11 +224,8 @@ private slots:
         QFETCH(qint64, sen);
         const EditorCase e = editorCase(kind);
         ScreenHarness h(1);
-        DocumentFormScreen *form = openWithLine(h, e);
-        QVERIFY(form);
-        DocumentLines *lines = form->controller()->lines();
-        QLineEdit *amount = form->lines()[0]->editor(e.column);
-        amount->setFocus();
+        const auto [form, lines, amount] = openAmount(h, e);
+        QVERIFY(amount);
         if (start.isEmpty())
             QCOMPARE(amount->text(), QString("Rp 0"));
         else

@@ -102,6 +102,12 @@ QString scratch(const QString &name)
     return TestEnv::get().documents.dir.filePath(name);
 }
 
+// a run reads only the failures of its own exports
+void forgetFailures()
+{
+    TestEnv::get().notifier.clear();
+}
+
 void checkNoFailure(benchmark::State &state)
 {
     if (!TestEnv::get().notifier.toasts.isEmpty())
@@ -117,6 +123,7 @@ void BM_CreateExcel(benchmark::State &state)
     const Rows &rows = benchRows();
     const bool madeFirst = state.range(0) != 0;
     double ui = 0;
+    forgetFailures();
     for (auto _ : state) {
         const double start = bench::cpuMs();
         if (madeFirst) {
@@ -142,6 +149,7 @@ void BM_CreateExcelMadeRows(benchmark::State &state)
     made.reserve(kExcelRows);
     for (const Row &r : benchRows())
         made.append(excelRow(excelCells(r)));
+    forgetFailures();
     for (auto _ : state)
         bench::wait(config::createExcel(h, made, "Bench Excel"));
     checkNoFailure(state);
@@ -459,6 +467,7 @@ void BM_BarePdfLoop(benchmark::State &state)
 void BM_ExportPdf(benchmark::State &state)
 {
     const QStringList h = headers(kPdfColumns);
+    forgetFailures();
     for (auto _ : state)
         bench::wait(export_pdf::ExportPDF(h, reportRows(true), "Bench PDF"));
     checkNoFailure(state);

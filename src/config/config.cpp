@@ -6,7 +6,7 @@
 
 double config::convert_rupiah(const QString &text)
 {
-    const std::optional<Money> m = Money::read(text);
+    const std::optional<Money> m = Money::rupiahOrPlain(text);
     return m ? m->toDouble() : 0.0;
 }
 
@@ -15,7 +15,7 @@ QString config::format_rupiah(const QString &text)
     if (text.isNull())
         return QString();
     bool tooLarge = false;
-    const std::optional<Money> m = Money::read(text, &tooLarge);
+    const std::optional<Money> m = Money::rupiahOrPlain(text, &tooLarge);
     // a number past what an amount holds cannot be written; any other text reads as 0
     if (tooLarge)
         return QString();

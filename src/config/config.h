@@ -23,7 +23,7 @@ public:
     // text, or a number past what an amount holds, gives "".
     static QString format_rupiah(const QString &text);
     // "Rp 1.500,50" -> 1500.5, "15000.0" -> 15000, "15.000" -> 15 (a plain
-    // decimal), to the sen; unreadable gives 0. Both read as Money::read does.
+    // decimal), to the sen; unreadable gives 0. Both read as Money::rupiahOrPlain does.
     static double convert_rupiah(const QString &text);
     // "" when acceptable (digits, ".", "/", "\", at most 50), else "Format angka tidak valid".
     static QString validateDouble(const QString &text);

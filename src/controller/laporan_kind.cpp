@@ -2,14 +2,13 @@
 #include "config/export_pdf.h"
 #include "config/export_pdf_1.h"
 #include "config/export_pdf_2.h"
+#include "core/money.h"
 #include "model/document_kind.h"
 #include "output/cell_text.h"
 #include <memory>
 
 #include <QHash>
-#include <QLocale>
 #include <QSet>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -119,14 +118,6 @@ const QList<Kind> &table()
     return kinds;
 }
 
-QString amountText(double v)
-{
-    static const QLocale en(QLocale::English, QLocale::UnitedStates);
-    // what rounds to 0.00 reads 0.00, not -0.00
-    if (std::fabs(v) < 0.005)
-        v = 0;
-    return en.toString(v, 'f', 2);
-}
 } // namespace
 
 const Kind &kind(Report report)
@@ -153,16 +144,11 @@ QString cellText(Cell cell, const QJsonValue &value)
             return d.toString(u"dd/MM/yyyy"_s);
         break;
     }
-    case Cell::Amount: {
-        if (value.isDouble())
-            return amountText(value.toDouble());
-        // decimal columns may come as text
-        bool ok = false;
-        const double d = value.toString().trimmed().toDouble(&ok);
-        if (value.isString() && ok && std::isfinite(d))
-            return amountText(d);
+    case Cell::Amount:
+        // decimal columns may come as text; the cell shows the exact amount
+        if (const std::optional<Money> m = Money::fromJson(value))
+            return m->reportText();
         break;
-    }
     }
     return valueText(value);
 }

@@ -15,7 +15,7 @@ namespace laporan {
 enum class Cell {
     Text,   // as the reply gives it
     Date,   // "dd/MM/yyyy"
-    Amount, // "#,##0.00" (en_US), right-aligned
+    Amount, // "#,##0.00" of the exact amount ("1,500.50"), right-aligned
 };
 
 struct Column
@@ -44,8 +44,9 @@ const Kind &kind(Report report);
 QList<Report> all();
 
 // the text of a cell: text as given, a date as its (local) day "dd/MM/yyyy",
-// an amount as 1,500.00; a missing value is empty, an unreadable date or
-// amount shows as it stands
+// an amount as 1,500.00 from the exact amount (Money); a missing value is
+// empty, an unreadable date or amount (or one past what an amount holds)
+// shows as it stands
 QString cellText(Cell cell, const QJsonValue &value);
 // the alignment of a cell and of its column's header
 Qt::Alignment cellAlignment(Cell cell);

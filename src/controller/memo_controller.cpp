@@ -31,10 +31,11 @@ DocumentRules memoRules()
     r.output = memoOutput();
     r.checkItem = [](const Row &row) { DataAccount::fromJson(row); };
     r.refuseLines = [](const DocumentLines &lines) {
-        // balanced when the exact sums are equal: no tolerance either way
-        return lines.amountSum(u"sumDebet"_s) == lines.amountSum(u"sumKredit"_s)
-                   ? QString()
-                   : u"Total debet dan kredit tidak seimbang"_s;
+        // balanced when the exact sums are equal: no tolerance either way, and
+        // a sum past what an amount holds balances nothing
+        const std::optional<Money> debet = lines.amountSum(u"sumDebet"_s);
+        const std::optional<Money> kredit = lines.amountSum(u"sumKredit"_s);
+        return debet && kredit && *debet == *kredit ? QString() : u"Total debet dan kredit tidak seimbang"_s;
     };
     return r;
 }

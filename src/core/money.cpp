@@ -1,6 +1,7 @@
 #include "core/money.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -143,14 +144,21 @@ void appendPrefix(Text &out, bool negative)
     out.append(u"Rp ", 3);
 }
 
-// "1500000" as "1.500.000"
-void appendGrouped(Text &out, QStringView digits)
+// "1500000" as "1.500.000" (or "1,500,000")
+void appendGrouped(Text &out, QStringView digits, char16_t separator = u'.')
 {
     for (qsizetype i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
-            out.append(u'.');
+            out.append(separator);
         out.append(digits[i].unicode());
     }
+}
+
+// the two digits of the sen
+void appendSen(Text &out, int sen)
+{
+    out.append(char16_t(u'0' + sen / 10));
+    out.append(char16_t(u'0' + sen % 10));
 }
 
 // the decimal digits of v, at most 20
@@ -164,12 +172,28 @@ QStringView digitsOf(quint64 v, char16_t (&buf)[20])
     return QStringView(buf + i, 20 - i);
 }
 
-// the magnitude as whole rupiah and the sen left over
-std::pair<quint64, int> parts(qint64 sen)
+enum class Form {
+    Rupiah, // "-Rp 1.500"
+    Plain,  // "-1500"
+    Report, // "-1,500"
+};
+
+// the sign and the whole rupiah of an amount in one of its forms; gives the sen left over
+int appendWhole(Text &out, qint64 sen, Form form)
 {
     // the most negative count has no positive twin: unsigned arithmetic
     const quint64 m = sen < 0 ? 0 - quint64(sen) : quint64(sen);
-    return {m / 100, int(m % 100)};
+    char16_t buf[20];
+    const QStringView whole = digitsOf(m / 100, buf);
+    if (form == Form::Rupiah)
+        appendPrefix(out, sen < 0);
+    else if (sen < 0)
+        out.append(u'-');
+    if (form == Form::Plain)
+        out.append(whole.utf16(), whole.size());
+    else
+        appendGrouped(out, whole, form == Form::Report ? u',' : u'.');
+    return int(m % 100);
 }
 
 bool containsRp(QStringView text)
@@ -284,7 +308,8 @@ std::optional<Money> Money::typed(QStringView t)
             dec.digits.append(char(t[i].unicode()));
             --dec.exponent;
         }
-        if (i == start)
+        // "15,000" is a thousand grouped the other way, never 15: refused
+        if (i == start || i - start > 2)
             return std::nullopt;
     }
     blanks();
@@ -301,7 +326,7 @@ std::optional<Money> Money::plain(QStringView text, bool *tooLarge)
     return toMoney(dec, false, tooLarge);
 }
 
-std::optional<Money> Money::read(QStringView text, bool *tooLarge)
+std::optional<Money> Money::rupiahOrPlain(QStringView text, bool *tooLarge)
 {
     return containsRp(text) ? typed(text) : plain(text, tooLarge);
 }
@@ -325,28 +350,19 @@ std::optional<Money> Money::fromDouble(double value)
 
 QString Money::rupiah() const
 {
-    const auto [whole, sen] = parts(m_sen);
-    char16_t digits[20];
     Text out;
-    appendPrefix(out, m_sen < 0);
-    appendGrouped(out, digitsOf(whole, digits));
+    const int sen = appendWhole(out, m_sen, Form::Rupiah);
     if (sen != 0) {
         out.append(u',');
-        out.append(char16_t(u'0' + sen / 10));
-        out.append(char16_t(u'0' + sen % 10));
+        appendSen(out, sen);
     }
     return toString(out);
 }
 
 QString Money::plainText() const
 {
-    const auto [whole, sen] = parts(m_sen);
-    char16_t digits[20];
     Text out;
-    if (m_sen < 0)
-        out.append(u'-');
-    const QStringView w = digitsOf(whole, digits);
-    out.append(w.utf16(), w.size());
+    const int sen = appendWhole(out, m_sen, Form::Plain);
     if (sen != 0) {
         out.append(u'.');
         out.append(char16_t(u'0' + sen / 10));
@@ -362,6 +378,15 @@ QString Money::decimalText() const
     if (m_sen % 100 == 0)
         out += QStringLiteral(".0");
     return out;
+}
+
+QString Money::reportText() const
+{
+    Text out;
+    const int sen = appendWhole(out, m_sen, Form::Report);
+    out.append(u'.');
+    appendSen(out, sen);
+    return toString(out);
 }
 
 std::optional<Money> Money::times(double quantity) const
@@ -432,44 +457,70 @@ void LiveRupiah::shown(const QString &text)
         m_ownDot[i] = text[i] == u'.';
 }
 
-LiveRupiah::Step LiveRupiah::edited(const QString &text, int cursor)
+namespace {
+bool onlyDigits(QStringView t)
 {
-    // what the edit left of the text before keeps its dots' owner; what it put in was typed
+    for (const QChar c : t)
+        if (!isDigit(c.unicode()))
+            return false;
+    return true;
+}
+} // namespace
+
+LiveRupiah::Step LiveRupiah::edited(const QString &text, int cursor, int from)
+{
+    // What the edit changed: the text after the caret stood there before (a
+    // key, a paste and a deletion all leave the caret behind what they put in),
+    // the text before where it began too, and what is left of the text before
+    // keeps its dots' owner.
     const qsizetype oldSize = m_text.size(), newSize = text.size();
-    qsizetype head = 0;
-    while (head < oldSize && head < newSize && m_text[head] == text[head])
-        ++head;
+    cursor = int(std::clamp<qsizetype>(cursor, 0, newSize));
     qsizetype tail = 0;
-    while (tail < oldSize - head && tail < newSize - head &&
+    while (tail < oldSize && tail < newSize - cursor &&
            m_text[oldSize - 1 - tail] == text[newSize - 1 - tail])
         ++tail;
+    const qsizetype headLimit = std::min(oldSize, newSize) - tail;
+    const qsizetype limit = from < 0 ? headLimit : std::min<qsizetype>(from, headLimit);
+    qsizetype head = 0;
+    while (head < limit && m_text[head] == text[head])
+        ++head;
     QList<bool> own(newSize, false);
     for (qsizetype i = 0; i < head; ++i)
         own[i] = m_ownDot[i];
     for (qsizetype i = 0; i < tail; ++i)
         own[newSize - 1 - i] = m_ownDot[oldSize - 1 - i];
+    const QStringView put = QStringView(text).mid(head, newSize - tail - head);
+    const QStringView taken = QStringView(m_text).mid(head, oldSize - tail - head);
 
-    std::optional<Step> step = regroup(text, cursor);
-    if (!step) {
-        // the text as the user wrote it: without the dots the form put in
-        QString bare;
-        int bareCursor = cursor;
-        for (qsizetype i = 0; i < newSize; ++i) {
-            if (own[i] && text[i] == u'.') {
-                if (i < cursor)
-                    --bareCursor;
-                continue;
+    // only digits typed, pasted or deleted regroup: "Rp 15.000" after a 0 typed
+    // into "Rp 1.500", "Rp 5" after a 5 typed behind "Rp 0"
+    std::optional<Step> step;
+    if (onlyDigits(put) && (!put.isEmpty() || onlyDigits(taken))) {
+        step = regroup(text, cursor);
+        if (!step) {
+            // the text as the user wrote it: without the dots the form put in
+            QString bare;
+            int bareCursor = cursor;
+            for (qsizetype i = 0; i < newSize; ++i) {
+                if (own[i] && text[i] == u'.') {
+                    if (i < cursor)
+                        --bareCursor;
+                    continue;
+                }
+                bare += text[i];
             }
-            bare += text[i];
+            if (bare.size() != newSize)
+                step = regroup(bare, bareCursor);
         }
-        if (bare.size() != newSize)
-            step = regroup(bare, bareCursor);
     }
     if (step) {
+        // a text already in its form keeps the caret where the edit left it
+        if (step->text == text)
+            step->cursor = cursor;
         shown(step->text);
         return *step;
     }
     m_text = text;
     m_ownDot = std::move(own);
-    return {text, cursor, false};
+    return {text, cursor, Money::typed(text).has_value()};
 }

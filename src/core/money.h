@@ -24,17 +24,20 @@ public:
 
     // What is typed or pasted into an amount field: an optional "Rp", an
     // optional minus, digits ungrouped or grouped by "." in threes, and an
-    // optional "," with the decimals ("150.000", "Rp 150.000", "150000",
-    // "1.500,50", "-Rp 1.500"). Refused: "1500.50", "1.5", "1.50.000", "Rp",
-    // decimals past the sen that are not zeros, an amount past 64 bits of sen.
+    // optional "," with at most two decimals ("150.000", "Rp 150.000",
+    // "150000", "1.500,50", "-Rp 1.500"). Refused: "1500.50", "1.5",
+    // "1.50.000", "Rp", "15,000" (a thousand grouped by a comma is no 15), an
+    // amount past 64 bits of sen.
     static std::optional<Money> typed(QStringView text);
     // A plain decimal as the server sends it ("15000", "15000.50", " -2.5 ",
     // "1e3"), rounded to the sen half away from zero. tooLarge, when given,
     // tells a number past 64 bits of sen from a text that is no number.
     static std::optional<Money> plain(QStringView text, bool *tooLarge = nullptr);
-    // A money text in either form: rupiah (typed) when it holds "rp" in any
-    // case, else plain.
-    static std::optional<Money> read(QStringView text, bool *tooLarge = nullptr);
+    // The money functions' reading of a text in either form: as typed when it
+    // holds "rp" in any case, else as a plain decimal, so that "15.000" is 15
+    // here and 15000 through typed(). For those functions only: an amount
+    // field reads typed(), a server value plain().
+    static std::optional<Money> rupiahOrPlain(QStringView text, bool *tooLarge = nullptr);
     // A JSON number, or a text holding a plain decimal; none for anything else.
     static std::optional<Money> fromJson(const QJsonValue &value);
     // A double by its shortest decimal form (0.1 is 10 sen); none when not finite or too large.
@@ -46,6 +49,8 @@ public:
     QString plainText() const;
     // The same with a decimal point always: "1500.0", "1500.5"
     QString decimalText() const;
+    // A report's cell: "1,500.50", "-1,500.00", "0.00"
+    QString reportText() const;
     double toDouble() const { return double(m_sen) / 100.0; }
 
     // None when the result leaves 64 bits of sen.
@@ -67,9 +72,11 @@ private:
     qint64 m_sen = 0;
 };
 
-// The live rupiah form of one amount field while it is typed into. A text that
-// reads is regrouped ("Rp 1.500"), the caret staying behind the same digit; one
-// that does not read yet stays exactly as typed. It remembers which grouping
+// The live rupiah form of one amount field while it is typed into. Only an
+// edit of digits regroups, and only a text that then reads ("Rp 1.500"), the
+// caret staying behind the same digit; any other edit (a ".", a ",", a letter
+// put in, a dot taken out) is left exactly as made, caret included, so that
+// no typed character is ever dropped or moved. It remembers which grouping
 // dots it put in itself, so that a digit typed after "Rp 1.500" gives
 // "Rp 15.000", while a "1.5" typed by hand stays as it is.
 class LiveRupiah
@@ -85,8 +92,11 @@ public:
     void shown(const QString &text);
     // the field's text as the form last saw it
     const QString &text() const { return m_text; }
-    // the field's text after an edit (a keystroke, a paste) and its caret
-    Step edited(const QString &text, int cursor);
+    // the field's text after an edit (a keystroke, a paste) and its caret;
+    // from, when known, is where the edit began in the text before (the start
+    // of the selection it replaced, or the caret), so that a "." typed over
+    // ".5" is told from the 5 deleted
+    Step edited(const QString &text, int cursor, int from = -1);
 
 private:
     QString m_text;

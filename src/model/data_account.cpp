@@ -9,14 +9,14 @@ DataAccount DataAccount::fromJson(const Row &row)
     d.acno = rowread::textField(row, u"ACNO"_s);
     d.nacno = rowread::textField(row, u"NAMA"_s);
     d.uraian = rowread::textField(row, u"URAIAN"_s).value_or(QString());
-    d.debet = 0.0;
-    d.kredit = 0.0;
+    d.debet = Money();
+    d.kredit = Money();
     const QJsonValue j = row.value(u"JUMLAH"_s);
     if (j.isUndefined() || j.isNull())
-        d.jumlah = 0.0;
-    else if (j.isDouble())
-        d.jumlah = j.toDouble();
-    else
+        d.jumlah = Money();
+    else if (!j.isDouble())
         throw RowFormatError(u"Kolom JUMLAH bukan angka"_s);
+    else if (!(d.jumlah = Money::fromDouble(j.toDouble())))
+        throw RowFormatError(u"Angka tidak valid di kolom JUMLAH: %1"_s.arg(valueText(j)));
     return d;
 }

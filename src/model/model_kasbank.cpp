@@ -25,7 +25,8 @@ const std::array<CashBook, 4> kBooks{{
 }};
 
 // A voucher line: the account (number and name copied from the picked
-// account), a description and an amount; an amount never typed goes as 0.
+// account), a description and an amount, which a new line starts at 0 (its
+// field shows "Rp 0"); an amount never typed goes as 0.
 LineSchema accountLines()
 {
     LineSchema s;
@@ -33,7 +34,7 @@ LineSchema accountLines()
         {.name = u"ACNO"_s, .itemKey = u"ACNO"_s},
         {.name = u"NACNO"_s, .itemKey = u"NAMA"_s},
         {.name = u"URAIAN"_s},
-        {.name = u"JUMLAH"_s, .type = LineField::Type::Money, .zeroWhenAbsent = true},
+        {.name = u"JUMLAH"_s, .type = LineField::Type::Money, .initial = 0.0, .zeroWhenAbsent = true},
     };
     s.sums = {{u"sumTotal"_s, u"JUMLAH"_s}};
     return s;

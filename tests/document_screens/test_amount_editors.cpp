@@ -58,9 +58,34 @@ DocumentFormScreen *openWithLine(ScreenHarness &h, const EditorCase &e)
     return form;
 }
 
+// the new form's one line, its amount's editor focused
+struct OpenLine
+{
+    DocumentFormScreen *form = nullptr;
+    DocumentLines *lines = nullptr;
+    QLineEdit *amount = nullptr;
+};
+OpenLine openAmount(ScreenHarness &h, const EditorCase &e)
+{
+    DocumentFormScreen *form = openWithLine(h, e);
+    if (!form || form->lines().size() != 1)
+        return {};
+    OpenLine o{form, form->controller()->lines(), form->lines()[0]->editor(e.column)};
+    o.amount->setFocus();
+    return o;
+}
+
 bool marked(QLineEdit *e)
 {
     return e->property("unreadable").toBool();
+}
+
+EditorCase editorCase(const QString &kind)
+{
+    for (const EditorCase &c : editorCases())
+        if (c.kind == kind)
+            return c;
+    return {};
 }
 } // namespace
 
@@ -97,6 +122,10 @@ private slots:
             QTest::addRow("%s, pasted point decimals", k.constData())
                 << e.kind << "1500.50" << true << QStringList{"1500.50"} << "1"
                 << "1500.50" << qint64(-1);
+            // a thousand grouped by a comma is no 15
+            QTest::addRow("%s, pasted comma thousands", k.constData())
+                << e.kind << "15,000" << true << QStringList{"15,000"} << "1"
+                << "15,000" << qint64(-1);
             QTest::addRow("%s, pasted rupiah", k.constData())
                 << e.kind << "Rp 1.500.000,50" << true << QStringList{"Rp 1.500.000,50"} << "0"
                 << "Rp 1.500.000,50" << qint64(150000050);
@@ -111,17 +140,10 @@ private slots:
         QFETCH(QString, marks);
         QFETCH(QString, left);
         QFETCH(qint64, sen);
-        EditorCase e;
-        for (const EditorCase &c : editorCases())
-            if (c.kind == kind)
-                e = c;
+        const EditorCase e = editorCase(kind);
         ScreenHarness h(1);
-        DocumentFormScreen *form = openWithLine(h, e);
-        QVERIFY(form);
-        QCOMPARE(form->lines().size(), 1);
-        DocumentLines *lines = form->controller()->lines();
-        QLineEdit *amount = form->lines()[0]->editor(e.column);
-        amount->setFocus();
+        const auto [form, lines, amount] = openAmount(h, e);
+        QVERIFY(amount);
         amount->selectAll();
         if (paste) {
             QApplication::clipboard()->setText(keys);
@@ -148,6 +170,80 @@ private slots:
         QTRY_VERIFY(hasToast("Peringatan !", "Format angka tidak valid"));
         QVERIFY(h.server.requests().isEmpty());
         QCOMPARE(amount->text(), left);
+    }
+
+    // One key at a caret (or over the selection of that many characters from
+    // it) in a field showing a text (empty: the new line's own, which is
+    // "Rp 0"): the text and caret after it, its mark, and the line's amount
+    // when not marked. Digits typed or deleted regroup, keeping the caret
+    // behind the same digit; any other key leaves the text as it made it.
+    void caret_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("mark");
+        QTest::addColumn<qint64>("sen");
+        const auto row = [](const char *name, const char *kind, const char *start, int caret, int selected,
+                            int key, const char *text, int after, bool mark, qint64 sen) {
+            QTest::newRow(name) << kind << start << caret << selected << key << text << after << mark << sen;
+        };
+        const int bs = Qt::Key_Backspace, del = Qt::Key_Delete;
+        row("dot after the 1", "po", "Rp 1.500", 4, 0, '.', "Rp 1..500", 5, true, 0);
+        row("digit after the 1", "po", "Rp 1.500", 4, 0, '9', "Rp 19.500", 5, false, 1950000);
+        row("backspace after the dot", "po", "Rp 15.000", 6, 0, bs, "Rp 15000", 5, false, 1500000);
+        row("comma at the end", "po", "Rp 1.500", 8, 0, ',', "Rp 1.500,", 9, true, 0);
+        row("digit after the dot", "po", "Rp 1.500", 5, 0, '0', "Rp 10.500", 5, false, 1050000);
+        row("last digit deleted", "po", "Rp 15.000", 9, 0, bs, "Rp 1.500", 8, false, 150000);
+        row("first digit deleted", "hut", "Rp 1.500", 4, 0, bs, "Rp 500", 3, false, 50000);
+        row("dot deleted ahead", "hut", "Rp 1.500", 4, 0, del, "Rp 1500", 4, false, 150000);
+        row("letter before the digits", "memo", "Rp 1.500", 3, 0, 'a', "Rp a1.500", 4, true, 0);
+        row("minus in front", "memo", "Rp 1.500", 0, 0, '-', "-Rp 1.500", 1, false, -150000);
+        row("dot over a selected .5", "po", "Rp 1.500", 4, 2, '.', "Rp 1.00", 5, true, 0);
+        row("digit over a selected .5", "po", "Rp 1.500", 4, 2, '7', "Rp 1.700", 6, false, 170000);
+        row("5 after a new voucher line's Rp 0", "bkm", "", 4, 0, '5', "Rp 5", 4, false, 500);
+        row("5 before its 0", "bkm", "", 3, 0, '5', "Rp 50", 4, false, 5000);
+        row("its 0 deleted", "bkm", "", 4, 0, bs, "Rp ", 3, true, 0);
+        row("7 over the whole of its Rp 0", "bkm", "", 0, 4, '7', "Rp 7", 4, false, 700);
+        row("5 after a new journal line's Rp 0", "memo", "", 4, 0, '5', "Rp 5", 4, false, 500);
+    }
+    void caret()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, start);
+        QFETCH(int, caret);
+        QFETCH(int, selected);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, after);
+        QFETCH(bool, mark);
+        QFETCH(qint64, sen);
+        const EditorCase e = editorCase(kind);
+        ScreenHarness h(1);
+        const auto [form, lines, amount] = openAmount(h, e);
+        QVERIFY(amount);
+        if (start.isEmpty())
+            QCOMPARE(amount->text(), QString("Rp 0"));
+        else
+            amount->setText(start);
+        amount->setCursorPosition(caret);
+        if (selected > 0)
+            amount->setSelection(caret, selected);
+        if (key < 0x80)
+            QTest::keyClick(amount, char(key));
+        else
+            QTest::keyClick(amount, Qt::Key(key));
+        QCOMPARE(amount->text(), text);
+        QCOMPARE(amount->cursorPosition(), after);
+        QCOMPARE(marked(amount), mark);
+        // a marked text is no amount
+        QCOMPARE(lines->isInvalid(0, lines->field(e.field)), mark);
+        if (!mark)
+            QCOMPARE(lines->amount(0, e.field), std::optional(Money::fromSen(sen)));
     }
 };
 

@@ -1,13 +1,16 @@
 // The number and amount readers over arbitrary texts. An amount reader either
 // refuses or gives an exact amount whose every form (the rupiah shown, the
 // plain decimal sent) reads back as that amount; a typed amount is grouped by
-// threes; the live rupiah form keeps what it cannot read as it was typed and
-// regroups only what reads, to the same amount; the money functions say what
-// Money says; the quantity reader reads again what it formats, and plain
-// decimals as the amount reader does; the field check passes no text outside
-// its characters.
+// threes and has at most two decimals; the live rupiah form keeps what it
+// cannot read as it was typed and regroups only what reads, to the same
+// amount, and an edit anywhere in a shown text either regroups the same digits
+// or leaves the text exactly as edited; the money functions say what Money
+// says; the quantity reader reads again what it formats, and plain decimals as
+// the amount reader does; the field check passes no text outside its
+// characters.
 //
-// Input: the typed or received text (UTF-8).
+// Input: the typed or received text (UTF-8); the same bytes also make the
+// shown amount and the edits made to it.
 #include "config/config.h"
 #include "core/money.h"
 #include "core/row.h"
@@ -15,6 +18,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <optional>
 
 namespace {
@@ -40,14 +44,14 @@ std::optional<Money> plain(QStringView t)
 }
 std::optional<Money> either(QStringView t)
 {
-    return Money::read(t);
+    return Money::rupiahOrPlain(t);
 }
 
 // Every reader of an amount text. A new reader joins with one line.
 const AmountReader kReaders[] = {
     {"Money::typed", &typed},
     {"Money::plain", &plain},
-    {"Money::read", &either},
+    {"Money::rupiahOrPlain", &either},
 };
 
 QString amountText(const std::optional<Money> &m)
@@ -66,8 +70,9 @@ void checkAmount(const AmountReader &r, const QString &text)
     fuzz::check(Money::typed(rupiah) == m, what + QStringLiteral(" shows as ") + shown(rupiah) +
                                                QStringLiteral(", typed back as ") +
                                                amountText(Money::typed(rupiah)));
-    fuzz::check(Money::read(rupiah) == m, what + QStringLiteral(" shows as ") + shown(rupiah) +
-                                              QStringLiteral(", which the money functions read otherwise"));
+    fuzz::check(Money::rupiahOrPlain(rupiah) == m,
+                what + QStringLiteral(" shows as ") + shown(rupiah) +
+                    QStringLiteral(", which the money functions read otherwise"));
     for (const QString &sent : {m->plainText(), m->decimalText()}) {
         fuzz::check(Money::plain(sent) == m, what + QStringLiteral(" is sent as ") + shown(sent) +
                                                  QStringLiteral(", read back as ") +
@@ -78,20 +83,30 @@ void checkAmount(const AmountReader &r, const QString &text)
 }
 
 // a typed amount is read only when its grouping dots stand every three digits
+// and at most two decimals follow its comma
 void checkGrouping(const QString &text)
 {
     const std::optional<Money> m = Money::typed(text);
     if (!m)
         return;
-    QString whole = text.left(text.indexOf(u','));
+    const qsizetype comma = text.indexOf(u',');
+    QString whole = text.left(comma);
     static const QRegularExpression other(QStringLiteral("[^0-9.]"));
     whole.remove(other);
     const QStringList groups = whole.split(u'.');
     bool ok = groups.size() == 1 || (groups[0].size() >= 1 && groups[0].size() <= 3);
     for (qsizetype i = 1; i < groups.size(); ++i)
         ok = ok && groups[i].size() == 3;
+    static const QRegularExpression digit(QStringLiteral("[0-9]"));
+    ok = ok && (comma < 0 || text.mid(comma).count(digit) <= 2);
     fuzz::check(ok,
                 QStringLiteral("Money::typed reads ") + shown(text) + QStringLiteral(" as ") + amountText(m));
+}
+
+bool onlyDigits(const QString &t)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
+    return digits.match(t).hasMatch();
 }
 
 // typed into an empty field: kept as typed, or regrouped to the amount it reads
@@ -107,8 +122,9 @@ void checkLive(const QString &text)
                 what + QStringLiteral(", readable: ") + QString::number(step.readable));
     fuzz::check(step.cursor >= 0 && step.cursor <= step.text.size(),
                 what + QStringLiteral(" with the caret out"));
-    if (!m) {
-        fuzz::check(step.text == text, what + QStringLiteral(", though it does not read"));
+    if (!m || !onlyDigits(text)) {
+        fuzz::check(step.text == text,
+                    what + QStringLiteral(", though it holds more than digits or does not read"));
         return;
     }
     fuzz::check(Money::typed(step.text) == m, what + QStringLiteral(", which reads as ") +
@@ -123,11 +139,84 @@ void checkLive(const QString &text)
     }
 }
 
+// the digits of an amount text as the live form keeps them when it regroups:
+// the whole part without its leading zeros, the comma and the decimals as typed
+QString keptDigits(const QString &t)
+{
+    QString whole, fraction;
+    bool comma = false;
+    for (const QChar c : t) {
+        if (c == u',')
+            comma = true;
+        else if (c >= u'0' && c <= u'9')
+            (comma ? fraction : whole) += c;
+    }
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    return comma ? whole + u',' + fraction : whole;
+}
+
+// Edits at random places of a shown amount, one after another, as a user makes
+// them (a key, a deletion, a paste, a selection replaced): each leaves the
+// text exactly as edited, caret included, or, where only digits went in or out,
+// regroups it to the canonical form of the same digits. What puts in anything
+// but digits, or takes out anything but digits, is never changed.
+void checkEdits(const QByteArray &input)
+{
+    FuzzedDataProvider p(reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()));
+    QString text =
+        Money::fromSen(p.ConsumeIntegralInRange<qint64>(-100'000'000'000, 100'000'000'000)).rupiah();
+    LiveRupiah live;
+    live.shown(text);
+    static const QRegularExpression canonical(
+        QStringLiteral("^-?Rp (0|[1-9][0-9]{0,2}(\\.[0-9]{3})*)(,[0-9]{1,2})?$"));
+    for (int edit = 0; edit < 4 && p.remaining_bytes() > 0; ++edit) {
+        const int at = p.ConsumeIntegralInRange<int>(0, int(text.size()));
+        const int taken = p.ConsumeIntegralInRange<int>(0, std::min<int>(3, int(text.size()) - at));
+        QString put;
+        switch (p.ConsumeIntegralInRange(0, 3)) {
+        case 0:
+            break; // a deletion
+        case 1:
+            put = QString(QChar(u'0' + p.ConsumeIntegralInRange(0, 9)));
+            break;
+        case 2:
+            put = QString(QChar(u".,- Rpx"[p.ConsumeIntegralInRange(0, 6)]));
+            break;
+        default:
+            put = QString::fromUtf8(p.ConsumeRandomLengthString(4));
+            break;
+        }
+        const QString removed = text.mid(at, taken);
+        const QString edited = text.left(at) + put + text.mid(at + taken);
+        const int caret = at + int(put.size());
+        const LiveRupiah::Step step = live.edited(edited, caret, at);
+        const QString what = QStringLiteral("the live form of ") + shown(text) +
+                             QStringLiteral(" edited to ") + shown(edited) +
+                             QStringLiteral(" at %1 is ").arg(caret) + shown(step.text) +
+                             QStringLiteral(" at %1").arg(step.cursor);
+        fuzz::check(step.readable == Money::typed(step.text).has_value(),
+                    what + QStringLiteral(", readable: ") + QString::number(step.readable));
+        fuzz::check(step.cursor >= 0 && step.cursor <= step.text.size(),
+                    what + QStringLiteral(", the caret out"));
+        const bool digitsOnly = onlyDigits(put) && (!put.isEmpty() || onlyDigits(removed));
+        if (!digitsOnly || step.text == edited) {
+            fuzz::check(step.text == edited && step.cursor == caret,
+                        what + QStringLiteral(", though the edit put in or took out more than digits"));
+        } else {
+            fuzz::check(step.readable && canonical.match(step.text).hasMatch() &&
+                            keptDigits(step.text) == keptDigits(edited),
+                        what + QStringLiteral(", which is not the same digits regrouped"));
+        }
+        text = step.text;
+    }
+}
+
 // the money functions are Money's: 0 and "Rp 0" for no amount, "" for one too large to write
 void checkMoneyFunctions(const QString &text)
 {
     bool tooLarge = false;
-    const std::optional<Money> m = Money::read(text, &tooLarge);
+    const std::optional<Money> m = Money::rupiahOrPlain(text, &tooLarge);
     const QString what = QStringLiteral("the money functions of ") + shown(text);
     fuzz::check(config::convert_rupiah(text) == (m ? m->toDouble() : 0.0),
                 what + QStringLiteral(" convert to ") + numberText(config::convert_rupiah(text)));
@@ -189,6 +278,7 @@ void run(const QByteArray &input)
         checkAmount(r, text);
     checkGrouping(text);
     checkLive(text);
+    checkEdits(input);
     checkMoneyFunctions(text);
     checkQuantity(text);
     checkAgreement(text);

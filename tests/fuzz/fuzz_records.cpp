@@ -26,7 +26,7 @@ namespace {
 enum class Kind {
     Int,     // a JSON number without fraction, within int
     Text,    // a JSON string
-    Number,  // a JSON number
+    Number,  // an amount as a JSON number only
     Decimal, // an amount: a JSON number or a text that is a decimal number ("15000.50")
 };
 enum Need { Optional, Required };
@@ -96,14 +96,13 @@ Fit fit(const QJsonValue &v, Kind kind)
     case Text:
         return v.isString() ? Fit::Right : Fit::Wrong;
     case Number:
-        return v.isDouble() ? Fit::Right : Fit::Wrong;
     case Decimal: {
         // an amount: within 64 bits of sen (about 9.2e16 rupiah)
         if (v.isDouble()) {
             const double d = std::fabs(v.toDouble());
             return d < 9e16 ? Fit::Right : d > 1e17 ? Fit::Wrong : Fit::Either;
         }
-        if (!v.isString())
+        if (kind == Number || !v.isString())
             return Fit::Wrong;
         const QString t = v.toString();
         if (plainDecimal(t)) {

@@ -67,6 +67,18 @@ private slots:
         QVERIFY(server->requests().isEmpty());
     }
 
+    // two sums past what an amount holds are no balance, though both are "none"
+    void overflowedSumsDoNotBalance()
+    {
+        KindUnderTest k = kindUnderTest("memo");
+        k.c->lines()->clear();
+        for (int i = 0; i < 2; ++i)
+            addLine(k, QString("11%1").arg(i), 9e16, 9e16);
+        DocumentLines *lines = k.c->lines();
+        QVERIFY(!lines->amountSum("sumDebet") && !lines->amountSum("sumKredit"));
+        QCOMPARE(k.c->rules().refuseLines(*lines), QString("Total debet dan kredit tidak seimbang"));
+    }
+
     // what a picked account or item puts into a new line
     void pickedItemStartsTheLine_data() { kindRows(journalKinds()); }
     void pickedItemStartsTheLine()

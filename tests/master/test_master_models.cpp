@@ -36,6 +36,8 @@ QString t(const std::optional<T> &o)
         return QStringLiteral("-");
     if constexpr (std::is_same_v<T, QString>)
         return *o;
+    else if constexpr (std::is_same_v<T, Money>)
+        return o->plainText();
     else
         return numberText(*o);
 }
@@ -224,6 +226,9 @@ private slots:
         QTest::newRow("id as text") << QByteArray(R"({"NO_ID":"4"})") << true << "";
         QTest::newRow("acno as number") << QByteArray(R"({"ACNO":1101})") << true << "";
         QTest::newRow("jumlah as text") << QByteArray(R"({"JUMLAH":"1500"})") << true << "";
+        // an amount to the sen, exactly as sent; none past what an amount holds
+        QTest::newRow("jumlah with sen") << QByteArray(R"({"JUMLAH":0.1})") << false << "-|-|-||0|0|0.1";
+        QTest::newRow("jumlah too large") << QByteArray(R"({"JUMLAH":1e300})") << true << "";
     }
     void dataAccount()
     {

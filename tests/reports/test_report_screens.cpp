@@ -164,6 +164,13 @@ private slots:
         QTest::newRow("rounded") << kas << "JUMLAH" << QJsonValue(1234.567) << "1,234.57";
         QTest::newRow("millions") << kas << "JUMLAH" << QJsonValue(12500000.0) << "12,500,000.00";
         QTest::newRow("amount as text") << kas << "JUMLAH" << QJsonValue("1500.50") << "1,500.50";
+        // from the exact amount: half a sen rounds away from zero, digits past a
+        // double's precision stay, and a value past what an amount holds shows as it stands
+        QTest::newRow("half a sen") << kas << "JUMLAH" << QJsonValue(1500.005) << "1,500.01";
+        QTest::newRow("below half a sen, negative") << kas << "JUMLAH" << QJsonValue(-0.004) << "0.00";
+        QTest::newRow("past a double's digits")
+            << kas << "JUMLAH" << QJsonValue("12345678901234567.89") << "12,345,678,901,234,567.89";
+        QTest::newRow("past what an amount holds") << kas << "JUMLAH" << QJsonValue("1e20") << "1e20";
         QTest::newRow("amount missing") << kas << "JUMLAH" << QJsonValue(QJsonValue::Undefined) << "";
         QTest::newRow("amount unreadable") << kas << "JUMLAH" << QJsonValue("n/a") << "n/a";
         QTest::newRow("quantity") << int(Report::Stockabahan) << "TOTAL_QTY" << QJsonValue(12) << "12.00";

@@ -13,8 +13,16 @@ LiveRupiahEdit::LiveRupiahEdit(QLineEdit *edit) : QObject(edit), m_edit(edit)
         if (text == m_edit->text() && text != m_live.text())
             m_live.shown(text);
     });
+    // where the next edit begins: the selection it replaces, or the caret (both
+    // change only after the edit has been told)
+    const auto remember = [this] {
+        m_from = m_edit->hasSelectedText() ? m_edit->selectionStart() : m_edit->cursorPosition();
+    };
+    remember();
+    connect(edit, &QLineEdit::cursorPositionChanged, this, remember);
+    connect(edit, &QLineEdit::selectionChanged, this, remember);
     connect(edit, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const LiveRupiah::Step step = m_live.edited(text, m_edit->cursorPosition());
+        const LiveRupiah::Step step = m_live.edited(text, m_edit->cursorPosition(), m_from);
         if (step.text != text) {
             m_edit->setText(step.text);
             m_edit->setCursorPosition(step.cursor);

@@ -7,9 +7,10 @@ class QLineEdit;
 class TextField;
 
 // Keeps a line edit in the live rupiah form while the user types into it
-// ("Rp 1", "Rp 15", ... "Rp 15.000"): a text that reads is regrouped, the
-// caret staying behind the same digit; one that does not read yet stays as
-// typed. edited() tells what the field holds after each edit by the user.
+// ("Rp 1", "Rp 15", ... "Rp 15.000"): after digits typed or deleted a text
+// that reads is regrouped, the caret staying behind the same digit; any other
+// edit, and a text that does not read yet, stays as made (LiveRupiah).
+// edited() tells what the field holds after each edit by the user.
 class LiveRupiahEdit : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ signals:
 private:
     QLineEdit *m_edit;
     LiveRupiah m_live;
+    int m_from = 0;
 };
 
 // Marks a field whose text cannot be read, or takes the mark away.

@@ -5,6 +5,7 @@
 #include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -214,7 +215,11 @@ bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     if (a.never) {
         m_held.append(responder);
     } else if (a.delayMs > 0) {
-        QTimer::singleShot(a.delayMs, this, [this, responder, a] { respond(*responder, a); });
+        // a client that gave up (or was superseded) closed the connection meanwhile
+        QTimer::singleShot(a.delayMs, this, [this, responder, a, live = QPointer<QTcpSocket>(socket)] {
+            if (live && live->state() == QAbstractSocket::ConnectedState)
+                respond(*responder, a);
+        });
     } else {
         respond(*responder, a);
     }

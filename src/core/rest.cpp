@@ -246,6 +246,7 @@ QCoro::Task<RestReply> send(QString endpoint, Form form)
                             .arg(maxBody / (1024.0 * 1024.0))
                             .arg(endpoint),
                         unknown);
+    makeRoom(out.body, 0); // an empty body has its padding too
     out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     co_return out;
 }

@@ -32,7 +32,7 @@ private:
 struct RestReply
 {
     int status = 0;
-    QByteArray body;
+    QByteArray body; // as received by the call: rest::kBodyPadding spare bytes allocated past its end
     QString contentType;
     bool ok() const { return status >= 200 && status <= 299; }
     QString text() const; // decoded by the content type's charset, UTF-8 when it names none

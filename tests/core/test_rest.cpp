@@ -112,6 +112,23 @@ private slots:
         QVERIFY(failure->outcomeUnknown());
     }
 
+    // the body comes in one buffer with room behind it, for a parser that reads ahead
+    void bodyKeepsItsPadding_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("small") << 10;
+        QTest::newRow("many pieces") << (3 << 20);
+    }
+    void bodyKeepsItsPadding()
+    {
+        QFETCH(int, size);
+        server->on("cari", FakeServer::Answer::raw(200, "application/json", QByteArray(size, 'x')));
+        const RestReply r = await(rest::post("cari", {}));
+        QCOMPARE(r.body.size(), size);
+        QVERIFY(r.body.capacity() - r.body.size() >= rest::kBodyPadding);
+    }
+
     // One deadline for the whole call: a body trickling in for ever fails at it.
     void endlessBodyFailsAtTheDeadline()
     {

@@ -21,8 +21,8 @@ class TestSettings : public QObject
 
     static void clearEnv()
     {
-        for (const char *v : {"PEMBELIAN_HOST", "PEMBELIAN_REST_PORT", "PEMBELIAN_MYSQL_PORT",
-                              "PEMBELIAN_DB_PASSWORD"})
+        for (const char *v :
+             {"PEMBELIAN_HOST", "PEMBELIAN_REST_PORT", "PEMBELIAN_MYSQL_PORT", "PEMBELIAN_DB_PASSWORD"})
             qunsetenv(v);
         // the defaults again, with no problem left from a row
         Settings &s = Settings::instance();
@@ -245,8 +245,9 @@ private slots:
         f.write("[server]\n" + (fromEnv ? QByteArray() : (key + "=" + value).toUtf8()) + "\n");
         f.close();
         qputenv("PEMBELIAN_SETTINGS", path.toUtf8());
-        const QByteArray var = key == "host" ? "PEMBELIAN_HOST" : key == "rest_port" ? "PEMBELIAN_REST_PORT"
-                                                                                     : "PEMBELIAN_MYSQL_PORT";
+        const QByteArray var = key == "host"        ? "PEMBELIAN_HOST"
+                               : key == "rest_port" ? "PEMBELIAN_REST_PORT"
+                                                    : "PEMBELIAN_MYSQL_PORT";
         if (fromEnv)
             qputenv(var, value.toUtf8());
         Settings &s = Settings::instance();
@@ -265,7 +266,8 @@ private slots:
         }
         QVERIFY(problem.startsWith(key + " \"" + value.left(60)));
         QVERIFY(problem.contains("tidak valid"));
-        QVERIFY2(problem.endsWith("(" + (fromEnv ? QString::fromLatin1(var) : path) + ")"), qPrintable(problem));
+        QVERIFY2(problem.endsWith("(" + (fromEnv ? QString::fromLatin1(var) : path) + ")"),
+                 qPrintable(problem));
         QVERIFY(problem.size() < 300);
 
         FakeServer server;

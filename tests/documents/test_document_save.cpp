@@ -542,8 +542,9 @@ private slots:
         QHash<QString, int> lines;
         bool firstHeader = true;
         server->on("check_nobukti", [&](const FakeServer::Request &r) {
-            return headers.contains(r.value("cari")) ? Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", r.value("cari")}}})
-                                                     : Answer();
+            return headers.contains(r.value("cari"))
+                       ? Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", r.value("cari")}}})
+                       : Answer();
         });
         server->on(k.headerInsert, [&](const FakeServer::Request &r) {
             if (how != "never stored" || !firstHeader)

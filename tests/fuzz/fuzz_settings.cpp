@@ -55,7 +55,8 @@ void checkSettings(const QString &path)
     // a value that cannot be used is named, with no password in the text
     for (const QString &problem : {s.restProblem(), s.mysqlProblem()})
         if (password.size() >= 4 && !path.contains(password))
-            fuzz::check(!problem.contains(password), QStringLiteral("the password shows in a settings problem"));
+            fuzz::check(!problem.contains(password),
+                        QStringLiteral("the password shows in a settings problem"));
     if (!s.loadError().isEmpty() || !s.restProblem().isEmpty() || !s.mysqlProblem().isEmpty())
         return;
     const QString host = s.host();

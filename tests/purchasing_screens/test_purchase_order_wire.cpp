@@ -99,8 +99,10 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("says");
-        QTest::newRow("302") << "302" << "status 302";
-        QTest::newRow("cut after the headers") << "cut" << "Sambungan ke server terputus sebelum balasan selesai";
+        QTest::newRow("302") << "302"
+                             << "status 302";
+        QTest::newRow("cut after the headers") << "cut"
+                                               << "Sambungan ke server terputus sebelum balasan selesai";
     }
     void failedSearchKeepsTheRows()
     {

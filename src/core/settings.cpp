@@ -63,8 +63,11 @@ bool Settings::isUsableHost(const QString &host)
     if (v4.setAddress(host) && v4.protocol() == QAbstractSocket::IPv4Protocol)
         return v4.toString() == host; // "010.0.0.1" reads as 8.0.0.1 in an address
     // a name: its ASCII form (an international name's "xn--" form) is made of
-    // labels of letters, digits and inner hyphens
-    const QByteArray ace = QUrl::toAce(host);
+    // labels of letters, digits, inner hyphens and the underscores that office
+    // networks' machine names carry; it may end in the root's dot
+    QByteArray ace = QUrl::toAce(host);
+    if (ace.endsWith('.'))
+        ace.chop(1);
     if (ace.isEmpty() || ace.size() > 253)
         return false;
     const QList<QByteArray> labels = ace.split('.');
@@ -72,7 +75,7 @@ bool Settings::isUsableHost(const QString &host)
         if (label.isEmpty() || label.size() > 63 || label.startsWith('-') || label.endsWith('-'))
             return false;
         for (const char c : label)
-            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-')
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
                 return false;
     }
     // all digits at the end is an address, and not one that reads

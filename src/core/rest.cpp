@@ -188,11 +188,13 @@ QCoro::Task<RestReply> send(QString endpoint, Form form)
     };
     const auto announced =
         QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [r = reply.data(), &out, maxBody] {
-            // one buffer for the whole announced body, when it is a sane size
+            // one buffer for the whole announced body, when it is a sane size;
+            // past some megabytes the body has to come before it is given room
+            constexpr qint64 kTrusted = 16 << 20;
             bool ok = false;
             const qint64 length = r->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
             if (ok && length > 0 && length <= maxBody && out.body.isEmpty())
-                makeRoom(out.body, length);
+                makeRoom(out.body, std::min(length, kTrusted));
         });
     const auto reading = QObject::connect(reply, &QIODevice::readyRead, reply, take);
     co_await qCoro(reply.data()).waitForFinished();
@@ -202,21 +204,23 @@ QCoro::Task<RestReply> send(QString endpoint, Form form)
     reply->deleteLater();
     QObject::disconnect(reading);
     QObject::disconnect(announced);
+    // the request went out: whatever it asked may have been done
     const auto unknown = sent ? RestError::Outcome::Unknown : RestError::Outcome::NotDone;
-
-    switch (ended) {
-    case Ended::Deadline:
-        throw RestError(
+    const auto timedOut = [&] {
+        return RestError(
             QStringLiteral("Server tidak menjawab dalam %1 detik (%2)").arg(timeout / 1000.0).arg(endpoint),
             unknown);
-    case Ended::TooLarge:
-        throw RestError(QStringLiteral("Balasan server melebihi %1 MB (%2)")
-                            .arg(maxBody / (1024.0 * 1024.0))
-                            .arg(endpoint),
-                        unknown);
-    case Ended::No:
-        break;
-    }
+    };
+    const auto tooLarge = [&] {
+        return RestError(QStringLiteral("Balasan server melebihi %1 MB (%2)")
+                             .arg(maxBody / (1024.0 * 1024.0))
+                             .arg(endpoint),
+                         unknown);
+    };
+    if (ended == Ended::Deadline)
+        throw timedOut();
+    if (ended == Ended::TooLarge)
+        throw tooLarge();
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const auto err = reply->error();
     if (err == QNetworkReply::OperationCanceledError)
@@ -227,10 +231,7 @@ QCoro::Task<RestReply> send(QString endpoint, Form form)
                                           err == QNetworkReply::ProtocolFailure)) {
         out.body = QByteArray();
         if (err == QNetworkReply::TimeoutError)
-            throw RestError(QStringLiteral("Server tidak menjawab dalam %1 detik (%2)")
-                                .arg(timeout / 1000.0)
-                                .arg(endpoint),
-                            unknown);
+            throw timedOut();
         if (out.status != 0)
             throw RestError(QStringLiteral("Sambungan ke server terputus sebelum balasan selesai (%1): %2")
                                 .arg(endpoint, reply->errorString()),
@@ -242,10 +243,7 @@ QCoro::Task<RestReply> send(QString endpoint, Form form)
             QStringLiteral("Server mengalihkan %1 (status %2), tidak diikuti").arg(endpoint).arg(out.status));
     take();
     if (ended == Ended::TooLarge)
-        throw RestError(QStringLiteral("Balasan server melebihi %1 MB (%2)")
-                            .arg(maxBody / (1024.0 * 1024.0))
-                            .arg(endpoint),
-                        unknown);
+        throw tooLarge();
     makeRoom(out.body, 0); // an empty body has its padding too
     out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     co_return out;

@@ -48,7 +48,7 @@ BENCHMARK(BM_ParseReply)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
 class GivenOrders : public PobahanController
 {
 public:
-    void show(Rows rows) { startDetached(replaceRows(given(std::move(rows)))); }
+    void show(Rows rows) { startDetached(replaceRows([rows = std::move(rows)] { return given(rows); })); }
 
 private:
     static QCoro::Task<Rows> given(Rows rows) { co_return rows; }

@@ -120,7 +120,8 @@ void BM_ImportIntoSaleForm(benchmark::State &state)
                 const QString number = (turn ^= 1) ? "SJ2612BR-7" : "SJ2612BR-8";
                 const Row note{{"NO_BUKTI", number}, {"KODEC", "C007"}, {"NAMAC", "Toko Maju & Sons"}};
                 // its lines are read on a worker: the loop sleeps while it waits
-                bench::wait(imported((c->*import)(note, fields, read(turn ? r : rOther(r)))));
+                const RestReply &reply = turn ? r : rOther(r);
+                bench::wait(imported((c->*import)(note, fields, [&reply] { return read(reply); })));
                 QCoreApplication::processEvents(); // the layouts the import asked for
             }
             if (paint == 1) {

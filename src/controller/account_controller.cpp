@@ -17,13 +17,15 @@ AccountController::AccountController()
 
 QCoro::Task<void> AccountController::selectData(QString cari)
 {
-    co_await loadUnpaged(model.data_modal_kas(cari));
+    std::function<QCoro::Task<Rows>()> request = [this, cari] { return model.data_modal_kas(cari); };
+    co_await loadUnpaged(std::move(request));
 }
 
 QCoro::Task<void> AccountController::selectDataModalBank(QString cari)
 {
     InFlight busy(this);
-    co_await m_bankRows.replace(model.data_modal_bank(cari));
+    std::function<QCoro::Task<Rows>()> request = [this, cari] { return model.data_modal_bank(cari); };
+    co_await m_bankRows.replace(std::move(request));
 }
 
 QCoro::Task<void> AccountController::ambil_account()

@@ -19,7 +19,7 @@ BelibahanController::BelibahanController()
 
 QCoro::Task<Rows> BelibahanController::selectData(QString cari)
 {
-    return replaceRows(model.cari_belibahan(std::move(cari)));
+    return replaceRows([this, cari = std::move(cari)] { return model.cari_belibahan(cari); });
 }
 
 QCoro::Task<void> BelibahanController::importDataFromPO(Row row)

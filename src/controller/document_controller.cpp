@@ -91,7 +91,7 @@ QCoro::Task<Rows> DocumentController::fetchList()
     return m_model.selectList(searchController->text(), tglawal, tglakhir, prefs::periode());
 }
 
-QCoro::Task<Rows> DocumentController::replaceRows(QCoro::Task<Rows> request)
+QCoro::Task<Rows> DocumentController::replaceRows(std::function<QCoro::Task<Rows>()> request)
 {
     const QString from = tglawal;
     const QString to = tglakhir;
@@ -109,7 +109,8 @@ QCoro::Task<Rows> DocumentController::replaceRows(QCoro::Task<Rows> request)
 
 QCoro::Task<void> DocumentController::select_data()
 {
-    co_await replaceRows(fetchList());
+    std::function<QCoro::Task<Rows>()> request = [this] { return fetchList(); };
+    co_await replaceRows(std::move(request));
 }
 
 void DocumentController::onSelectionChanged(const DateSelection &selection)
@@ -247,8 +248,13 @@ QCoro::Task<void> DocumentController::loadItems(bool edit)
     if (!offersItems())
         co_return;
     const int generation = m_formGeneration;
+    const int ticket = m_itemRead.start();
     try {
-        const Rows rows = co_await fetchItems(edit);
+        QCoro::Task<Rows> request = [&] {
+            const auto joined = m_itemRead.joining(ticket);
+            return fetchItems(edit);
+        }();
+        const Rows rows = co_await std::move(request);
         if (m_rules.checkItem)
             for (const Row &r : rows)
                 m_rules.checkItem(r);
@@ -266,7 +272,9 @@ QCoro::Task<void> DocumentController::initAdd()
 {
     const int generation = ++m_formGeneration;
     m_lineRead.supersede();
+    m_itemRead.supersede();
     m_incompleteNumber.clear();
+    m_headerUnknown = false;
     m_loaded = m_formRead = true;
     m_lines->clear();
     nobuktiController->clear();
@@ -288,7 +296,7 @@ QCoro::Task<void> DocumentController::initAdd()
         }
     } catch (const std::exception &e) {
         if (generation == m_formGeneration)
-            warn(u"Error"_s, failureText(e));
+            warn(failureTitle(e), failureText(e));
     }
     if (generation != m_formGeneration)
         co_return;
@@ -296,10 +304,15 @@ QCoro::Task<void> DocumentController::initAdd()
     co_await loadItems(false);
 }
 
-QCoro::Task<std::optional<bool>> DocumentController::loadLines(QCoro::Task<Rows> request, bool emptyFirst)
+QCoro::Task<std::optional<bool>> DocumentController::loadLines(std::function<QCoro::Task<Rows>()> make,
+                                                               bool emptyFirst)
 {
     const int generation = m_formGeneration;
     const int ticket = m_lineRead.start();
+    QCoro::Task<Rows> request = [&] {
+        const auto joined = m_lineRead.joining(ticket);
+        return make();
+    }();
     if (emptyFirst)
         m_lines->clear();
     m_loaded = false;
@@ -333,7 +346,9 @@ QCoro::Task<void> DocumentController::initEdit(Row row)
 {
     const int generation = ++m_formGeneration;
     m_lineRead.supersede();
+    m_itemRead.supersede();
     m_incompleteNumber.clear();
+    m_headerUnknown = false;
     m_lines->clear();
     m_loaded = m_formRead = false;
     nobuktiController->setText(rowText(row, kNoBukti));
@@ -361,7 +376,8 @@ QCoro::Task<void> DocumentController::initEdit(Row row)
     setTgl(date);
     notifyListeners();
 
-    const std::optional<bool> read = co_await loadLines(documentLines(row), true);
+    std::function<QCoro::Task<Rows>()> request = [this, row] { return documentLines(row); };
+    const std::optional<bool> read = co_await loadLines(std::move(request), true);
     if (read)
         m_formRead = *read;
     if (generation == m_formGeneration)
@@ -369,7 +385,7 @@ QCoro::Task<void> DocumentController::initEdit(Row row)
 }
 
 QCoro::Task<bool> DocumentController::importFrom(Row row, QList<std::pair<QString, QString>> fields,
-                                                 QCoro::Task<Rows> lines)
+                                                 std::function<QCoro::Task<Rows>()> lines)
 {
     // the same form: a number still being proposed for it stays wanted
     for (const auto &[name, column] : fields)
@@ -387,7 +403,9 @@ QCoro::Task<bool> DocumentController::importFrom(Row row, QList<std::pair<QStrin
 QCoro::Task<bool> DocumentController::importDocument(Row row, document_model &source, QString referenceField,
                                                      QStringList copied)
 {
-    QCoro::Task<Rows> lines = source.select_detail(rowText(row, kNoBukti), source.kind().detailTable);
+    std::function<QCoro::Task<Rows>()> lines = [&source, number = rowText(row, kNoBukti)] {
+        return source.select_detail(number, source.kind().detailTable);
+    };
     QList<std::pair<QString, QString>> fields{{referenceField, kNoBukti}};
     for (const QString &c : std::as_const(copied))
         fields.append({c, c});
@@ -411,21 +429,24 @@ Document DocumentController::buildDocument() const
     return doc;
 }
 
-QCoro::Task<bool> DocumentController::write(Document doc, bool edit)
+QCoro::Task<bool> DocumentController::write(Document doc, bool edit, bool repair)
 {
     const QString number = doc.number;
-    // a new document stored without all its lines is repaired, not tested again
-    const bool repair = !edit && m_incompleteNumber == number;
     try {
         if (edit || repair)
             co_await m_model.update(std::move(doc));
         else
             co_await m_model.insert(std::move(doc));
     } catch (const DocumentWriteError &e) {
-        if (e.partial() && !edit)
+        if (e.partial() && !edit) {
             m_incompleteNumber = number;
+            m_headerUnknown = false;
+        } else if (e.headerUnknown() && !edit && !repair) {
+            m_incompleteNumber = number;
+            m_headerUnknown = true;
+        }
         // a repair that fails before it changed anything leaves the document as incomplete as before
-        const bool incomplete = e.partial() || repair;
+        const bool incomplete = e.partial() || repair || (e.headerUnknown() && !edit);
         warn(u"Error"_s, incomplete ? u"Data belum tersimpan lengkap: "_s + e.message() : e.message());
         notifyListeners();
         co_return false;
@@ -434,6 +455,7 @@ QCoro::Task<bool> DocumentController::write(Document doc, bool edit)
         co_return false;
     }
     m_incompleteNumber.clear();
+    m_headerUnknown = false;
     notifyListeners();
     co_return true;
 }
@@ -477,17 +499,25 @@ QCoro::Task<bool> DocumentController::save(bool edit)
     }
 
     LoadingGuard overlay;
-    if (!edit && m_incompleteNumber != number) {
+    // a new document stored without all its lines is repaired, not tested again
+    bool repair = !edit && m_incompleteNumber == number && !m_headerUnknown;
+    if (!edit && !repair) {
         try {
-            // check_nobukti matches exactly: any row it finds holds the number
-            if (co_await refuseTakenNumber(m_model.get_no_bukti(number), number, u"No bukti"_s))
+            if (m_incompleteNumber == number) {
+                // its header may have been stored: taken, it is this form's own
+                // document, repaired; free, it is inserted again
+                const Rows found = co_await m_model.get_no_bukti(number);
+                repair = !found.isEmpty();
+            } else if (co_await refuseTakenNumber(m_model.get_no_bukti(number), number, u"No bukti"_s)) {
+                // check_nobukti matches exactly: any row it finds holds the number
                 co_return false;
+            }
         } catch (const std::exception &e) {
             warn(u"Error"_s, failureText(e));
             co_return false;
         }
     }
-    const bool ok = co_await write(buildDocument(), edit);
+    const bool ok = co_await write(buildDocument(), edit, repair);
     if (ok && edit)
         services::notifier().toast(u"Success !"_s, u"Berhasil mengedit data"_s, true);
     co_return ok;

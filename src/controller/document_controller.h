@@ -253,13 +253,14 @@ protected:
 
     // replace the register rows with the reply of a request (see RowList),
     // made for the range shown now; gives the rows shown after it
-    QCoro::Task<Rows> replaceRows(QCoro::Task<Rows> request);
+    QCoro::Task<Rows> replaceRows(std::function<QCoro::Task<Rows>()> request);
     // Fill the form from a picked document: header texts from the row
     // (field name -> row column), and the lines replaced by the picked
     // document's lines whole, or kept as they were when those cannot be read.
     // Saving waits for the read. An edit whose own lines could not be read
     // stays blocked.
-    QCoro::Task<bool> importFrom(Row row, QList<std::pair<QString, QString>> fields, QCoro::Task<Rows> lines);
+    QCoro::Task<bool> importFrom(Row row, QList<std::pair<QString, QString>> fields,
+                                 std::function<QCoro::Task<Rows>()> lines);
     // importFrom a picked document of another kind: referenceField takes its
     // number, each copied text its column of the same name, and the lines are
     // those of the source kind's own line table
@@ -275,9 +276,10 @@ private:
     // true: taken, false: failed (told), none: a newer read or form took over.
     // emptyFirst: the lines go at once (an opened document); else they stay
     // until the new ones are taken whole, and stay as they were on a failure.
-    QCoro::Task<std::optional<bool>> loadLines(QCoro::Task<Rows> request, bool emptyFirst);
+    QCoro::Task<std::optional<bool>> loadLines(std::function<QCoro::Task<Rows>()> request, bool emptyFirst);
     QCoro::Task<void> loadItems(bool edit);
-    QCoro::Task<bool> write(Document doc, bool edit);
+    // repair: a new document stored in part, written by the edit sequence
+    QCoro::Task<bool> write(Document doc, bool edit, bool repair);
     Document buildDocument() const;
     // the stored lines of a document of this kind
     QCoro::Task<Rows> documentLines(const Row &doc);
@@ -289,10 +291,15 @@ private:
     ShownRange m_shownRange;
     Rows m_items;
     NewestRequest m_lineRead;
+    NewestRequest m_itemRead; // the form's item lookup
     int m_formGeneration = 0; // a form opened anew (add or edit)
     QDate m_tgl;
     QDate m_jtempo;
     bool m_loaded = true;
     bool m_formRead = true; // the form's own document was read whole (always, for a new one)
+    // A new document the server may hold in part, by its number: its header
+    // stored (the next save repairs it) or perhaps stored (m_headerUnknown:
+    // the next save asks whether the number is taken).
     QString m_incompleteNumber;
+    bool m_headerUnknown = false;
 };

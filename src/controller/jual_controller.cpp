@@ -7,7 +7,7 @@ JualController::JualController() : SalesDocumentController(model, model_jual::ki
 
 QCoro::Task<Rows> JualController::selectData(QString cari)
 {
-    return replaceRows(model.cari_jual(std::move(cari)));
+    return replaceRows([this, cari = std::move(cari)] { return model.cari_jual(cari); });
 }
 
 QCoro::Task<void> JualController::importDataFromSJ(Row row)

@@ -39,7 +39,8 @@ QCoro::Task<void> LaporanController::select_data()
         // the rows stay, so the date box names their range again, not the one that failed
         m_shownRange.restore(*this, *filter_tanggalController, from, to);
     };
-    co_await m_rows.replace(model.data_lap(from, to), std::move(hooks));
+    std::function<QCoro::Task<Rows>()> request = [this, from, to] { return model.data_lap(from, to); };
+    co_await m_rows.replace(std::move(request), std::move(hooks));
 }
 
 QCoro::Task<void> LaporanController::proses_export()

@@ -2,6 +2,7 @@
 #include "core/prefs.h"
 #include "core/rest.h"
 #include "core/services.h"
+#include "core/settings.h"
 #include "model/model_staff.h"
 
 #include <exception>
@@ -21,6 +22,13 @@ QCoro::Task<bool> LoginController::getLogin()
     }
     if (password.isEmpty()) {
         notifier.toast(QStringLiteral("Peringatan"), QStringLiteral("Silahkan isi password Anda !"), false);
+        notifier.closeAllLoading();
+        co_return false;
+    }
+
+    // a setting that cannot be used is said, and nothing is sent
+    if (const QString problem = Settings::instance().restProblem(); !problem.isEmpty()) {
+        notifier.toast(QStringLiteral("Pengaturan"), problem, false);
         notifier.closeAllLoading();
         co_return false;
     }

@@ -65,10 +65,19 @@ QCoro::Task<void> MasterDataController::selectDataPaginate(bool reset)
 QCoro::Task<Rows> MasterDataController::pageWithCount(int ticket, QString cari, int atOffset, int atLimit,
                                                       int &counted)
 {
-    Rows rows = co_await master::page(m_endpoints, cari, atOffset, atLimit);
+    // each step's call is aborted when a newer request starts
+    QCoro::Task<Rows> pageRequest = [&] {
+        const auto joined = m_list.joining(ticket);
+        return master::page(m_endpoints, cari, atOffset, atLimit);
+    }();
+    Rows rows = co_await std::move(pageRequest);
     if (!m_list.isNewest(ticket))
         co_return rows; // dropped: its count is nobody's question
-    const Rows countRows = co_await master::count(m_endpoints, cari);
+    QCoro::Task<Rows> countRequest = [&] {
+        const auto joined = m_list.joining(ticket);
+        return master::count(m_endpoints, cari);
+    }();
+    const Rows countRows = co_await std::move(countRequest);
     if (countRows.isEmpty())
         throw RestError(u"Balasan hitungan tanpa baris"_s);
     counted = master::countValue(countRows);
@@ -96,7 +105,7 @@ QCoro::Task<bool> MasterDataController::loadPage(std::function<void()> restore)
     co_return outcome == RowList::Outcome::Replaced;
 }
 
-QCoro::Task<void> MasterDataController::loadUnpaged(QCoro::Task<Rows> request)
+QCoro::Task<void> MasterDataController::loadUnpaged(std::function<QCoro::Task<Rows>()> request)
 {
     InFlight busy(this);
     RowList::Hooks hooks;
@@ -106,12 +115,14 @@ QCoro::Task<void> MasterDataController::loadUnpaged(QCoro::Task<Rows> request)
 
 QCoro::Task<void> MasterDataController::search(QString cari)
 {
-    co_await loadUnpaged(master::search(m_endpoints, cari));
+    std::function<QCoro::Task<Rows>()> request = [this, cari] { return master::search(m_endpoints, cari); };
+    co_await loadUnpaged(std::move(request));
 }
 
 QCoro::Task<void> MasterDataController::ambil()
 {
-    co_await loadUnpaged(master::all(m_endpoints, QString()));
+    std::function<QCoro::Task<Rows>()> request = [this] { return master::all(m_endpoints, QString()); };
+    co_await loadUnpaged(std::move(request));
 }
 
 QCoro::Task<void> MasterDataController::reloadCurrentPage()
@@ -261,7 +272,7 @@ QCoro::Task<void> MasterDataController::init_new()
             number->setText(document::number(n.prefix, n.infix, today, count));
     } catch (const std::exception &e) {
         if (generation == m_formGeneration)
-            services::notifier().toast(u"Error"_s, failureText(e), false);
+            services::notifier().toast(failureTitle(e), failureText(e), false);
     }
 }
 

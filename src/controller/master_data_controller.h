@@ -177,7 +177,7 @@ protected:
     // An add may be refused before anything is sent (true = refused, after a message).
     virtual QCoro::Task<bool> refuseNew() { co_return false; }
     // Replaces list with rows from an unpaged request, when it is still the newest one.
-    QCoro::Task<void> loadUnpaged(QCoro::Task<Rows> request);
+    QCoro::Task<void> loadUnpaged(std::function<QCoro::Task<Rows>()> request);
     // after a save or a delete: the current page, or the last page the count
     // allows when the current one is now past the end (of the whole list, or
     // of the search shown)

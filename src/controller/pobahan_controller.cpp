@@ -22,6 +22,7 @@ QCoro::Task<Rows> PobahanController::fetchItems(bool)
 QCoro::Task<void> PobahanController::selectData(QString cari)
 {
     model_pobahan search;
-    co_await replaceRows(search.cari_po_bahan(std::move(cari)));
+    std::function<QCoro::Task<Rows>()> request = [&search, cari] { return search.cari_po_bahan(cari); };
+    co_await replaceRows(std::move(request));
     co_await baca_periodePrefs();
 }

@@ -18,5 +18,5 @@ QCoro::Task<Rows> SoController::fetchItems(bool)
 
 QCoro::Task<Rows> SoController::selectData(QString cari)
 {
-    return replaceRows(model.cari_so(std::move(cari)));
+    return replaceRows([this, cari = std::move(cari)] { return model.cari_so(cari); });
 }

@@ -7,7 +7,7 @@ SuratController::SuratController() : SalesDocumentController(model, model_surat:
 
 QCoro::Task<Rows> SuratController::selectData(QString cari)
 {
-    return replaceRows(model.cari_surat(std::move(cari)));
+    return replaceRows([this, cari = std::move(cari)] { return model.cari_surat(cari); });
 }
 
 QCoro::Task<void> SuratController::importDataFromSO(Row row)

@@ -7,6 +7,13 @@ QString failureText(const std::exception &e)
     return QString::fromUtf8(e.what());
 }
 
+QString failureTitle(const std::exception &e)
+{
+    if (const auto *f = dynamic_cast<const Failure *>(&e); f && !f->title().isEmpty())
+        return f->title();
+    return QStringLiteral("Error");
+}
+
 QString failureText(std::exception_ptr e)
 {
     try {

@@ -1,20 +1,32 @@
 #pragma once
+#include "core/rest.h"
+
 #include <QDateTime>
 #include <QString>
 #include <exception>
 
 // The newest request of one list wins: each request takes a ticket, and its
-// reply is applied only while no later request was started.
+// reply is applied only while no later request was started. The REST calls
+// a request sends while it is made (see joining) are aborted as soon as a
+// newer request starts, so that they neither hold memory nor a connection.
 class NewestRequest
 {
 public:
-    int start() { return ++m_latest; }
+    int start()
+    {
+        ++m_latest;
+        m_calls.abortBefore(m_latest);
+        return m_latest;
+    }
     bool isNewest(int ticket) const { return ticket == m_latest; }
-    // every request under way becomes old: their replies are dropped
-    void supersede() { ++m_latest; }
+    // every request under way becomes old: their replies are dropped, their calls aborted
+    void supersede() { start(); }
+    // calls sent while the returned scope lives belong to request `ticket`
+    rest::Calls::Joining joining(int ticket) { return m_calls.join(ticket); }
 
 private:
     int m_latest = 0;
+    rest::Calls m_calls;
 };
 
 // Failed loads of one list (a burst of keystroke searches, say) are told with
@@ -24,6 +36,7 @@ class LoadFailures
 {
 public:
     void failed(const QString &message);
+    void failed(const QString &title, const QString &message);
     void failed(const std::exception &e);
     void succeeded() { m_told = QDateTime(); }
 

@@ -13,6 +13,7 @@
 #include <QStringDecoder>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
 #include <QtConcurrent>
 #include <memory>
@@ -115,81 +116,181 @@ QByteArray encodeForm(const Form &form)
 
 namespace {
 
-// A reply as it came: the body in the pieces it arrived in.
-struct Received
-{
-    int status = 0;
-    QString contentType;
-    QByteArrayList pieces;
+qsizetype g_maxBody = 0;
 
-    RestReply joined() &&
-    {
-        RestReply out;
-        out.status = status;
-        out.contentType = std::move(contentType);
-        if (pieces.size() == 1) {
-            out.body = std::move(pieces.first());
-        } else {
-            qsizetype size = 0;
-            for (const QByteArray &p : std::as_const(pieces))
-                size += p.size();
-            out.body.reserve(size);
-            for (const QByteArray &p : std::as_const(pieces))
-                out.body += p;
-        }
-        pieces.clear();
-        return out;
-    }
-};
+thread_local Calls *t_joining = nullptr;
+thread_local int t_joiningTicket = 0;
 
-QCoro::Task<Received> send(QString endpoint, Form form)
+// why the client itself ended a call
+enum class Ended { No, Deadline, TooLarge };
+
+// Room for `more` bytes past the body's end and the padding behind them;
+// grows by doubling, so that a body arriving in many pieces is copied
+// seldom.
+void makeRoom(QByteArray &body, qsizetype more)
 {
+    const qsizetype needed = body.size() + more + kBodyPadding;
+    if (body.capacity() < needed)
+        body.reserve(std::max(needed, body.capacity() * 2));
+}
+
+QCoro::Task<RestReply> send(QString endpoint, Form form)
+{
+    // a setting that cannot be used sends nothing (and never to a default)
+    if (const QString problem = Settings::instance().restProblem(); !problem.isEmpty())
+        throw settingsFailure<RestError>(problem);
     const QUrl url(endpointUrl(endpoint));
     if (!url.isValid())
         throw RestError(QStringLiteral("Alamat server tidak valid: ") + url.toString());
     QNetworkRequest req(url);
     req.setHeader(QNetworkRequest::ContentTypeHeader,
                   QStringLiteral("application/x-www-form-urlencoded; charset=UTF-8"));
+    // a redirected POST would arrive as a GET without its form
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     const int timeout = Settings::instance().restTimeoutMs();
-    req.setTransferTimeout(timeout);
+    const qsizetype maxBody = g_maxBody > 0 ? g_maxBody : kMaxBody;
 
     QPointer<QNetworkReply> reply = manager().post(req, encodeForm(form));
+    if (t_joining)
+        t_joining->add(t_joiningTicket, reply);
     QObject::connect(reply, &QNetworkReply::socketStartedConnecting, [] { ++g_connections; });
-    // The body is taken piece by piece as it arrives: reading the piece that
-    // just came, whole, hands it over without a copy, where reading a large
-    // body at the end would copy it on the UI thread.
-    Received out;
-    auto take = [r = reply.data(), &out] {
-        if (const qint64 n = r->bytesAvailable(); n > 0)
-            out.pieces.append(r->read(n));
+    bool sent = false;
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, [&sent] { sent = true; });
+
+    // One deadline for the whole exchange, however the body trickles in.
+    Ended ended = Ended::No;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, [r = reply.data(), &ended] {
+        ended = Ended::Deadline;
+        r->abort();
+    });
+    deadline.start(timeout);
+
+    // The body is read into one buffer as it arrives, with room for the
+    // padding behind it, so that the parser takes it in place.
+    RestReply out;
+    auto take = [r = reply.data(), &out, &ended, maxBody] {
+        const qint64 n = r->bytesAvailable();
+        if (n <= 0 || ended != Ended::No)
+            return;
+        if (out.body.size() + n > maxBody) {
+            ended = Ended::TooLarge;
+            out.body = QByteArray(); // what was read goes at once
+            r->abort();
+            return;
+        }
+        makeRoom(out.body, n);
+        const qsizetype at = out.body.size();
+        out.body.resize(at + n);
+        const qint64 got = r->read(out.body.data() + at, n);
+        out.body.resize(at + std::max<qint64>(got, 0));
     };
+    const auto announced =
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [r = reply.data(), &out, maxBody] {
+            // one buffer for the whole announced body, when it is a sane size;
+            // past some megabytes the body has to come before it is given room
+            constexpr qint64 kTrusted = 16 << 20;
+            bool ok = false;
+            const qint64 length = r->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+            if (ok && length > 0 && length <= maxBody && out.body.isEmpty())
+                makeRoom(out.body, std::min(length, kTrusted));
+        });
     const auto reading = QObject::connect(reply, &QIODevice::readyRead, reply, take);
     co_await qCoro(reply.data()).waitForFinished();
+    deadline.stop();
     if (!reply)
         throw RestError(QStringLiteral("Permintaan ke server dibatalkan"));
     reply->deleteLater();
     QObject::disconnect(reading);
-
+    QObject::disconnect(announced);
+    // the request went out: whatever it asked may have been done
+    const auto unknown = sent ? RestError::Outcome::Unknown : RestError::Outcome::NotDone;
+    const auto timedOut = [&] {
+        return RestError(
+            QStringLiteral("Server tidak menjawab dalam %1 detik (%2)").arg(timeout / 1000.0).arg(endpoint),
+            unknown);
+    };
+    const auto tooLarge = [&] {
+        return RestError(QStringLiteral("Balasan server melebihi %1 MB (%2)")
+                             .arg(maxBody / (1024.0 * 1024.0))
+                             .arg(endpoint),
+                         unknown);
+    };
+    if (ended == Ended::Deadline)
+        throw timedOut();
+    if (ended == Ended::TooLarge)
+        throw tooLarge();
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const auto err = reply->error();
-    if (err != QNetworkReply::NoError && out.status == 0) {
-        if (err == QNetworkReply::OperationCanceledError || err == QNetworkReply::TimeoutError)
-            throw RestError(QStringLiteral("Server tidak menjawab dalam %1 detik (%2)")
-                                .arg(timeout / 1000.0)
-                                .arg(endpoint));
-        throw RestError(reply->errorString());
+    if (err == QNetworkReply::OperationCanceledError)
+        throw RestError(QStringLiteral("Permintaan ke server dibatalkan (%1)").arg(endpoint));
+    // Transport and proxy errors: no reply, or one whose body was cut off.
+    // The other errors only name a 4xx or 5xx status, whose body is whole.
+    if (err != QNetworkReply::NoError && (out.status == 0 || err < QNetworkReply::ContentAccessDenied ||
+                                          err == QNetworkReply::ProtocolFailure)) {
+        out.body = QByteArray();
+        if (err == QNetworkReply::TimeoutError)
+            throw timedOut();
+        if (out.status != 0)
+            throw RestError(QStringLiteral("Sambungan ke server terputus sebelum balasan selesai (%1): %2")
+                                .arg(endpoint, reply->errorString()),
+                            unknown);
+        throw RestError(reply->errorString(), unknown);
     }
+    if (out.status >= 300 && out.status <= 399)
+        throw RestError(
+            QStringLiteral("Server mengalihkan %1 (status %2), tidak diikuti").arg(endpoint).arg(out.status));
     take();
+    if (ended == Ended::TooLarge)
+        throw tooLarge();
+    makeRoom(out.body, 0); // an empty body has its padding too
     out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     co_return out;
 }
 
 } // namespace
 
+Calls::Joining::Joining(Calls &calls, int ticket) : m_outer(t_joining), m_outerTicket(t_joiningTicket)
+{
+    t_joining = &calls;
+    t_joiningTicket = ticket;
+}
+
+Calls::Joining::~Joining()
+{
+    t_joining = m_outer;
+    t_joiningTicket = m_outerTicket;
+}
+
+void Calls::abortBefore(int ticket)
+{
+    // aborting resumes the waiting calls at once, which may send new ones here
+    std::vector<Call> old;
+    std::vector<Call> kept;
+    for (Call &c : m_calls)
+        if (c.reply)
+            (c.ticket < ticket ? old : kept).push_back(std::move(c));
+    m_calls = std::move(kept);
+    for (const Call &c : old)
+        if (c.reply && c.reply->isRunning())
+            c.reply->abort();
+}
+
+void Calls::add(int ticket, QNetworkReply *reply)
+{
+    std::erase_if(m_calls, [](const Call &c) { return !c.reply; });
+    m_calls.push_back({ticket, reply});
+}
+
+void setMaxBodyForTests(qsizetype bytes)
+{
+    g_maxBody = bytes;
+}
+
 QCoro::Task<RestReply> post(QString endpoint, Form form)
 {
-    Received r = co_await send(std::move(endpoint), std::move(form));
-    co_return std::move(r).joined();
+    co_return co_await send(std::move(endpoint), std::move(form));
 }
 
 Rows parseRows(const RestReply &reply)
@@ -227,14 +328,14 @@ Rows parseRows(const RestReply &reply)
 
 QCoro::Task<Rows> rows(QString endpoint, Form form)
 {
-    Received r = co_await send(std::move(endpoint), std::move(form));
-    // The reply moves into the job: its body is joined, parsed and freed
-    // there. The rows come back through `parsed`, not as the future's result,
-    // which would keep a copy that the UI thread frees later.
+    RestReply r = co_await send(std::move(endpoint), std::move(form));
+    // The reply moves into the job: its body is parsed and freed there. The rows come back through `parsed`,
+    // not as the future's result, which would keep a copy that the UI thread frees later.
     auto parsed = std::make_shared<Parsed>();
     auto parse = [r = std::move(r), parsed]() mutable {
         try {
-            parsed->rows = parseRows(std::move(r).joined());
+            parsed->rows = parseRows(r);
+            r = RestReply();
         } catch (const std::exception &e) {
             parsed->error = failureText(e);
         }

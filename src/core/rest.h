@@ -4,19 +4,35 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QPointer>
 #include <QString>
+#include <vector>
+
+class QNetworkReply;
 
 // A failed call: transport error, time-out, a refused write, an unreadable reply.
 class RestError : public Failure
 {
 public:
-    using Failure::Failure;
+    // What a failed write says about the server's data: it did not take the
+    // request (refused, redirected, never reached), or the request went out
+    // and no whole answer came back (a time-out, a connection lost), so it
+    // may have been done.
+    enum class Outcome { NotDone, Unknown };
+    explicit RestError(const QString &message, Outcome outcome = Outcome::NotDone)
+        : Failure(message), m_outcome(outcome)
+    {
+    }
+    bool outcomeUnknown() const { return m_outcome == Outcome::Unknown; }
+
+private:
+    Outcome m_outcome;
 };
 
 struct RestReply
 {
     int status = 0;
-    QByteArray body;
+    QByteArray body; // as received by the call: rest::kBodyPadding spare bytes allocated past its end
     QString contentType;
     bool ok() const { return status >= 200 && status <= 299; }
     QString text() const; // decoded by the content type's charset, UTF-8 when it names none
@@ -25,6 +41,47 @@ struct RestReply
 // The one way the client talks to the REST service: a POST of a form to
 // base address + ":" + REST port + "/" + endpoint.
 namespace rest {
+// Spare bytes kept allocated past the end of every reply body, so that a
+// parser that reads ahead in blocks can read it in place.
+inline constexpr qsizetype kBodyPadding = 64;
+// The largest body taken: a longer one fails the call.
+inline constexpr qsizetype kMaxBody = qsizetype(256) * 1024 * 1024;
+
+// The calls of one list's requests, so that a newer request aborts the
+// calls of the older ones (closing their connections) instead of only
+// dropping their replies. A call joins the group whose scope is open on its
+// thread when it is sent.
+class Calls
+{
+public:
+    class Joining
+    {
+    public:
+        Joining(Calls &calls, int ticket);
+        ~Joining();
+        Joining(const Joining &) = delete;
+        Joining &operator=(const Joining &) = delete;
+
+    private:
+        Calls *m_outer;
+        int m_outerTicket;
+    };
+    // calls sent on this thread while the scope lives belong to request `ticket`
+    Joining join(int ticket) { return Joining(*this, ticket); }
+    // aborts the calls of every request before `ticket` that are still under way
+    void abortBefore(int ticket);
+    // (the REST call's side: a call sent while a scope of this group is open)
+    void add(int ticket, QNetworkReply *reply);
+
+private:
+    struct Call
+    {
+        int ticket;
+        QPointer<QNetworkReply> reply;
+    };
+    std::vector<Call> m_calls;
+};
+
 // Raw call; throws RestError on transport failure or time-out.
 QCoro::Task<RestReply> post(QString endpoint, Form form);
 // Row list: the reply's "data" list, whatever the status; anything else throws.
@@ -43,4 +100,6 @@ Rows parseRows(const RestReply &reply); // throws RestError; safe on any thread
 QString endpointUrl(const QString &endpoint);
 // Connections the client opened so far (for the connection-reuse benchmark).
 int connectionsOpened();
+// The largest body taken; kMaxBody unless a test sets a smaller one (0: kMaxBody).
+void setMaxBodyForTests(qsizetype bytes);
 } // namespace rest

@@ -38,9 +38,11 @@ public:
     // the newest request failed: the rows shown are no answer of the server
     bool loadFailed() const { return m_failed; }
 
-    // A request of this list; `ticket` when the request was started with
-    // start() (one that asks in steps and tests isNewest between them).
-    QCoro::Task<Outcome> replace(QCoro::Task<Rows> request, Hooks hooks = {});
+    // A request of this list, made by `make` once it is the newest: the calls
+    // sent while it is made are aborted when a newer request starts.
+    QCoro::Task<Outcome> replace(std::function<QCoro::Task<Rows>()> make, Hooks hooks = {});
+    // One started with start() (that asks in steps and tests isNewest between
+    // them), its calls made under joining(ticket).
     QCoro::Task<Outcome> replace(int ticket, QCoro::Task<Rows> request, Hooks hooks = {});
     int start() { return m_newest.start(); }
     // Rows at hand, not a reply (a caller that read them itself): they
@@ -48,6 +50,7 @@ public:
     // request under way becomes old. Notifies.
     void assign(Rows rows);
     bool isNewest(int ticket) const { return m_newest.isNewest(ticket); }
+    rest::Calls::Joining joining(int ticket) { return m_newest.joining(ticket); }
 
     // The selected row's place in the rows shown, or none. Neither asks the rows.
     std::optional<int> selected() const

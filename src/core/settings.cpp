@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QHostAddress>
 #include <QStandardPaths>
 #include <QUrl>
+#include <cctype>
+#include <functional>
 
 Settings &Settings::instance()
 {
@@ -50,24 +53,92 @@ bool readIni(const QByteArray &bytes, QHash<QString, QString> &out)
 }
 } // namespace
 
-static bool envInt(const char *name, int &out)
+bool Settings::isUsableHost(const QString &host)
 {
-    bool ok = false;
-    const int v = qEnvironmentVariableIntValue(name, &ok);
-    if (ok && v > 0)
-        out = v;
-    return ok;
+    if (host.startsWith(u'[') && host.endsWith(u']')) {
+        QHostAddress v6;
+        return v6.setAddress(host.mid(1, host.size() - 2)) && v6.protocol() == QAbstractSocket::IPv6Protocol;
+    }
+    QHostAddress v4;
+    if (v4.setAddress(host) && v4.protocol() == QAbstractSocket::IPv4Protocol)
+        return v4.toString() == host; // "010.0.0.1" reads as 8.0.0.1 in an address
+    // a name: its ASCII form (an international name's "xn--" form) is made of
+    // labels of letters, digits, inner hyphens and the underscores that office
+    // networks' machine names carry; it may end in the root's dot
+    QByteArray ace = QUrl::toAce(host);
+    if (ace.endsWith('.'))
+        ace.chop(1);
+    if (ace.isEmpty() || ace.size() > 253)
+        return false;
+    const QList<QByteArray> labels = ace.split('.');
+    for (const QByteArray &label : labels) {
+        if (label.isEmpty() || label.size() > 63 || label.startsWith('-') || label.endsWith('-'))
+            return false;
+        for (const char c : label)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
+                return false;
+    }
+    // all digits at the end is an address, and not one that reads
+    bool digits = true;
+    for (const char c : labels.last())
+        digits = digits && std::isdigit(static_cast<unsigned char>(c));
+    return !digits;
 }
 
-// A text that an address names as its host unchanged: "a/b" or "a@b" would send
-// the calls to another server, "010.0.0.1" to 8.0.0.1.
-static bool isHostName(const QString &host)
+std::optional<int> Settings::readPort(const QString &text)
 {
-    const QUrl url(QStringLiteral("http://") + host + QStringLiteral(":1/"));
-    QString bare = host.toLower();
-    if (bare.startsWith(u'[') && bare.endsWith(u']'))
-        bare = bare.mid(1, bare.size() - 2);
-    return url.isValid() && url.host() == bare && url.port() == 1 && url.path() == QLatin1String("/");
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 5)
+        return std::nullopt;
+    int v = 0;
+    for (const QChar c : t) {
+        if (c < u'0' || c > u'9') // full-width and other digits are no port
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    if (v < 1 || v > 65535)
+        return std::nullopt;
+    return v;
+}
+
+QString Settings::joined(std::initializer_list<QString> problems)
+{
+    QStringList out;
+    for (const QString &p : problems)
+        if (!p.isEmpty())
+            out << p;
+    return out.join(QStringLiteral("; "));
+}
+
+namespace {
+// the value as a message shows it: a long one is cut
+QString shown(const QString &value)
+{
+    constexpr qsizetype kShown = 60;
+    return u'"' + (value.size() > kShown ? value.left(kShown) + QChar(0x2026) : value) + u'"';
+}
+} // namespace
+
+void Settings::takeHost(const QString &value, const QString &source)
+{
+    m_host = value;
+    if (isUsableHost(value))
+        m_hostProblem.clear();
+    else
+        m_hostProblem =
+            QStringLiteral("host ") + shown(value) + QStringLiteral(" tidak valid (") + source + u')';
+}
+
+void Settings::takePort(const char *key, const QString &value, const QString &source, int &port,
+                        QString &problem)
+{
+    if (const std::optional<int> p = readPort(value)) {
+        port = *p;
+        problem.clear();
+    } else {
+        problem =
+            QString::fromLatin1(key) + u' ' + shown(value) + QStringLiteral(" tidak valid (") + source + u')';
+    }
 }
 
 void Settings::load()
@@ -77,6 +148,9 @@ void Settings::load()
     m_host = QStringLiteral("localhost");
     m_restPort = 3000;
     m_mysqlPort = 3306;
+    m_hostProblem.clear();
+    m_restPortProblem.clear();
+    m_mysqlPortProblem.clear();
     m_password.clear();
     m_filePath = qEnvironmentVariableIsSet("PEMBELIAN_SETTINGS")
                      ? qEnvironmentVariable("PEMBELIAN_SETTINGS")
@@ -104,29 +178,39 @@ void Settings::load()
         } else if (!readIni(f.readAll(), ini)) {
             m_loadError = QStringLiteral("Berkas pengaturan rusak: ") + m_filePath;
         } else {
-            m_host = ini.value(QStringLiteral("server/host"), m_host);
-            if (m_host.isEmpty())
-                m_host = QStringLiteral("localhost");
-            if (!isHostName(m_host)) {
-                m_loadError = QStringLiteral("Alamat server di berkas pengaturan tidak valid: ") + m_filePath;
-                m_host = QStringLiteral("localhost");
-            }
-            bool ok = false;
-            int v = ini.value(QStringLiteral("server/rest_port")).toInt(&ok);
-            if (ok && v > 0 && v <= 65535)
-                m_restPort = v;
-            v = ini.value(QStringLiteral("server/mysql_port")).toInt(&ok);
-            if (ok && v > 0 && v <= 65535)
-                m_mysqlPort = v;
+            // a key left out or blank takes its default
+            const auto take = [&](const char *key, const std::function<void(const QString &)> &use) {
+                const QString v = ini.value(QLatin1String(key));
+                if (!v.isEmpty())
+                    use(v);
+            };
+            take("server/host", [&](const QString &v) { takeHost(v, m_filePath); });
+            take("server/rest_port", [&](const QString &v) {
+                takePort("rest_port", v, m_filePath, m_restPort, m_restPortProblem);
+            });
+            take("server/mysql_port", [&](const QString &v) {
+                takePort("mysql_port", v, m_filePath, m_mysqlPort, m_mysqlPortProblem);
+            });
             m_password = ini.value(QStringLiteral("database/password"));
         }
     }
 
-    if (qEnvironmentVariableIsSet("PEMBELIAN_HOST") && !qEnvironmentVariable("PEMBELIAN_HOST").isEmpty())
-        m_host = qEnvironmentVariable("PEMBELIAN_HOST");
-    envInt("PEMBELIAN_REST_PORT", m_restPort);
-    envInt("PEMBELIAN_MYSQL_PORT", m_mysqlPort);
-    envInt("PEMBELIAN_REST_TIMEOUT_MS", m_restTimeoutMs);
+    // the environment overrides the file
+    const auto env = [](const char *name, const std::function<void(const QString &, const QString &)> &use) {
+        if (const QString v = qEnvironmentVariable(name); !v.isEmpty())
+            use(v, QString::fromLatin1(name));
+    };
+    env("PEMBELIAN_HOST", [&](const QString &v, const QString &from) { takeHost(v, from); });
+    env("PEMBELIAN_REST_PORT", [&](const QString &v, const QString &from) {
+        takePort("rest_port", v, from, m_restPort, m_restPortProblem);
+    });
+    env("PEMBELIAN_MYSQL_PORT", [&](const QString &v, const QString &from) {
+        takePort("mysql_port", v, from, m_mysqlPort, m_mysqlPortProblem);
+    });
+    bool ok = false;
+    const int timeout = qEnvironmentVariableIntValue("PEMBELIAN_REST_TIMEOUT_MS", &ok);
+    if (ok && timeout > 0)
+        m_restTimeoutMs = timeout;
     if (qEnvironmentVariableIsSet("PEMBELIAN_DB_PASSWORD"))
         m_password = qEnvironmentVariable("PEMBELIAN_DB_PASSWORD");
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <initializer_list>
+#include <optional>
 
 // Installation settings: where the data server is and the database password.
 // One INI file (see README), each value overridable by an environment variable.
@@ -29,6 +31,12 @@ public:
     QString filePath() const { return m_filePath; }
     // why the settings file could not be read, empty when it was fine or absent
     QString loadError() const { return m_loadError; }
+    // The values read that cannot be used, each named with its key, its value
+    // and where it came from; empty when all can. The REST calls need the host
+    // and the REST port, the MySQL jobs the host and the MySQL port. A value
+    // that cannot be used is kept as the problem, never replaced by a default.
+    QString restProblem() const { return joined({m_hostProblem, m_restPortProblem}); }
+    QString mysqlProblem() const { return joined({m_hostProblem, m_mysqlPortProblem}); }
 
     // Reads the file (creating it, owner-only, when absent) and then the
     // environment. A value is the rest of its line after the first "=", without
@@ -37,15 +45,36 @@ public:
     void load();
 
     // for tests and tools
-    void setHost(const QString &h) { m_host = h; }
-    void setRestPort(int p) { m_restPort = p; }
-    void setMysqlPort(int p) { m_mysqlPort = p; }
+    void setHost(const QString &h)
+    {
+        m_host = h;
+        m_hostProblem.clear();
+    }
+    void setRestPort(int p)
+    {
+        m_restPort = p;
+        m_restPortProblem.clear();
+    }
+    void setMysqlPort(int p)
+    {
+        m_mysqlPort = p;
+        m_mysqlPortProblem.clear();
+    }
     void setDbPassword(const QString &p) { m_password = p; }
     void setDbName(const QString &n) { m_dbName = n; }
     void setRestTimeoutMs(int ms) { m_restTimeoutMs = ms; }
 
+    // a host the client can name: a host name (international ones too) or an
+    // IP address (IPv6 in brackets)
+    static bool isUsableHost(const QString &host);
+    // a port: a whole number from 1 to 65535, blanks around it aside
+    static std::optional<int> readPort(const QString &text);
+
 private:
     Settings() = default;
+    static QString joined(std::initializer_list<QString> problems);
+    void takeHost(const QString &value, const QString &source);
+    void takePort(const char *key, const QString &value, const QString &source, int &port, QString &problem);
     QString m_host = QStringLiteral("localhost");
     int m_restPort = 3000;
     int m_mysqlPort = 3306;
@@ -54,4 +83,7 @@ private:
     int m_restTimeoutMs = 30000;
     QString m_filePath;
     QString m_loadError;
+    QString m_hostProblem;
+    QString m_restPortProblem;
+    QString m_mysqlPortProblem;
 };

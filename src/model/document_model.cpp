@@ -156,7 +156,7 @@ QCoro::Task<void> document_model::insert(Document doc)
     try {
         co_await rest::write(kind().headerInsert, std::move(header));
     } catch (const RestError &e) {
-        throw DocumentWriteError(e.message(), false);
+        throw DocumentWriteError(e.message(), false, e.outcomeUnknown());
     }
     co_await postLines(std::move(doc), false);
 }

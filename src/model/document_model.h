@@ -11,11 +11,19 @@
 class DocumentWriteError : public RestError
 {
 public:
-    DocumentWriteError(const QString &message, bool partial) : RestError(message), m_partial(partial) {}
+    // partial: the document is stored in part (its header, say);
+    // headerUnknown: a new document's header post went out and no answer came
+    // back, so it may be stored
+    DocumentWriteError(const QString &message, bool partial, bool headerUnknown = false)
+        : RestError(message), m_partial(partial), m_headerUnknown(headerUnknown)
+    {
+    }
     bool partial() const { return m_partial; }
+    bool headerUnknown() const { return m_headerUnknown; }
 
 private:
     bool m_partial;
+    bool m_headerUnknown;
 };
 
 namespace document {

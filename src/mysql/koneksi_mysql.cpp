@@ -4,17 +4,31 @@
 #include <QAtomicInteger>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 
 DbParams DbParams::fromSettings()
 {
     const Settings &s = Settings::instance();
     DbParams p;
-    p.host = s.host();
+    // "localhost" would mean the local socket, whatever the port; an
+    // international name goes as its ASCII form
+    const QString host = s.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        p.host = QStringLiteral("127.0.0.1");
+    else if (host.startsWith(u'[') && host.endsWith(u']'))
+        p.host = host.mid(1, host.size() - 2);
+    else
+        p.host = QString::fromLatin1(QUrl::toAce(host));
     p.port = s.mysqlPort();
     p.user = s.dbUser();
     p.password = s.dbPassword();
     p.database = s.dbName();
     return p;
+}
+
+QString koneksi_mysql::settingsProblem()
+{
+    return Settings::instance().mysqlProblem();
 }
 
 static QString sqlErrorText(const QSqlError &e)

@@ -42,6 +42,9 @@ public:
     template <class F> auto koneksi(F job) -> QCoro::Task<std::invoke_result_t<F, QSqlDatabase &>>
     {
         using T = std::invoke_result_t<F, QSqlDatabase &>;
+        // a setting that cannot be used opens nothing (and never a default)
+        if (const QString problem = settingsProblem(); !problem.isEmpty())
+            throw settingsFailure<DbError>(problem);
         const DbParams params = DbParams::fromSettings();
         auto future = QtConcurrent::run([params, job = std::move(job)]() mutable {
             Outcome<T> out;
@@ -69,6 +72,7 @@ public:
     static qlonglong scalar(QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
 
 private:
+    static QString settingsProblem();
     template <class T> struct Outcome
     {
         std::optional<T> value;

@@ -4,9 +4,47 @@
 #include "support/fake_server.h"
 #include "support/test_env.h"
 
+#include "core/row_list.h"
+
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
+#include <QTimer>
+#include <unistd.h>
+
+namespace {
+// the failure of a call, or none
+std::optional<RestError> failureOf(QCoro::Task<void> &&call, int timeoutMs = 10000)
+{
+    try {
+        await(std::move(call), timeoutMs);
+    } catch (const RestError &e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<void> readCall(QString endpoint)
+{
+    Form form{{"cari", "x"}};
+    co_await rest::rows(std::move(endpoint), std::move(form));
+}
+
+QCoro::Task<void> writeCall(QString endpoint)
+{
+    Form form{{"NO_BUKTI", "PO-1"}};
+    co_await rest::write(std::move(endpoint), std::move(form));
+}
+
+qint64 residentBytes()
+{
+    QFile f("/proc/self/statm");
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return f.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+} // namespace
 
 class TestRest : public QObject
 {
@@ -24,12 +62,132 @@ private slots:
     {
         delete server;
         server = nullptr;
+        Settings::instance().setRestTimeoutMs(30000);
+        rest::setMaxBodyForTests(0);
+    }
+
+    // A redirect is followed by nobody: the call fails naming the status, and
+    // the server sees the one request (a redirected POST would come back as a
+    // GET without its form).
+    void redirectFailsTheCall_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("write");
+        for (int status : {301, 302, 303, 307, 308})
+            for (bool write : {false, true})
+                QTest::addRow("%d %s", status, write ? "write" : "read") << status << write;
+    }
+    void redirectFailsTheCall()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, write);
+        server->on("tambah", FakeServer::Answer::redirect(status, "/tampil"));
+        const auto failure = failureOf(write ? writeCall("tambah") : readCall("tambah"));
+        QVERIFY(failure);
+        QVERIFY2(failure->message().contains(QString("status %1").arg(status)),
+                 qPrintable(failure->message()));
+        QVERIFY(!failure->outcomeUnknown());
+        QCOMPARE(server->endpoints(), QStringList{"tambah"});
+    }
+
+    // A reply whose body stops short of its length is a transport failure,
+    // never parsed; a write cut so may have been done.
+    void cutBodyIsATransportFailure_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("read, part of the rows") << false << QByteArray(R"({"data":[{"A":1},)");
+        QTest::newRow("read, only headers") << false << QByteArray();
+        QTest::newRow("write, a whole JSON short of its length") << true << QByteArray(R"({"data":[]})");
+    }
+    void cutBodyIsATransportFailure()
+    {
+        QFETCH(bool, write);
+        QFETCH(QByteArray, sent);
+        server->on("cari", FakeServer::Answer::cut(1000, sent));
+        const auto failure = failureOf(write ? writeCall("cari") : readCall("cari"));
+        QVERIFY(failure);
+        QVERIFY2(failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai"),
+                 qPrintable(failure->message()));
+        QVERIFY(failure->outcomeUnknown());
+    }
+
+    // the body comes in one buffer with room behind it, for a parser that reads ahead
+    void bodyKeepsItsPadding_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("small") << 10;
+        QTest::newRow("many pieces") << (3 << 20);
+    }
+    void bodyKeepsItsPadding()
+    {
+        QFETCH(int, size);
+        server->on("cari", FakeServer::Answer::raw(200, "application/json", QByteArray(size, 'x')));
+        const RestReply r = await(rest::post("cari", {}));
+        QCOMPARE(r.body.size(), size);
+        QVERIFY(r.body.capacity() - r.body.size() >= rest::kBodyPadding);
+    }
+
+    // One deadline for the whole call: a body trickling in for ever fails at it.
+    void endlessBodyFailsAtTheDeadline()
+    {
+        Settings::instance().setRestTimeoutMs(700);
+        server->on("cari", FakeServer::Answer::endless("  ", 100));
+        QElapsedTimer t;
+        t.start();
+        const auto failure = failureOf(readCall("cari"));
+        QVERIFY(failure);
+        QVERIFY2(failure->message().startsWith("Server tidak menjawab dalam 0.7 detik"),
+                 qPrintable(failure->message()));
+        QVERIFY(t.elapsed() >= 600 && t.elapsed() < 3000);
+        QVERIFY(failure->outcomeUnknown());
+    }
+
+    // A body past the cap fails the call at once, and what was read is not kept.
+    void bodyPastTheCapFails()
+    {
+        constexpr qsizetype cap = 4 << 20;
+        rest::setMaxBodyForTests(cap);
+        Settings::instance().setRestTimeoutMs(10000);
+        server->on("cari", FakeServer::Answer::endless(QByteArray(64 << 10, ' '), 1));
+        const qint64 before = residentBytes();
+        qint64 most = before;
+        QTimer sample;
+        connect(&sample, &QTimer::timeout, this, [&] { most = std::max(most, residentBytes()); });
+        sample.start(5);
+        const auto failure = failureOf(readCall("cari"));
+        sample.stop();
+        QVERIFY(failure);
+        QVERIFY2(failure->message().startsWith("Balasan server melebihi 4 MB"),
+                 qPrintable(failure->message()));
+        // the cap, the buffers behind it and some slack; not the stream
+        QVERIFY2(most - before < 3 * cap + (16 << 20), qPrintable(QString::number(most - before)));
+        QTRY_COMPARE_WITH_TIMEOUT(server->closedConnections(), 1, 1000);
+    }
+
+    // A request that a newer one replaces is aborted, its connection closed,
+    // not merely ignored when it answers.
+    void supersededRequestIsAborted()
+    {
+        server->on("lambat", FakeServer::Answer::endless("  ", 100));
+        server->on("cepat", FakeServer::Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "B-1"}}}));
+        Controller owner;
+        RowList list(owner);
+        QCoro::Task<RowList::Outcome> older = list.replace([] { return rest::rows("lambat", {}); });
+        QTRY_COMPARE(server->count("lambat"), 1);
+        const RowList::Outcome newer = await(list.replace([] { return rest::rows("cepat", {}); }));
+        QCOMPARE(newer, RowList::Outcome::Replaced);
+        QCOMPARE(await(std::move(older)), RowList::Outcome::Superseded);
+        QTRY_COMPARE_WITH_TIMEOUT(server->closedConnections(), 1, 1000);
+        QCOMPARE(rowText(list.rows().value(0), "NO_BUKTI"), QString("B-1"));
     }
 
     void formValuesArriveUnchangedAndInOrder()
     {
-        const Form form = {{"a", " a b "}, {"b", "x&y=z"}, {"c", "1+1"}, {"d", "100%"},
-                           {"e", QString::fromUtf8("Café")}, {"f", ""}, {"g&h", "k=v"}};
+        const Form form = {
+            {"a", " a b "}, {"b", "x&y=z"}, {"c", "1+1"}, {"d", "100%"}, {"e", QString::fromUtf8("Café")},
+            {"f", ""},      {"g&h", "k=v"}};
         await(rest::rows("tampil", form));
         QCOMPARE(server->requests().size(), 1);
         const auto r = server->requests().first();
@@ -39,7 +197,8 @@ private slots:
 
     void loginPostsTextsAsTyped()
     {
-        server->on("login", FakeServer::Answer::rows(QJsonArray{QJsonObject{{"USERNAME", "ani"}, {"ROLE", 1}}}));
+        server->on("login",
+                   FakeServer::Answer::rows(QJsonArray{QJsonObject{{"USERNAME", "ani"}, {"ROLE", 1}}}));
         const Rows rows = await(model_staff().select_data_login(" ani ", "p&ss"));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rowText(rows[0], "USERNAME"), QString("ani"));
@@ -60,7 +219,6 @@ private slots:
         QTest::newRow("200") << 200 << true;
         QTest::newRow("201") << 201 << true;
         QTest::newRow("299") << 299 << true;
-        QTest::newRow("300") << 300 << false;
         QTest::newRow("400") << 400 << false;
         QTest::newRow("500") << 500 << false;
     }

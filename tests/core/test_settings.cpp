@@ -1,6 +1,12 @@
+#include "controller/login_controller.h"
 #include "core/prefs.h"
+#include "core/registry.h"
+#include "core/rest.h"
 #include "core/services.h"
 #include "core/settings.h"
+#include "model/document_model.h"
+#include "mysql/koneksi_mysql.h"
+#include "support/fake_server.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -15,9 +21,14 @@ class TestSettings : public QObject
 
     static void clearEnv()
     {
-        for (const char *v : {"PEMBELIAN_HOST", "PEMBELIAN_REST_PORT", "PEMBELIAN_MYSQL_PORT",
-                              "PEMBELIAN_DB_PASSWORD"})
+        for (const char *v :
+             {"PEMBELIAN_HOST", "PEMBELIAN_REST_PORT", "PEMBELIAN_MYSQL_PORT", "PEMBELIAN_DB_PASSWORD"})
             qunsetenv(v);
+        // the defaults again, with no problem left from a row
+        Settings &s = Settings::instance();
+        s.setHost("localhost");
+        s.setRestPort(3000);
+        s.setMysqlPort(3306);
     }
 
 private slots:
@@ -178,43 +189,142 @@ private slots:
         QVERIFY(!s.host().isEmpty());
     }
 
-    // a host that an address would not name as it stands is refused, and so is a port past 65535
-    void fileValues_data()
+    // A value is checked where it is read. One that cannot be used is not
+    // replaced by the default: it is named (key, value, file or variable), the
+    // login says so under "Pengaturan" and sends nothing; a MySQL job the same.
+    void valuesCheckedWhereRead_data()
     {
-        QTest::addColumn<QByteArray>("server");
-        QTest::addColumn<QString>("host");
-        QTest::addColumn<int>("restPort");
-        QTest::addColumn<bool>("error");
-        QTest::newRow("name") << QByteArray("host=db.kantor") << "db.kantor" << 3000 << false;
-        QTest::newRow("address") << QByteArray("host=192.168.1.10") << "192.168.1.10" << 3000 << false;
-        QTest::newRow("ipv6") << QByteArray("host=[::1]") << "[::1]" << 3000 << false;
-        QTest::newRow("with a path") << QByteArray("host=db/x") << "localhost" << 3000 << true;
-        QTest::newRow("with a user") << QByteArray("host=a@b") << "localhost" << 3000 << true;
-        QTest::newRow("read as octal") << QByteArray("host=010.0.0.1") << "localhost" << 3000 << true;
-        QTest::newRow("with a blank") << QByteArray("host=db kantor") << "localhost" << 3000 << true;
-        QTest::newRow("port 65535") << QByteArray("rest_port=65535") << "localhost" << 65535 << false;
-        QTest::newRow("port 65536") << QByteArray("rest_port=65536") << "localhost" << 3000 << false;
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("fromEnv");
+        QTest::addColumn<bool>("taken");
+        const QString longName = QString(10240, 'a');
+        const struct
+        {
+            const char *tag;
+            QString key;
+            QString value;
+            bool taken;
+        } rows[] = {
+            {"name", "host", "db.kantor", true},
+            {"address", "host", "192.168.1.10", true},
+            {"ipv6", "host", "[::1]", true},
+            {"machine name", "host", "SERVER_01", true},
+            {"root's dot", "host", "db.kantor.", true},
+            {"ipv6 bare", "host", "::1", false},
+            {"with a port", "host", "db:3000", false},
+            {"international name", "host", QString::fromUtf8("sérvér.lokal"), true},
+            {"blank and bang", "host", "bad host!", false},
+            {"url", "host", "http://x/", false},
+            {"10 kB name", "host", longName, false},
+            {"with a user", "host", "a@b", false},
+            {"read as octal", "host", "010.0.0.1", false},
+            {"rest word", "rest_port", "abc", false},
+            {"rest 0", "rest_port", "0", false},
+            {"rest 65536", "rest_port", "65536", false},
+            {"rest full-width", "rest_port", QString::fromUtf8("３０００"), false},
+            {"rest sign", "rest_port", "+3000", false},
+            {"rest blanks around", "rest_port", " 3000 ", true},
+            {"rest 65535", "rest_port", "65535", true},
+            {"mysql word", "mysql_port", "abc", false},
+            {"mysql 0", "mysql_port", "0", false},
+            {"mysql 65536", "mysql_port", "65536", false},
+            {"mysql full-width", "mysql_port", QString::fromUtf8("３３０６"), false},
+            {"mysql blanks around", "mysql_port", " 3307 ", true},
+        };
+        for (const auto &r : rows)
+            for (bool env : {false, true})
+                if (!env || !r.value.startsWith(' ')) // the environment keeps no blanks around
+                    QTest::addRow("%s%s", r.tag, env ? " (env)" : "") << r.key << r.value << env << r.taken;
     }
-    void fileValues()
+    void valuesCheckedWhereRead()
     {
-        QFETCH(QByteArray, server);
-        QFETCH(QString, host);
-        QFETCH(int, restPort);
-        QFETCH(bool, error);
-        // a file per row: QSettings keeps what it read of a path while its size and time stay
-        const QString path = dir.path() + "/" + QTest::currentDataTag() + ".ini";
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, fromEnv);
+        QFETCH(bool, taken);
+        const QString path = dir.path() + "/checked.ini";
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("[server]\n" + server + "\n");
+        f.write("[server]\n" + (fromEnv ? QByteArray() : (key + "=" + value).toUtf8()) + "\n");
         f.close();
         qputenv("PEMBELIAN_SETTINGS", path.toUtf8());
+        const QByteArray var = key == "host"        ? "PEMBELIAN_HOST"
+                               : key == "rest_port" ? "PEMBELIAN_REST_PORT"
+                                                    : "PEMBELIAN_MYSQL_PORT";
+        if (fromEnv)
+            qputenv(var, value.toUtf8());
         Settings &s = Settings::instance();
-        s.setHost("localhost");
-        s.setRestPort(3000);
         s.load();
-        QCOMPARE(s.host(), host);
-        QCOMPARE(s.restPort(), restPort);
-        QCOMPARE(!s.loadError().isEmpty(), error);
+        QVERIFY(s.loadError().isEmpty());
+        const bool rest = key != "mysql_port";
+        const QString problem = rest ? s.restProblem() : s.mysqlProblem();
+        QCOMPARE(rest ? s.mysqlProblem().isEmpty() : s.restProblem().isEmpty(), key != "host" || taken);
+        if (taken) {
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            if (key == "host")
+                QCOMPARE(s.host(), value);
+            else
+                QCOMPARE(key == "rest_port" ? s.restPort() : s.mysqlPort(), value.trimmed().toInt());
+            return;
+        }
+        QVERIFY(problem.startsWith(key + " \"" + value.left(60)));
+        QVERIFY(problem.contains("tidak valid"));
+        QVERIFY2(problem.endsWith("(" + (fromEnv ? QString::fromLatin1(var) : path) + ")"),
+                 qPrintable(problem));
+        QVERIFY(problem.size() < 300);
+
+        FakeServer server;
+        const auto loginOnce = [&] {
+            auto &rec = TestEnv::get().notifier;
+            rec.clear();
+            auto *login = ctrl<LoginController>();
+            login->usernameLogin.setText("budi");
+            login->passwordLogin.setText("rahasia");
+            QVERIFY(!await(login->getLogin()));
+            QCOMPARE(rec.toasts.size(), 1);
+            QCOMPARE(rec.lastToast().title, QString("Pengaturan"));
+            QCOMPARE(rec.lastToast().message, problem);
+            QCOMPARE(rec.open, 0);
+        };
+        if (rest) {
+            loginOnce();
+            // no call goes anywhere, the server's default address included
+            s.setRestPort(server.port());
+            if (key == "host") {
+                try {
+                    await(rest::rows("login", {}));
+                    QFAIL("a call was made");
+                } catch (const RestError &e) {
+                    QCOMPARE(failureTitle(e), QString("Pengaturan"));
+                }
+            }
+            QCOMPARE(server.requests().size(), 0);
+        } else {
+            try {
+                await(document::countMonth("po", "2026-12"));
+                QFAIL("a job was run");
+            } catch (const DbError &e) {
+                QCOMPARE(failureTitle(e), QString("Pengaturan"));
+                QCOMPARE(e.message(), problem);
+            }
+        }
+    }
+
+    // an international name is a host: its lookup fails as any unknown host's does
+    void internationalNameIsLookedUp()
+    {
+        Settings &s = Settings::instance();
+        s.setHost(QString::fromUtf8("sérvér.lokal"));
+        s.setRestTimeoutMs(2000);
+        try {
+            await(rest::rows("login", {}));
+            QFAIL("an unknown host answered");
+        } catch (const RestError &e) {
+            QCOMPARE(failureTitle(e), QString("Error"));
+        }
+        s.setRestTimeoutMs(30000);
+        s.setHost("localhost");
     }
 
     // the stored period is used only when it is "MM/yyyy" exactly

@@ -121,8 +121,9 @@ private slots:
         QTRY_COMPARE(h.server.count(k.list), 1);
         QVERIFY(s->showsEmpty());
         QTest::keyClicks(s->searchField(), "cv");
-        QTRY_COMPARE(h.server.count(k.list), 3);
-        QCOMPARE(h.server.last(k.list)->value("cari"), QString("cv"));
+        // each keystroke searches; the search for "c" is aborted by the one for "cv"
+        QTRY_COMPARE(h.server.last(k.list)->value("cari"), QString("cv"));
+        QVERIFY(h.server.count(k.list) >= 2);
         QCOMPARE(s->controller()->searchController->text(), QString("cv"));
     }
 
@@ -348,9 +349,15 @@ private slots:
         QFETCH(QString, kind);
         const RegisterKind &k = registerKind(kind);
         ScreenHarness h(1);
-        h.server.once(k.list, Answer::rows(Rows{registerRow("OLD")}).after(300));
-        h.server.once(k.list, Answer::rows(Rows{registerRow("NEW")}));
-        h.server.once(k.list, Answer::rows(Rows{registerRow("LAST")}).after(600));
+        // the opening load (aborted by the keystroke if it is still under way),
+        // the keystroke's, then a reload that answers late
+        int searched = 0;
+        h.server.on(k.list, [&](const FakeServer::Request &r) {
+            if (r.value("cari").isEmpty())
+                return Answer::rows(Rows{registerRow("OLD")}).after(300);
+            return ++searched == 1 ? Answer::rows(Rows{registerRow("NEW")})
+                                   : Answer::rows(Rows{registerRow("LAST")}).after(600);
+        });
         auto *s = open(h, k);
         QStringList shown;
         connect(s->controller(), &Controller::changed, s, [&] {

@@ -2,6 +2,7 @@
 // against the scripted REST server: what is posted, in which order, and what
 // the user is told.
 #include "core/prefs.h"
+#include "core/settings.h"
 #include "support/document_kinds.h"
 
 using Answer = FakeServer::Answer;
@@ -514,6 +515,84 @@ private slots:
             QCOMPARE(server->requests(k.headerUpdate).first().value("NO_BUKTI"), QString("DOC-9"));
         }
         QVERIFY(!k.c->isStoredIncomplete());
+    }
+
+    // A new document's header post whose answer never came (a time-out, a
+    // reply cut after its 200 status) may be stored. The form says so, and its
+    // next "Simpan" asks for the number: taken, the edit sequence for it; free,
+    // the insert again. Either way the server ends with the form's header and
+    // lines, once, and the form never refuses its own number.
+    void unknownHeaderOutcomeIsSettledByNextSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("how");
+        for (const QString &kind : {"po", "tr", "so", "memo", "ka", "pk"})
+            for (const char *how : {"stored late", "never stored", "cut after 200"})
+                QTest::addRow("%s %s", qPrintable(kind), how) << kind << QString(how);
+    }
+    void unknownHeaderOutcomeIsSettledByNextSave()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, how);
+        Settings::instance().setRestTimeoutMs(200);
+        const KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, "DOC-5");
+        // the server's tables: headers by number, the lines of each number
+        QStringList headers;
+        QHash<QString, int> lines;
+        bool firstHeader = true;
+        server->on("check_nobukti", [&](const FakeServer::Request &r) {
+            return headers.contains(r.value("cari"))
+                       ? Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", r.value("cari")}}})
+                       : Answer();
+        });
+        server->on(k.headerInsert, [&](const FakeServer::Request &r) {
+            if (how != "never stored" || !firstHeader)
+                headers << r.value("NO_BUKTI");
+            if (!std::exchange(firstHeader, false))
+                return Answer();
+            if (how == "cut after 200")
+                return Answer::cut(100, "{\"da");
+            Answer never;
+            never.never = true;
+            return never;
+        });
+        server->on(k.headerUpdate, [&](const FakeServer::Request &r) {
+            return headers.contains(r.value("NO_BUKTI")) ? Answer() : Answer::withStatus(404);
+        });
+        QString numberKey;
+        for (const FormKey &key : k.kind->lineKeys)
+            if (key.from == FormKey::From::Number)
+                numberKey = key.key;
+        const auto addLine = [&](const FakeServer::Request &r) {
+            ++lines[r.value(numberKey)];
+            return Answer();
+        };
+        server->on(k.lineInsert, addLine);
+        server->on(k.lineInsertOnUpdate, addLine);
+        server->on("hapus_detail", [&](const FakeServer::Request &r) {
+            lines.remove(r.value(k.kind->detailDeleteKey));
+            return Answer();
+        });
+
+        QVERIFY(!await(k.save()));
+        QCOMPARE(notifier().lastToast().title, QString("Error"));
+        QVERIFY2(notifier().lastToast().message.startsWith("Data belum tersimpan lengkap: "),
+                 qPrintable(notifier().lastToast().message));
+        QVERIFY(!notifier().lastToast().success);
+        QCOMPARE(notifier().open, 0);
+        QCOMPARE(server->count(k.lineInsert), 0); // no line after a header that may be missing
+        QCOMPARE(k.c->lines()->size(), 3);
+        QVERIFY(k.c->isStoredIncomplete());
+
+        notifier().clear();
+        QVERIFY(await(k.save()));
+        for (const auto &t : notifier().toasts)
+            QVERIFY2(!t.message.contains("sudah ada"), qPrintable(t.message));
+        QCOMPARE(headers, QStringList{"DOC-5"});
+        QCOMPARE(lines, (QHash<QString, int>{{"DOC-5", 3}}));
+        QVERIFY(!k.c->isStoredIncomplete());
+        Settings::instance().setRestTimeoutMs(30000);
     }
 
     // sent: the requests after the register is loaded; form: what the delete

@@ -52,7 +52,12 @@ void checkSettings(const QString &path)
     if (password.size() >= 4 && !path.contains(password))
         fuzz::check(!s.loadError().contains(password),
                     QStringLiteral("the password shows in the load error"));
-    if (!s.loadError().isEmpty())
+    // a value that cannot be used is named, with no password in the text
+    for (const QString &problem : {s.restProblem(), s.mysqlProblem()})
+        if (password.size() >= 4 && !path.contains(password))
+            fuzz::check(!problem.contains(password),
+                        QStringLiteral("the password shows in a settings problem"));
+    if (!s.loadError().isEmpty() || !s.restProblem().isEmpty() || !s.mysqlProblem().isEmpty())
         return;
     const QString host = s.host();
     fuzz::check(!host.isEmpty() && host == host.trimmed(),
@@ -64,7 +69,8 @@ void checkSettings(const QString &path)
     QString bare = host.toLower();
     if (bare.startsWith(u'[') && bare.endsWith(u']'))
         bare = bare.mid(1, bare.size() - 2);
-    fuzz::check(url.isValid() && url.host() == bare && url.port() == s.restPort() &&
+    // (an international name may come back in its ASCII form)
+    fuzz::check(url.isValid() && QUrl::toAce(url.host()) == QUrl::toAce(bare) && url.port() == s.restPort() &&
                     url.path() == QLatin1String("/login"),
                 QStringLiteral("host ") + fuzz::show(host) +
                     QStringLiteral(" and port %1 make the address ").arg(s.restPort()) + url.toString());

@@ -243,7 +243,8 @@ private slots:
                 n += t.title == "Error" && !t.success && !t.message.isEmpty();
             return n;
         };
-        QTRY_COMPARE(h.server.count("modal_acc_kas"), 3);
+        // the first keystroke's search is aborted by the second's
+        QTRY_COMPARE(h.server.last("modal_acc_kas")->value("cari"), QString("11"));
         QTRY_COMPARE(errors(), 1); // one banner for the burst
         QCOMPARE(p->model()->rowCount(), 3);
     }

@@ -258,7 +258,8 @@ private slots:
         MasterListScreen *s = openList("supplier", 40);
         QTest::keyClicks(s->searchField(), "01");
         QTRY_COMPARE(s->rowsModel()->rowCount(), 11);
-        QCOMPARE(server->requests("carisup").size(), 2);
+        // the search for "0" was aborted by the one for "01"
+        QCOMPARE(server->last("carisup")->value("cari"), QString("01"));
         QCOMPARE(s->showingLabel()->text(), "Showing 1 to 11 of 11 entries");
         QCOMPARE(s->rowsModel()->numberText(0), "1.");
         s->pop();

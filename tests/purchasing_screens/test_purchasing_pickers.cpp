@@ -153,7 +153,8 @@ private slots:
         QVERIFY(p);
         h.server.on("carisup", FakeServer::Answer::raw(200, "text/html", "<html>oops</html>"));
         QTest::keyClicks(p->searchField(), "baj");
-        QTRY_COMPARE(h.server.count("carisup"), 4);
+        // each keystroke's search aborts the one before
+        QTRY_COMPARE(h.server.last("carisup")->value("cari"), QString("baj"));
         QTRY_VERIFY(hasToast("Error", "Balasan server bukan JSON yang dikenal (status 200)"));
         QTRY_COMPARE(ctrl<SupplierController>()->requestsInFlight(), 0);
         int errors = 0;

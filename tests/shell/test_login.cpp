@@ -131,6 +131,9 @@ private slots:
             << "   " << "x" << R"([{"USERNAME":"   ","ROLE":2}])" << true << "" << "" << "   " << 2;
         QTest::newRow("refused connection keeps the earlier login")
             << "budi" << "x" << "refused" << false << "Peringatan" << "*" << "lama" << 2;
+        // a redirect is no answer to the password
+        QTest::newRow("redirected")
+            << "budi" << "rahasia" << "redirect" << false << "Peringatan" << "*" << "lama" << 2;
         QTest::newRow("reply without data keeps the earlier login")
             << "budi" << "x" << R"({"error":1})" << false << "Peringatan" << "*" << "lama" << 2;
     }
@@ -152,6 +155,8 @@ private slots:
             const quint16 port = server->port();
             server.reset(); // nothing listens there any more
             Settings::instance().setRestPort(port);
+        } else if (reply == "redirect") {
+            server->on("login", FakeServer::Answer::redirect(302, "/login"));
         } else if (reply != "none") {
             server->on("login", FakeServer::Answer::raw(200, "application/json",
                                                         reply.startsWith('[') ? "{\"data\":" + reply.toUtf8() + "}"
@@ -178,7 +183,8 @@ private slots:
             QCOMPARE(rec.toasts.size(), 1);
             QCOMPARE(rec.lastToast().title, title);
             if (message == "*")
-                QVERIFY(!rec.lastToast().message.isEmpty());
+                QVERIFY(!rec.lastToast().message.isEmpty() &&
+                        rec.lastToast().message != "Username atau password tidak sesuai");
             else
                 QCOMPARE(rec.lastToast().message, message);
             QVERIFY(!rec.lastToast().success);

@@ -5,6 +5,8 @@
 #include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
@@ -64,6 +66,33 @@ FakeServer::Answer FakeServer::Answer::raw(int status, QByteArray contentType, Q
 FakeServer::Answer FakeServer::Answer::count(int n)
 {
     return rows(QJsonArray{QJsonObject{{"COUNT(*)", n}}});
+}
+
+FakeServer::Answer FakeServer::Answer::redirect(int status, const QByteArray &location)
+{
+    Answer a;
+    a.wire = "HTTP/1.1 " + QByteArray::number(status) + " Moved\r\nLocation: " + location +
+             "\r\nContent-Length: 0\r\n\r\n";
+    return a;
+}
+
+FakeServer::Answer FakeServer::Answer::cut(qsizetype announced, const QByteArray &sent)
+{
+    Answer a;
+    a.wire = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+             QByteArray::number(announced) + "\r\n\r\n" + sent;
+    a.closeAfterWire = true;
+    return a;
+}
+
+FakeServer::Answer FakeServer::Answer::endless(const QByteArray &piece, int ms)
+{
+    Answer a;
+    // no length: the body ends only with the connection
+    a.wire = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n{\"data\":[";
+    a.stream = piece;
+    a.streamMs = ms;
+    return a;
 }
 
 FakeServer::FakeServer(QObject *parent) : QAbstractHttpServer(parent)
@@ -160,12 +189,37 @@ bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     else if (auto h = m_handlers.constFind(r.endpoint); h != m_handlers.constEnd())
         a = (*h)(r);
 
+    if (!socket->property("watched").toBool()) {
+        socket->setProperty("watched", true);
+        connect(socket, &QTcpSocket::disconnected, this, [this] { ++m_closed; });
+    }
+    if (!a.wire.isEmpty()) {
+        emit received(r.endpoint);
+        socket->write(a.wire);
+        if (a.closeAfterWire) {
+            socket->flush();
+            socket->disconnectFromHost();
+        } else if (a.streamMs > 0) {
+            auto *timer = new QTimer(socket);
+            connect(timer, &QTimer::timeout, socket, [socket, piece = a.stream] {
+                // only as fast as the client takes it: the test's own memory stays flat
+                if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < (1 << 20))
+                    socket->write(piece);
+            });
+            timer->start(a.streamMs);
+        }
+        return true;
+    }
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     emit received(r.endpoint);
     if (a.never) {
         m_held.append(responder);
     } else if (a.delayMs > 0) {
-        QTimer::singleShot(a.delayMs, this, [this, responder, a] { respond(*responder, a); });
+        // a client that gave up (or was superseded) closed the connection meanwhile
+        QTimer::singleShot(a.delayMs, this, [this, responder, a, live = QPointer<QTcpSocket>(socket)] {
+            if (live && live->state() == QAbstractSocket::ConnectedState)
+                respond(*responder, a);
+        });
     } else {
         respond(*responder, a);
     }

@@ -37,13 +37,29 @@ public:
         QByteArray body = R"({"data":[]})";
         int delayMs = 0;
         bool never = false; // keep the request open, never answer
+        // Bytes written on the connection as they stand, in place of a reply
+        // (a redirect, a reply cut short); then the connection is closed, or
+        // kept while `stream` is written every streamMs, for ever.
+        QByteArray wire;
+        bool closeAfterWire = false;
+        QByteArray stream;
+        int streamMs = 0;
 
         static Answer rows(const QJsonArray &rows, int status = 200);
         static Answer rows(const Rows &rows, int status = 200);
         static Answer withStatus(int code); // {"data":[]} with that status
         static Answer raw(int status, QByteArray contentType, QByteArray body);
         static Answer count(int n); // [{"COUNT(*)": n}]
-        Answer &after(int ms) { delayMs = ms; return *this; }
+        static Answer redirect(int status, const QByteArray &location);
+        // 200 headers announcing a body of `announced` bytes, of which only `sent` come before the close
+        static Answer cut(qsizetype announced, const QByteArray &sent);
+        // 200 headers and a body of `piece` every `ms` that never ends
+        static Answer endless(const QByteArray &piece, int ms);
+        Answer &after(int ms)
+        {
+            delayMs = ms;
+            return *this;
+        }
     };
     using Handler = std::function<Answer(const Request &)>;
 
@@ -68,6 +84,8 @@ public:
     std::optional<Request> last(const QString &endpoint) const;
     void clearRequests() { m_requests.clear(); }
     void reset(); // requests and scripts
+    // connections the client closed (or the server closed after a wire answer)
+    int closedConnections() const { return m_closed; }
 
     static Form decodeForm(const QByteArray &body);
 
@@ -86,4 +104,5 @@ private:
     QHash<QString, QList<Answer>> m_queued;
     Answer m_fallback;
     QList<std::shared_ptr<QHttpServerResponder>> m_held;
+    int m_closed = 0;
 };

@@ -1,0 +1,150 @@
+#include "controller/pobahan_controller.h"
+#include "core/settings.h"
+#include "support/mariadb.h"
+#include "support/screen_harness.h"
+#include "view/base_widget/save_success.h"
+#include "view/pobahan/add_pobahan_screen.h"
+#include "view/pobahan/data_pobahan_screen.h"
+
+#include <QLineEdit>
+
+using Answer = FakeServer::Answer;
+
+namespace {
+constexpr int kPrice = 5, kQty = 6;
+
+Rows orders()
+{
+    return {orderRow("PO2612BH-1"), orderRow("PO2612BH-2")};
+}
+
+bool toastSays(const QString &title, const QString &part)
+{
+    for (const auto &t : TestEnv::get().notifier.toasts)
+        if (t.title == title && t.message.contains(part) && !t.success)
+            return true;
+    return false;
+}
+} // namespace
+
+// The purchase order's register and form over a wire that redirects, cuts
+// replies short or trickles them, and over MySQL on "localhost".
+class TestPurchaseOrderWire : public QObject
+{
+    Q_OBJECT
+    QSqlDatabase db;
+
+    DataPobahanScreen *openRegister(ScreenHarness &h)
+    {
+        auto *reg = h.push(new DataPobahanScreen());
+        [&] { QTRY_COMPARE(reg->model()->rowCount(), 2); }();
+        return reg;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        REQUIRE_MARIADB();
+        db = testdb::open();
+        testdb::dropAllTables(db);
+        testdb::exec(db, "CREATE TABLE po (NO_BUKTI varchar(30), TGL date)");
+        testdb::exec(db, "INSERT INTO po VALUES ('PO2612BH-1', '2026-12-01'), ('PO2612BH-2', '2026-12-09')");
+    }
+    void init() { testdb::useForClient(); }
+
+    // "localhost" reaches MySQL over TCP on the set port, not through a
+    // socket that is not there
+    void localhostUsesTheSetPort()
+    {
+        ScreenHarness h(1);
+        h.server.on("tampil_po_bahan", Answer::rows(orders()));
+        Settings::instance().setHost("localhost");
+        auto *reg = openRegister(h);
+        reg->addButton()->click();
+        auto *form = qobject_cast<AddPobahanScreen *>(h.nav->top());
+        QVERIFY(form);
+        QTRY_COMPARE_WITH_TIMEOUT(form->field("No. Bukti")->text(), QString("PO2612BH-3"), 15000);
+        QVERIFY(!toastSays("Error", ""));
+    }
+
+    // a save answered with a redirect stored nothing: "Error", the form keeps
+    // its lines, no success dialog
+    void redirectedSaveIsAnError()
+    {
+        ScreenHarness h(1);
+        h.server.on("tampil_po_bahan", Answer::rows(orders()));
+        h.server.on("caribahan", Answer::rows(Rows{material(1, "BS-01", "Besi Siku 40", "btg")}));
+        h.server.on("tambah_header_po_bahan", Answer::redirect(302, "/tampil_po_bahan"));
+        h.server.on("tambah_detail_po_bahan", Answer::redirect(302, "/tampil_po_bahan"));
+        auto *reg = openRegister(h);
+        reg->addButton()->click();
+        auto *form = qobject_cast<AddPobahanScreen *>(h.nav->top());
+        QTRY_COMPARE_WITH_TIMEOUT(form->field("No. Bukti")->text(), QString("PO2612BH-3"), 15000);
+        QTRY_COMPARE(ctrl<PobahanController>()->bhnList().size(), 1);
+        addLine(form, "bs");
+        typeInto(form->lines()[0]->editor(kPrice), "12500");
+        typeInto(form->lines()[0]->editor(kQty), "4");
+        h.server.clearRequests();
+        form->saveButton()->click();
+        QTRY_VERIFY(toastSays("Error", "status 302"));
+        QCOMPARE(TestEnv::get().notifier.open, 0);
+        QVERIFY(!h.dialog<SaveSuccess>());
+        QCOMPARE(form->lines().size(), 1);
+        QCOMPARE(h.server.endpoints(), (QStringList{"check_nobukti", "tambah_header_po_bahan"}));
+    }
+
+    // A register search answered with a redirect, or with a reply cut after
+    // its headers, keeps the rows shown and says "Error".
+    void failedSearchKeepsTheRows_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("302") << "302"
+                             << "status 302";
+        QTest::newRow("cut after the headers") << "cut"
+                                               << "Sambungan ke server terputus sebelum balasan selesai";
+    }
+    void failedSearchKeepsTheRows()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, says);
+        ScreenHarness h(1);
+        h.server.on("tampil_po_bahan", [how](const FakeServer::Request &r) {
+            if (r.value("cari").isEmpty())
+                return Answer::rows(orders());
+            return how == "302" ? Answer::redirect(302, "/tampil_po_bahan")
+                                : Answer::cut(500, R"({"data":[{"NO_BUKTI":"PO2612BH-9"})");
+        });
+        auto *reg = openRegister(h);
+        reg->searchField()->setFocus();
+        QTest::keyClicks(reg->searchField(), "x");
+        QTRY_VERIFY(toastSays("Error", says));
+        QCOMPARE(reg->model()->rowCount(), 2);
+        QVERIFY(!reg->showsEmpty());
+    }
+
+    // a search that the next keystroke replaces while its reply trickles in
+    // is aborted: the server sees its connection closed at once
+    void replacedSearchIsAborted()
+    {
+        ScreenHarness h(1);
+        h.server.on("tampil_po_bahan", [](const FakeServer::Request &r) {
+            if (r.value("cari") == "P")
+                return Answer::endless("  ", 100);
+            return Answer::rows(orders());
+        });
+        auto *reg = openRegister(h);
+        const int closedBefore = h.server.closedConnections();
+        reg->searchField()->setFocus();
+        QTest::keyClicks(reg->searchField(), "P");
+        QTRY_COMPARE(h.server.last("tampil_po_bahan")->value("cari"), QString("P"));
+        QTest::keyClicks(reg->searchField(), "O");
+        QTRY_COMPARE_WITH_TIMEOUT(h.server.closedConnections(), closedBefore + 1, 1000);
+        QTRY_COMPARE(h.server.last("tampil_po_bahan")->value("cari"), QString("PO"));
+        QCOMPARE(reg->model()->rowCount(), 2);
+        QVERIFY(!toastSays("Error", ""));
+    }
+};
+
+PEMBELIAN_TEST_MAIN(TestPurchaseOrderWire)
+#include "test_purchase_order_wire.moc"

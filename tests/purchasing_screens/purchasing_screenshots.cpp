@@ -64,6 +64,11 @@ void run()
         QTRY_COMPARE(reg->model()->rowCount(), 5);
         ctrl<PobahanController>()->setSelectedIndex(1);
         shot(h, "01_po_register_manager");
+        // the keyboard's current card: Tab into the list, two cards down
+        reg->list()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(reg->list(), Qt::Key_Down);
+        QTest::keyClick(reg->list(), Qt::Key_Down);
+        shot(h, "01b_po_register_keyboard");
         filterShots(h, reg);
 
         h.server.on("caribahan", FakeServer::Answer::rows(materials()));

@@ -141,7 +141,7 @@ inline RestReply reply(const QJsonArray &rows)
 // a reply whose body has the room past its end that a received body has
 inline RestReply padded(RestReply r)
 {
-    r.body.reserve(r.body.size() + 64);
+    r.body.reserve(r.body.size() + rest::kBodyPadding);
     return r;
 }
 // A text as a server may write it: quotes, backslashes, slashes and control

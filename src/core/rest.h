@@ -37,9 +37,15 @@ QCoro::Task<void> write(QString endpoint, Form form);
 // A write whose reply is read: completes only on 2xx with a readable row list.
 QCoro::Task<void> writeReadable(QString endpoint, Form form);
 
+// The room a body keeps past its end, so that its reply is parsed in place.
+constexpr qsizetype kBodyPadding = 64;
+
 // Helpers, exposed for tests and benchmarks.
 QByteArray encodeForm(const Form &form);
-Rows parseRows(const RestReply &reply); // throws RestError; safe on any thread
+// which reader decided a reply: the quick one, or QJsonDocument where it gave up
+enum class ReadBy { Quick, Document };
+// throws RestError; safe on any thread
+Rows parseRows(const RestReply &reply, ReadBy *readBy = nullptr);
 QString endpointUrl(const QString &endpoint);
 // Connections the client opened so far (for the connection-reuse benchmark).
 int connectionsOpened();

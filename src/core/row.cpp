@@ -26,6 +26,13 @@ qint64 integerOf(QByteArrayView b)
     return qint64(u << unused) >> unused;
 }
 
+QString utf16Of(QByteArrayView b)
+{
+    QString s(b.size() / qsizetype(sizeof(char16_t)), Qt::Uninitialized);
+    std::memcpy(s.data(), b.data(), size_t(s.size()) * sizeof(char16_t));
+    return s;
+}
+
 double doubleOf(QByteArrayView b)
 {
     double d = 0;
@@ -94,6 +101,8 @@ QJsonValue valueOf(const Record &r, int i)
         const QByteArrayView b = r.bytes(i);
         return QString::fromUtf8(b.data(), b.size());
     }
+    case Utf16:
+        return utf16Of(r.bytes(i));
     case Json:
         return jsonOf(r.bytes(i));
     }
@@ -144,13 +153,21 @@ QString Row::text(QAnyStringView key) const
     switch (r.cell(i).type()) {
     case Text:
         return QString::fromUtf8(b.data(), b.size());
+    case Utf16:
+        return utf16Of(b);
     case Integer:
         return numberText(double(integerOf(b)));
     case Double:
         return numberText(doubleOf(b));
-    default:
-        return valueText(valueOf(r, i));
+    case True:
+        return QStringLiteral("true");
+    case False:
+        return QStringLiteral("false");
+    case Null:
+    case Json: // a list or an object has no text form
+        break;
     }
+    return {};
 }
 
 bool Row::contains(QAnyStringView key) const
@@ -301,6 +318,18 @@ void RowWriter::addText(int key, QByteArrayView utf8)
     endValue(key, Text);
 }
 
+void RowWriter::addText(int key, QStringView text)
+{
+    if (text.isValidUtf16()) {
+        const QByteArray utf8 = text.toUtf8();
+        addText(key, QByteArrayView(utf8));
+        return;
+    }
+    m_block->bytes.append(reinterpret_cast<const char *>(text.utf16()),
+                          text.size() * qsizetype(sizeof(char16_t)));
+    endValue(key, Utf16);
+}
+
 void RowWriter::addJson(int key, QByteArrayView json)
 {
     m_block->bytes.append(json);
@@ -324,14 +353,9 @@ void RowWriter::add(int key, const QJsonValue &v)
             addDouble(key, v.toDouble());
         break;
     }
-    case QJsonValue::String: {
-        const QString s = v.toString();
-        if (s.isValidUtf16())
-            addText(key, s.toUtf8());
-        else // a lone surrogate: UTF-8 cannot hold it, its JSON form can
-            addJson(key, QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).chopped(1).sliced(1));
+    case QJsonValue::String:
+        addText(key, QStringView(v.toString()));
         break;
-    }
     case QJsonValue::Array:
         addJson(key, QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
         break;

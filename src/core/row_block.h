@@ -8,9 +8,9 @@
 // holds a value's key (the index of its name in the block's keys) with its
 // type, and where the value ends among the row's values, which lie one after
 // the other in the order they came: a text as UTF-8, a whole number in as
-// few bytes as it needs, any other number as a double, and a value that is
-// kept as JSON text (a list or object, a text that UTF-8 cannot hold) as
-// that text. A row is its block and the offset of its count.
+// few bytes as it needs, any other number as a double, a text that UTF-8
+// cannot hold (one with a lone surrogate) as UTF-16, and a list or an object
+// as its JSON text. A row is its block and the offset of its count.
 #include "core/row.h"
 
 #include <QByteArrayView>
@@ -22,7 +22,7 @@
 
 namespace rowdata {
 
-enum Type : quint32 { Null, False, True, Integer, Double, Text, Json };
+enum Type : quint32 { Null, False, True, Integer, Double, Text, Json, Utf16 };
 constexpr int kTypeBits = 3;
 constexpr quint32 kMaxKeys = (1u << (32 - kTypeBits)) - 1;
 
@@ -97,6 +97,7 @@ public:
     void addInteger(int key, qint64 v);
     void addDouble(int key, double v);
     void addText(int key, QByteArrayView utf8);
+    void addText(int key, QStringView text); // UTF-8 when it can hold the text
     void addJson(int key, QByteArrayView json);
     void add(int key, const QJsonValue &v); // a value of a QJsonObject
     Row endRow();
@@ -135,11 +136,22 @@ private:
 };
 
 namespace rowdata {
+// The room a text needs past its end to be read in place (simdjson's padding).
+constexpr qsizetype kPadding = 64;
+// What the quick reader made of a reply's text.
+struct DataList
+{
+    // the rows, or nothing where the reply is left to QJsonDocument
+    std::optional<Rows> rows;
+    // false: the text is no UTF-8, and is refused
+    bool utf8 = true;
+};
 // The rows of a JSON object's "data" list, read from its UTF-8 text in one
-// pass. Reads only plain JSON whose meaning is beyond doubt; nullopt for
-// anything else (whatever it is: another shape, a fault, a rare form), which
-// the caller then reads with QJsonDocument.
-std::optional<Rows> readDataList(QByteArrayView json);
+// pass, in place when the text has kPadding bytes of room past its end (else
+// from a copy). Reads only what QJsonDocument reads the same beyond doubt
+// (see row_reader.cpp); anything else, another shape or a fault, is left to
+// QJsonDocument, except text that is no UTF-8.
+DataList readDataList(const QByteArray &json);
 // The same rows, from objects that QJsonDocument read.
 Rows fromObjects(const QJsonArray &objects);
 } // namespace rowdata

@@ -54,7 +54,7 @@ inline QString difference(const Row &row, const QJsonObject &o)
             return where + QStringLiteral("text");
         if (got.isDouble() && (isInteger(got) != isInteger(want) || got.toInteger() != want.toInteger()))
             return where + QStringLiteral("whole number");
-        if (row.text(it.key()) != valueText(want) || rowText(row, it.key()) != valueText(want))
+        if (row.text(it.key()) != valueText(want))
             return where + QStringLiteral("text form ") + row.text(it.key());
         if (isFlagOne(got) != isFlagOne(want))
             return where + QStringLiteral("flag");

@@ -7,7 +7,9 @@
 #include <QJsonDocument>
 #include <QLocale>
 #include <QtConcurrent>
+#include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -243,13 +245,11 @@ QDebug operator<<(QDebug d, const Row &row)
 RowWriter::RowWriter(qsizetype sizeHint) : m_block(new Block)
 {
     if (sizeHint > 0)
-        m_block->bytes.reserve(sizeHint);
+        grow(sizeHint);
 }
 
-int RowWriter::keyOf(QByteArrayView utf8, int guess)
+int RowWriter::findKey(QByteArrayView utf8)
 {
-    if (guess >= 0 && guess < m_keysUtf8.size() && m_keysUtf8.at(guess) == utf8)
-        return guess;
     const int i = m_index.find(m_keysUtf8, QByteArray::fromRawData(utf8.data(), utf8.size()));
     return i >= 0 ? i : addKey(QString::fromUtf8(utf8.data(), utf8.size()), utf8.toByteArray());
 }
@@ -266,56 +266,40 @@ int RowWriter::addKey(const QString &key, const QByteArray &utf8)
         throw std::length_error("too many keys");
     m_block->keys.append(key);
     m_keysUtf8.append(utf8);
-    m_seen.append(-1);
+    m_seen.push_back(-1);
     return int(m_block->keys.size() - 1);
+}
+
+void RowWriter::grow(qsizetype n)
+{
+    m_room = std::max(m_size + n, m_room + m_room / 2 + 64);
+    m_block->bytes.resize(m_room);
+    m_data = m_block->bytes.data();
 }
 
 void RowWriter::beginRow()
 {
     ++m_rowNumber;
-    m_rowStart = m_block->bytes.size();
-    m_cells.resize(0);
-}
-
-void RowWriter::endValue(int key, Type type)
-{
-    const qsizetype end = m_block->bytes.size() - m_rowStart;
-    if (end > qsizetype(std::numeric_limits<quint32>::max()))
-        throw std::length_error("row too large");
-    m_cells.append({quint32(key) << kTypeBits | type, quint32(end)});
-    m_seen[key] = m_rowNumber;
+    m_rowStart = m_size;
+    m_cells.clear();
 }
 
 void RowWriter::addInteger(int key, qint64 v)
 {
-    // the fewest bytes that hold v with its sign
-    int n = 0;
-    while (n < 8) {
-        const int bits = 8 * n;
-        if (bits == 0 ? v == 0 : (v >= -(qint64(1) << (bits - 1)) && v < (qint64(1) << (bits - 1))))
-            break;
-        ++n;
-    }
+    // the fewest bytes that hold v with its sign, least significant first
+    const quint64 magnitude = quint64(v ^ (v >> 63));
+    const int n = magnitude ? (std::bit_width(magnitude) + 8) / 8 : (v < 0 ? 1 : 0);
+    const quint64 le = qToLittleEndian(quint64(v));
     char b[8];
-    quint64 u = quint64(v);
-    for (int i = 0; i < n; ++i, u >>= 8)
-        b[i] = char(u & 0xff);
-    m_block->bytes.append(b, n);
-    endValue(key, Integer);
+    std::memcpy(b, &le, sizeof b);
+    addBytes(key, QByteArrayView(b, n), Integer);
 }
 
 void RowWriter::addDouble(int key, double v)
 {
     char b[sizeof v];
     std::memcpy(b, &v, sizeof v);
-    m_block->bytes.append(b, sizeof v);
-    endValue(key, Double);
-}
-
-void RowWriter::addText(int key, QByteArrayView utf8)
-{
-    m_block->bytes.append(utf8);
-    endValue(key, Text);
+    addBytes(key, QByteArrayView(b, sizeof v), Double);
 }
 
 void RowWriter::addText(int key, QStringView text)
@@ -325,15 +309,10 @@ void RowWriter::addText(int key, QStringView text)
         addText(key, QByteArrayView(utf8));
         return;
     }
-    m_block->bytes.append(reinterpret_cast<const char *>(text.utf16()),
-                          text.size() * qsizetype(sizeof(char16_t)));
-    endValue(key, Utf16);
-}
-
-void RowWriter::addJson(int key, QByteArrayView json)
-{
-    m_block->bytes.append(json);
-    endValue(key, Json);
+    addBytes(key,
+             QByteArrayView(reinterpret_cast<const char *>(text.utf16()),
+                            text.size() * qsizetype(sizeof(char16_t))),
+             Utf16);
 }
 
 void RowWriter::add(int key, const QJsonValue &v)
@@ -369,17 +348,22 @@ void RowWriter::add(int key, const QJsonValue &v)
 
 Row RowWriter::endRow()
 {
-    QByteArray &bytes = m_block->bytes;
-    bytes.append(reinterpret_cast<const char *>(m_cells.constData()),
-                 m_cells.size() * qsizetype(sizeof(Cell)));
     const quint32 count = quint32(m_cells.size());
-    bytes.append(reinterpret_cast<const char *>(&count), sizeof count);
-    return Row(m_block, bytes.size() - qsizetype(sizeof count));
+    const qsizetype cells = qsizetype(m_cells.size() * sizeof(Cell));
+    char *at = room(cells + qsizetype(sizeof count));
+    if (cells)
+        std::memcpy(at, m_cells.data(), size_t(cells));
+    std::memcpy(at + cells, &count, sizeof count);
+    m_size += cells + qsizetype(sizeof count);
+    return Row(m_block, m_size - qsizetype(sizeof count));
 }
 
 void RowWriter::finish()
 {
+    m_block->bytes.resize(m_size);
     m_block->bytes.squeeze();
+    m_room = m_size;
+    m_data = m_block->bytes.data();
 }
 
 namespace rowdata {

@@ -29,11 +29,13 @@ namespace dom = simdjson::dom;
 // Beyond this nesting (the reply's object, its list and a row count) the
 // reply is left to QJsonDocument, which reads up to 1024 levels.
 constexpr size_t kDepth = 64;
-// A parser's buffers (several times the reply's size) are made for at least
-// this much, and kept for the next reply up to kKeptCapacity; a larger
-// reply's are let go once it is read.
+// A parser's buffers (about three times the largest reply's size) are made
+// for at least kMinCapacity and kept for the next reply, since making them
+// anew costs a third of a large reply's parse. The parse threads end when
+// idle for a while, and their parsers' buffers with them; a reply past
+// kKeptCapacity has its buffers let go at once.
 constexpr size_t kMinCapacity = size_t(64) << 10;
-constexpr size_t kKeptCapacity = size_t(1) << 20;
+constexpr size_t kKeptCapacity = size_t(64) << 20;
 
 // any number that is zero written with a fraction or an exponent
 bool isDeferredNumber(const dom::element &v)

@@ -27,7 +27,7 @@ static QByteArray bigReply(int n)
 
 static void BM_RowList(benchmark::State &state)
 {
-    const RestReply reply = bench::padded(bench::replyOf(bigReply(100000)));
+    const RestReply reply = bench::replyOf(bigReply(100000));
     for (auto _ : state) {
         Rows rows = rest::parseRows(reply);
         benchmark::DoNotOptimize(rows.size());
@@ -73,8 +73,7 @@ static std::pair<RestReply, RestReply> replies(bool customers)
                                 "BANK_KOTA", "PKP",    "NPWP",  "BARANG", "DISKON",    "HARGA",    "AKT"}
                   : QStringList{"NO_ID", "NO_BUKTI", "TGL",       "JTEMPO", "KODES",
                                 "NAMAS", "NOTES",    "TOTAL_QTY", "TOTAL",  "POSTED"};
-    return {bench::padded(bench::reply(compact)),
-            bench::padded(bench::replyOf(bench::serverBody(worst, order)))};
+    return {bench::reply(compact), bench::replyOf(bench::serverBody(worst, order))};
 }
 
 // Parsing a reply against a bare QJsonDocument parse of it, and its worst
@@ -123,9 +122,8 @@ BENCHMARK(BM_ParseReply)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManu
 static void BM_TextReads(benchmark::State &state)
 {
     const auto rowOf = [](const char *json) {
-        RestReply r =
-            bench::padded(bench::replyOf(QByteArray(R"({"data":[{"NO_ID":1,"NAMA":")") + json + "\"}]}"));
-        return rest::parseRows(r).at(0);
+        return rest::parseRows(bench::replyOf(QByteArray(R"({"data":[{"NO_ID":1,"NAMA":")") + json + "\"}]}")))
+            .at(0);
     };
     const Row plain = rowOf("Toko :) Jaya");
     const Row escaped = rowOf(R"(Toko \ud83d\ude00 Jaya)");

@@ -126,23 +126,19 @@ inline QByteArray replyBody(const QJsonArray &rows)
 {
     return QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact);
 }
+// a reply of a body, with the room past its end that a received body has
 inline RestReply replyOf(QByteArray body)
 {
     RestReply r;
     r.status = 200;
     r.contentType = "application/json";
     r.body = std::move(body);
+    r.body.reserve(r.body.size() + rest::kBodyPadding);
     return r;
 }
 inline RestReply reply(const QJsonArray &rows)
 {
     return replyOf(replyBody(rows));
-}
-// a reply whose body has the room past its end that a received body has
-inline RestReply padded(RestReply r)
-{
-    r.body.reserve(r.body.size() + rest::kBodyPadding);
-    return r;
 }
 // A text as a server may write it: quotes, backslashes, slashes and control
 // characters escaped, characters beyond 16 bits as escaped pairs, the rest as

@@ -83,7 +83,8 @@ QList<Case> cases()
         true);
     row("lone surrogates", R"({"data":[{"D":"\ud800","E":"x\udc00y","F":"\ud83d\ud83d"}]})", false);
     row("nested values",
-        R"({"data":[{"A":[1,"2",null,1.5,-0,"\ud83d\ude00"],"B":{"x":{"y":[]},"x":2},"C":[],"D":{}}]})",
+        R"({"data":[{"A":[1,"2",null,1.5,-0,1e-310,"\ud83d\ude00","\u0001\n\"\\\/\u0000"],"B":{"x":{"y":[]},"x":2},)"
+        R"("C":[],"D":{}}]})",
         true);
     row("white space", "{ \"data\" : [\n  { \"A\" : 1 ,\r\n \"B\" : \"x\" } ,\t{ }\n ] }\n", true);
     row("other members",

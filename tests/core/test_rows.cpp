@@ -79,7 +79,7 @@ QList<Case> cases()
     row("escapes", R"({"data":[{"A":"a\"b\\c\/d\b\f\n\r\t","B":"\u00e9\u65E5\u0000x","N\u0041MA":"k"}]})",
         true);
     row("surrogate pairs",
-        R"({"data":[{"A":"Toko \ud83d\ude00 Jaya","B":"\uD834\uDD1E","K\ud83d\ude00":"\udbff\udfff"}]})",
+        R"({"data":[{"A":"Toko \ud83d\ude00 Jaya","B":"\uD834\uDD1E","K\ud83d\ude00":"\udbff\udfff","K\ufffd":1}]})",
         true);
     row("lone surrogates", R"({"data":[{"D":"\ud800","E":"x\udc00y","F":"\ud83d\ud83d"}]})", false);
     row("nested values",

@@ -11,6 +11,7 @@
 #include "fuzz.h"
 
 #include <QJsonArray>
+#include <cmath>
 
 namespace {
 
@@ -82,14 +83,19 @@ void checkValue(const QString &key, const QJsonValue &v)
 }
 
 // what the quick reader leaves to QJsonDocument even in a reply that
-// QJsonDocument wrote: a text with a lone surrogate, and nesting past 64
-// levels (the reply's object, its list and a row count)
+// QJsonDocument wrote: a text with a lone surrogate, a whole number past 64
+// bits written without an exponent (18446744073709552000), and nesting past
+// 64 levels (the reply's object, its list and a row count)
 bool leftToTheDocument(const QJsonValue &v, int depth)
 {
     if ((v.isArray() || v.isObject()) && depth > 64)
         return true;
     if (v.isString())
         return !QStringView(v.toString()).isValidUtf16();
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        return std::trunc(d) == d && (d < -0x1p63 || d >= 0x1p64) && !fuzz::show(v).contains(u'e');
+    }
     if (v.isArray()) {
         for (const QJsonValue e : v.toArray())
             if (leftToTheDocument(e, depth + 1))

@@ -6,6 +6,7 @@
 #include <QCborValue>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMap>
 #include <optional>
 
 namespace oracle {
@@ -35,12 +36,52 @@ inline bool isInteger(const QJsonValue &v)
     return QCborValue::fromJsonValue(v).isInteger();
 }
 
+// Two values alike, lists and objects member by member. In Qt 6.4 two
+// objects of the same members may order their keys apart, and compare
+// unequal, by how each was made (parsed from escapes or from UTF-8, or built
+// key by key), when keys hold characters past 16 bits.
+inline bool same(const QJsonValue &a, const QJsonValue &b)
+{
+    if (a.type() != b.type())
+        return false;
+    if (a.isArray()) {
+        const QJsonArray x = a.toArray(), y = b.toArray();
+        if (x.size() != y.size())
+            return false;
+        for (qsizetype i = 0; i < x.size(); ++i)
+            if (!same(x.at(i), y.at(i)))
+                return false;
+        return true;
+    }
+    if (a.isObject()) {
+        const auto members = [](const QJsonObject &o) {
+            QMap<QString, QJsonValue> m;
+            for (auto it = o.begin(); it != o.end(); ++it)
+                m.insert(it.key(), it.value());
+            return m;
+        };
+        const QMap<QString, QJsonValue> x = members(a.toObject()), y = members(b.toObject());
+        if (x.keys() != y.keys())
+            return false;
+        for (auto it = x.begin(); it != x.end(); ++it)
+            if (!same(it.value(), y.value(it.key())))
+                return false;
+        return true;
+    }
+    return a == b;
+}
+
 // The first way in which a row reads otherwise than its object, or nothing:
 // its keys in their order, and every value's type, whole number, text, text
 // form and flag.
 inline QString difference(const Row &row, const QJsonObject &o)
 {
-    if (row.keys() != o.keys())
+    // sorted alike: the order of an object's keys past 16 bits hangs on how they were written
+    const auto sorted = [](QStringList keys) {
+        keys.sort();
+        return keys;
+    };
+    if (row.keys() != sorted(o.keys()))
         return QStringLiteral("keys ") + row.keys().join(u',') + QStringLiteral(" against ") +
                o.keys().join(u',');
     if (row.size() != o.size() || row.isEmpty() != o.isEmpty())
@@ -48,7 +89,7 @@ inline QString difference(const Row &row, const QJsonObject &o)
     for (auto it = o.begin(); it != o.end(); ++it) {
         const QJsonValue got = row.value(it.key()), want = it.value();
         const QString where = it.key() + QStringLiteral(": ");
-        if (got.type() != want.type() || got != want)
+        if (!same(got, want))
             return where + QStringLiteral("value");
         if (got.isString() && got.toString() != want.toString())
             return where + QStringLiteral("text");
@@ -58,10 +99,10 @@ inline QString difference(const Row &row, const QJsonObject &o)
             return where + QStringLiteral("text form ") + row.text(it.key());
         if (isFlagOne(got) != isFlagOne(want))
             return where + QStringLiteral("flag");
-        if (!row.contains(it.key()) || row[it.key()] != want)
+        if (!row.contains(it.key()) || !same(row[it.key()], want))
             return where + QStringLiteral("contains");
     }
-    if (row.toJsonObject() != o || !(row == Row(o)))
+    if (!same(row.toJsonObject(), o) || !(row == Row(o)))
         return QStringLiteral("as an object");
     const QString absent = QStringLiteral("\x01absent");
     if (row.contains(absent) || !row.value(absent).isUndefined() || !row.text(absent).isEmpty())

@@ -28,6 +28,26 @@ qint64 integerOf(QByteArrayView b)
     return qint64(u << unused) >> unused;
 }
 
+// UTF-8 as its text, a U+FEFF at its start included (QString::fromUtf8 takes
+// it for a byte order mark and drops it)
+QString textOf(QByteArrayView b)
+{
+    if (b.startsWith("\xef\xbb\xbf"))
+        return QChar(0xFEFF) + textOf(b.sliced(3));
+    return QString::fromUtf8(b.data(), b.size());
+}
+
+// A list or object as JSON text that QJsonDocument reads back as it was: it
+// writes U+FEFF as UTF-8, and drops it where that begins a text. Only texts
+// hold one, so each is written escaped.
+QByteArray jsonText(const QJsonDocument &doc)
+{
+    QByteArray json = doc.toJson(QJsonDocument::Compact);
+    if (json.contains("\xef\xbb\xbf"))
+        json.replace("\xef\xbb\xbf", "\\ufeff");
+    return json;
+}
+
 QString utf16Of(QByteArrayView b)
 {
     QString s(b.size() / qsizetype(sizeof(char16_t)), Qt::Uninitialized);
@@ -76,7 +96,7 @@ int cellOf(const Block &block, const Record &r, QAnyStringView key)
 {
     return key.visit([&](auto k) {
         if constexpr (std::is_same_v<decltype(k), QUtf8StringView>)
-            return cellOfKey(block, r, k.toString());
+            return cellOfKey(block, r, textOf(QByteArrayView(k.data(), k.size())));
         else
             return cellOfKey(block, r, k);
     });
@@ -101,7 +121,7 @@ QJsonValue valueOf(const Record &r, int i)
         return doubleOf(r.bytes(i));
     case Text: {
         const QByteArrayView b = r.bytes(i);
-        return QString::fromUtf8(b.data(), b.size());
+        return textOf(b);
     }
     case Utf16:
         return utf16Of(r.bytes(i));
@@ -154,7 +174,7 @@ QString Row::text(QAnyStringView key) const
     const QByteArrayView b = r.bytes(i);
     switch (r.cell(i).type()) {
     case Text:
-        return QString::fromUtf8(b.data(), b.size());
+        return textOf(b);
     case Utf16:
         return utf16Of(b);
     case Integer:
@@ -251,7 +271,7 @@ RowWriter::RowWriter(qsizetype sizeHint) : m_block(new Block)
 int RowWriter::findKey(QByteArrayView utf8)
 {
     const int i = m_index.find(m_keysUtf8, QByteArray::fromRawData(utf8.data(), utf8.size()));
-    return i >= 0 ? i : addKey(QString::fromUtf8(utf8.data(), utf8.size()), utf8.toByteArray());
+    return i >= 0 ? i : addKey(textOf(utf8), utf8.toByteArray());
 }
 
 int RowWriter::keyOf(const QString &key)
@@ -336,10 +356,10 @@ void RowWriter::add(int key, const QJsonValue &v)
         addText(key, QStringView(v.toString()));
         break;
     case QJsonValue::Array:
-        addJson(key, QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+        addJson(key, jsonText(QJsonDocument(v.toArray())));
         break;
     case QJsonValue::Object:
-        addJson(key, QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+        addJson(key, jsonText(QJsonDocument(v.toObject())));
         break;
     case QJsonValue::Undefined:
         break;

@@ -10,6 +10,8 @@
 // - a number that is zero written with a fraction or an exponent ("0.0",
 //   "1e-400"): QJsonDocument refuses one that underflowed, and the parsed
 //   value cannot say which it was;
+// - a text or key that begins with U+FEFF: QJsonDocument drops it when it is
+//   written as UTF-8 and keeps it when escaped ("\ufeff");
 // - and what simdjson refuses that QJsonDocument may read: a lone surrogate
 //   escape ("\ud800"), a whole number past 64 bits, a byte order mark, a
 //   number such as "1." or ".5", a raw control character in a text, nesting
@@ -37,6 +39,14 @@ constexpr size_t kDepth = 64;
 constexpr size_t kMinCapacity = size_t(64) << 10;
 constexpr size_t kKeptCapacity = size_t(64) << 20;
 
+// A text that begins with U+FEFF: QJsonDocument drops it where it is
+// written as UTF-8 and keeps it where it is escaped, which the parsed text
+// cannot tell apart.
+bool isDeferredText(std::string_view s)
+{
+    return s.size() >= 3 && s[0] == '\xef' && s[1] == '\xbb' && s[2] == '\xbf';
+}
+
 // any number that is zero written with a fraction or an exponent
 bool isDeferredNumber(const dom::element &v)
 {
@@ -57,10 +67,12 @@ bool plain(const dom::element &v)
     case dom::element_type::OBJECT: {
         const dom::object object = v.get_object().value_unsafe();
         for (const dom::key_value_pair m : object)
-            if (!plain(m.value))
+            if (isDeferredText(m.key) || !plain(m.value))
                 return false;
         return true;
     }
+    case dom::element_type::STRING:
+        return !isDeferredText(v.get_string().value_unsafe());
     default:
         return !isDeferredNumber(v);
     }
@@ -112,7 +124,7 @@ private:
         for (const dom::key_value_pair m : row) {
             const int key = w.keyOf(QByteArrayView(m.key.data(), qsizetype(m.key.size())), at++);
             // a key twice in a row
-            if (w.hasKey(key) || !readValue(key, m.value))
+            if (isDeferredText(m.key) || w.hasKey(key) || !readValue(key, m.value))
                 return false;
         }
         m_rows.append(w.endRow());
@@ -124,6 +136,8 @@ private:
         switch (v.type()) {
         case dom::element_type::STRING: {
             const std::string_view s = v.get_string().value_unsafe();
+            if (isDeferredText(s))
+                return false;
             w.addText(key, QByteArrayView(s.data(), qsizetype(s.size())));
             return true;
         }

@@ -81,6 +81,11 @@ QList<Case> cases()
     row("surrogate pairs",
         R"({"data":[{"A":"Toko \ud83d\ude00 Jaya","B":"\uD834\uDD1E","K\ud83d\ude00":"\udbff\udfff","K\ufffd":1}]})",
         true);
+    // QJsonDocument keeps a U+FEFF at the start of a text when it is escaped, and drops it otherwise
+    row("texts that begin with U+FEFF",
+        "{\"data\":[{\"A\":\"\\ufeffx\",\"\xef\xbb\xbfK\":\"\xef\xbb\xbf\xef\xbb\xbfy\",\"B\":[\"\\ufeff\"]}]"
+        "}",
+        false);
     row("lone surrogates", R"({"data":[{"D":"\ud800","E":"x\udc00y","F":"\ud83d\ud83d"}]})", false);
     row("nested values",
         R"({"data":[{"A":[1,"2",null,1.5,-0,1e-310,"\ud83d\ude00","\u0001\n\"\\\/\u0000"],"B":{"x":{"y":[]},"x":2},)"
@@ -215,6 +220,10 @@ private slots:
                             {"L", QJsonArray{1, 2}},
                             {"S", QString(QChar(0xD800))}};
         QVERIFY(oracle::difference(Row(o), o).isEmpty());
+        // a U+FEFF that begins a text, on its own and in a list, is kept
+        const QJsonObject marked{{"F", QString(QChar(0xFEFF)) + u'x'},
+                                 {"G", QJsonArray{QString(QChar(0xFEFF))}}};
+        QVERIFY(oracle::difference(Row(marked), marked).isEmpty());
         const Row listed{{"NO_BUKTI", "x"},
                          {"TOTAL", 1500.5},
                          {"N", QJsonValue::Null},

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QMap>
 #include <QtConcurrent>
 #include <QtEndian>
 #include <algorithm>
@@ -146,8 +147,7 @@ Row::Row(const QJsonObject &object)
         return;
     RowWriter w;
     w.beginRow();
-    for (auto it = object.begin(); it != object.end(); ++it)
-        w.add(w.keyOf(it.key()), it.value());
+    w.addObject(object);
     *this = w.endRow();
     w.finish();
 }
@@ -366,6 +366,27 @@ void RowWriter::add(int key, const QJsonValue &v)
     }
 }
 
+void RowWriter::addObject(const QJsonObject &o)
+{
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const int k = keyOf(it.key());
+        if (hasKey(k)) {
+            // Qt can name a key twice (one written with a U+FEFF that its name
+            // drops): the row is made anew with the key once, its later value
+            m_size = m_rowStart;
+            m_cells.clear();
+            ++m_rowNumber;
+            QMap<QString, QJsonValue> members;
+            for (auto m = o.begin(); m != o.end(); ++m)
+                members.insert(m.key(), m.value());
+            for (auto m = members.cbegin(); m != members.cend(); ++m)
+                add(keyOf(m.key()), m.value());
+            return;
+        }
+        add(k, it.value());
+    }
+}
+
 Row RowWriter::endRow()
 {
     const quint32 count = quint32(m_cells.size());
@@ -396,8 +417,7 @@ Rows fromObjects(const QJsonArray &objects)
     for (const QJsonValue &v : objects) {
         const QJsonObject o = v.toObject();
         w.beginRow();
-        for (auto it = o.begin(); it != o.end(); ++it)
-            w.add(w.keyOf(it.key()), it.value());
+        w.addObject(o);
         rows.append(w.endRow());
     }
     w.finish();

@@ -107,6 +107,7 @@ public:
     void addText(int key, QStringView text); // UTF-8 when it can hold the text
     void addJson(int key, QByteArrayView json) { addBytes(key, json, rowdata::Json); }
     void add(int key, const QJsonValue &v); // a value of a QJsonObject
+    void addObject(const QJsonObject &o);   // every member of one
     Row endRow();
 
     // lets go of the spare room

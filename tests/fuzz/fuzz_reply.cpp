@@ -82,24 +82,16 @@ void checkValue(const QString &key, const QJsonValue &v)
     }
 }
 
-// A text that QJsonDocument does not write so that it reads back: it drops a
-// U+FEFF at the start that it writes as UTF-8.
-bool notWrittenBack(QStringView text)
-{
-    return !text.isValidUtf16() || text.startsWith(QChar(0xFEFF));
-}
-
 // what the quick reader leaves to QJsonDocument even in a reply that
-// QJsonDocument wrote: a text with a lone surrogate or that begins with
-// U+FEFF, a whole number past 64 bits written without an exponent
-// (18446744073709552000), and nesting past 64 levels (the reply's object, its
-// list and a row count)
+// QJsonDocument wrote: a text with a lone surrogate, a whole number past 64
+// bits written without an exponent (18446744073709552000), and nesting past
+// 64 levels (the reply's object, its list and a row count)
 bool leftToTheDocument(const QJsonValue &v, int depth)
 {
     if ((v.isArray() || v.isObject()) && depth > 64)
         return true;
     if (v.isString())
-        return notWrittenBack(v.toString());
+        return !QStringView(v.toString()).isValidUtf16();
     if (v.isDouble()) {
         const double d = v.toDouble();
         return std::trunc(d) == d && (d < -0x1p63 || d >= 0x1p64) && !fuzz::show(v).contains(u'e');
@@ -111,7 +103,7 @@ bool leftToTheDocument(const QJsonValue &v, int depth)
     } else if (v.isObject()) {
         const QJsonObject o = v.toObject();
         for (auto it = o.begin(); it != o.end(); ++it)
-            if (notWrittenBack(it.key()) || leftToTheDocument(it.value(), depth + 1))
+            if (!QStringView(it.key()).isValidUtf16() || leftToTheDocument(it.value(), depth + 1))
                 return true;
     }
     return false;
@@ -135,7 +127,10 @@ void checkRewritten(const QList<QJsonObject> &objects)
     } catch (const RestError &e) {
         fuzz::fail(QStringLiteral("the reply QJsonDocument wrote fails: ") + e.message());
     }
-    fuzz::check(by == rest::ReadBy::Quick || leftToTheDocument(QJsonValue(rows), 2),
+    // and a text it wrote beginning with U+FEFF, which it may not even name
+    // as it wrote it (a key read as UTF-8 without the mark, written with it)
+    const bool marked = r.body.contains("\"\xef\xbb\xbf");
+    fuzz::check(by == rest::ReadBy::Quick || marked || leftToTheDocument(QJsonValue(rows), 2),
                 QStringLiteral("the quick reader left a reply QJsonDocument wrote: ") +
                     QString::fromUtf8(r.body));
     if (by == rest::ReadBy::Document)

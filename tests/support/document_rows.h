@@ -76,30 +76,33 @@ inline bool same(const QJsonValue &a, const QJsonValue &b)
 // form and flag.
 inline QString difference(const Row &row, const QJsonObject &o)
 {
-    // sorted alike: the order of an object's keys past 16 bits hangs on how they were written
-    const auto sorted = [](QStringList keys) {
-        keys.sort();
-        return keys;
-    };
-    if (row.keys() != sorted(o.keys()))
+    // Its members by their names, each once with its later value: in Qt 6.4
+    // the order of keys past 16 bits hangs on how they were written, and an
+    // object may name a key twice (one written with a U+FEFF that its name
+    // drops).
+    QMap<QString, QJsonValue> members;
+    for (auto it = o.begin(); it != o.end(); ++it)
+        members.insert(it.key(), it.value());
+    const QStringList keys = members.keys();
+    if (row.keys() != keys)
         return QStringLiteral("keys ") + row.keys().join(u',') + QStringLiteral(" against ") +
-               o.keys().join(u',');
-    if (row.size() != o.size() || row.isEmpty() != o.isEmpty())
+               keys.join(u',');
+    if (row.size() != keys.size() || row.isEmpty() != o.isEmpty())
         return QStringLiteral("size");
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        const QJsonValue got = row.value(it.key()), want = it.value();
-        const QString where = it.key() + QStringLiteral(": ");
+    for (const QString &key : keys) {
+        const QJsonValue got = row.value(key), want = members.value(key);
+        const QString where = key + QStringLiteral(": ");
         if (!same(got, want))
             return where + QStringLiteral("value");
         if (got.isString() && got.toString() != want.toString())
             return where + QStringLiteral("text");
         if (got.isDouble() && (isInteger(got) != isInteger(want) || got.toInteger() != want.toInteger()))
             return where + QStringLiteral("whole number");
-        if (row.text(it.key()) != valueText(want))
-            return where + QStringLiteral("text form ") + row.text(it.key());
+        if (row.text(key) != valueText(want))
+            return where + QStringLiteral("text form ") + row.text(key);
         if (isFlagOne(got) != isFlagOne(want))
             return where + QStringLiteral("flag");
-        if (!row.contains(it.key()) || !same(row[it.key()], want))
+        if (!row.contains(key) || !same(row[key], want))
             return where + QStringLiteral("contains");
     }
     if (!same(row.toJsonObject(), o) || !(row == Row(o)))

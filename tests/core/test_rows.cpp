@@ -86,6 +86,8 @@ QList<Case> cases()
         "{\"data\":[{\"A\":\"\\ufeffx\",\"\xef\xbb\xbfK\":\"\xef\xbb\xbf\xef\xbb\xbfy\",\"B\":[\"\\ufeff\"]}]"
         "}",
         false);
+    // which QJsonDocument names alike: the row has the key once
+    row("a key with and without U+FEFF", "{\"data\":[{\"\xef\xbb\xbfK\":1,\"K\":2,\"A\":3}]}", false);
     row("lone surrogates", R"({"data":[{"D":"\ud800","E":"x\udc00y","F":"\ud83d\ud83d"}]})", false);
     row("nested values",
         R"({"data":[{"A":[1,"2",null,1.5,-0,1e-310,"\ud83d\ude00","\u0001\n\"\\\/\u0000"],"B":{"x":{"y":[]},"x":2},)"

@@ -11,6 +11,7 @@
 #include "fuzz.h"
 
 #include <QJsonArray>
+#include <QSet>
 #include <cmath>
 
 namespace {
@@ -102,9 +103,14 @@ bool leftToTheDocument(const QJsonValue &v, int depth)
                 return true;
     } else if (v.isObject()) {
         const QJsonObject o = v.toObject();
-        for (auto it = o.begin(); it != o.end(); ++it)
+        QSet<QString> names;
+        for (auto it = o.begin(); it != o.end(); ++it) {
             if (!QStringView(it.key()).isValidUtf16() || leftToTheDocument(it.value(), depth + 1))
                 return true;
+            if (names.contains(it.key()))
+                return true; // an object that names a key twice, written so
+            names.insert(it.key());
+        }
     }
     return false;
 }

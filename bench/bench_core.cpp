@@ -122,7 +122,7 @@ BENCHMARK(BM_ParseReply)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManu
 static void BM_TextReads(benchmark::State &state)
 {
     const auto rowOf = [](const char *json) {
-        return rest::parseRows(bench::replyOf(QByteArray(R"({"data":[{"NO_ID":1,"NAMA":")") + json + "\"}]}")))
+        return rest::parseRows(bench::replyOf(QByteArray(R"({"data":[{"NO_ID":1,"NAMA":")") + json + "\"}]}"))
             .at(0);
     };
     const Row plain = rowOf("Toko :) Jaya");

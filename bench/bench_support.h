@@ -126,13 +126,66 @@ inline QByteArray replyBody(const QJsonArray &rows)
 {
     return QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact);
 }
-inline RestReply reply(const QJsonArray &rows)
+// a reply of a body, with the room past its end that a received body has
+inline RestReply replyOf(QByteArray body)
 {
     RestReply r;
     r.status = 200;
     r.contentType = "application/json";
-    r.body = replyBody(rows);
+    r.body = std::move(body);
+    r.body.reserve(r.body.size() + rest::kBodyPadding);
     return r;
+}
+inline RestReply reply(const QJsonArray &rows)
+{
+    return replyOf(replyBody(rows));
+}
+// A text as a server may write it: quotes, backslashes, slashes and control
+// characters escaped, characters beyond 16 bits as escaped pairs, the rest as
+// UTF-8.
+inline void appendJsonText(QByteArray &out, const QString &text)
+{
+    out += '"';
+    qsizetype run = 0; // where the characters written as they are begin
+    const auto escape = [&](qsizetype i, const QByteArray &escaped) {
+        out += QStringView(text).sliced(run, i - run).toUtf8() + escaped;
+        run = i + 1;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'"' || c == u'\\' || c == u'/')
+            escape(i, '\\' + QByteArray(1, char(c.unicode())));
+        else if (c == u'\n')
+            escape(i, "\\n");
+        else if (c == u'\t')
+            escape(i, "\\t");
+        else if (c.unicode() < 0x20 || c.isSurrogate())
+            escape(i, "\\u" + QByteArray::number(c.unicode(), 16).rightJustified(4, '0'));
+    }
+    out += QStringView(text).sliced(run).toUtf8();
+    out += '"';
+}
+// the body of a row list whose rows give their keys in `order`
+inline QByteArray serverBody(const QJsonArray &rows, const QStringList &order)
+{
+    QByteArray out = "{\"data\":[";
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QJsonObject row = rows.at(r).toObject();
+        out += r ? ",{" : "{";
+        for (qsizetype k = 0; k < order.size(); ++k) {
+            if (k)
+                out += ',';
+            appendJsonText(out, order.at(k));
+            out += ':';
+            const QJsonValue v = row.value(order.at(k));
+            if (v.isString())
+                appendJsonText(out, v.toString());
+            else
+                out += QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).chopped(1).sliced(1);
+        }
+        out += '}';
+    }
+    return out + "]}";
 }
 // the i-th purchase order as its register lists it (10 keys)
 inline QJsonObject registerRow(int i)

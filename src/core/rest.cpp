@@ -92,6 +92,8 @@ QString RestReply::text() const
 
 namespace rest {
 
+static_assert(kBodyPadding >= rowdata::kPadding);
+
 QString endpointUrl(const QString &endpoint)
 {
     const Settings &s = Settings::instance();
@@ -293,19 +295,29 @@ QCoro::Task<RestReply> post(QString endpoint, Form form)
     co_return co_await send(std::move(endpoint), std::move(form));
 }
 
-Rows parseRows(const RestReply &reply)
+Rows parseRows(const RestReply &reply, ReadBy *readBy)
 {
     const auto unreadable = [&] {
         return RestError(
             QStringLiteral("Balasan server bukan JSON yang dikenal (status %1)").arg(reply.status));
     };
     const bool utf8 = isUtf8(charsetOf(reply.contentType));
-    // the parser lets a stray byte after a backslash through as a Latin-1 letter
-    if (utf8 && !reply.body.isValidUtf8())
+    QByteArray decoded;
+    if (!utf8) {
+        decoded = reply.text().toUtf8();
+        decoded.reserve(decoded.size() + kBodyPadding);
+    }
+    const QByteArray &text = utf8 ? reply.body : decoded;
+    if (readBy)
+        *readBy = ReadBy::Quick;
+    rowdata::DataList list = rowdata::readDataList(text);
+    // QJsonDocument would let a stray byte after a backslash through as a Latin-1 letter
+    if (!list.utf8)
         throw unreadable();
-    const QByteArray text = utf8 ? reply.body : reply.text().toUtf8();
-    if (std::optional<Rows> rows = rowdata::readDataList(text))
-        return std::move(*rows);
+    if (list.rows)
+        return std::move(*list.rows);
+    if (readBy)
+        *readBy = ReadBy::Document;
     // what the quick reader leaves: rare forms, and every fault, which this names
     QJsonParseError perr;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &perr);

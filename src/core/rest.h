@@ -96,7 +96,10 @@ QCoro::Task<void> writeReadable(QString endpoint, Form form);
 
 // Helpers, exposed for tests and benchmarks.
 QByteArray encodeForm(const Form &form);
-Rows parseRows(const RestReply &reply); // throws RestError; safe on any thread
+// which reader decided a reply: the quick one, or QJsonDocument where it gave up
+enum class ReadBy { Quick, Document };
+// throws RestError; safe on any thread
+Rows parseRows(const RestReply &reply, ReadBy *readBy = nullptr);
 QString endpointUrl(const QString &endpoint);
 // Connections the client opened so far (for the connection-reuse benchmark).
 int connectionsOpened();

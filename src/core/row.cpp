@@ -6,8 +6,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QMap>
 #include <QtConcurrent>
+#include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -24,6 +27,33 @@ qint64 integerOf(QByteArrayView b)
         u = u << 8 | quint8(b[i]);
     const int unused = 64 - 8 * int(b.size());
     return qint64(u << unused) >> unused;
+}
+
+// UTF-8 as its text, a U+FEFF at its start included (QString::fromUtf8 takes
+// it for a byte order mark and drops it)
+QString textOf(QByteArrayView b)
+{
+    if (b.startsWith("\xef\xbb\xbf"))
+        return QChar(0xFEFF) + textOf(b.sliced(3));
+    return QString::fromUtf8(b.data(), b.size());
+}
+
+// A list or object as JSON text that QJsonDocument reads back as it was: it
+// writes U+FEFF as UTF-8, and drops it where that begins a text. Only texts
+// hold one, so each is written escaped.
+QByteArray jsonText(const QJsonDocument &doc)
+{
+    QByteArray json = doc.toJson(QJsonDocument::Compact);
+    if (json.contains("\xef\xbb\xbf"))
+        json.replace("\xef\xbb\xbf", "\\ufeff");
+    return json;
+}
+
+QString utf16Of(QByteArrayView b)
+{
+    QString s(b.size() / qsizetype(sizeof(char16_t)), Qt::Uninitialized);
+    std::memcpy(s.data(), b.data(), size_t(s.size()) * sizeof(char16_t));
+    return s;
 }
 
 double doubleOf(QByteArrayView b)
@@ -67,7 +97,7 @@ int cellOf(const Block &block, const Record &r, QAnyStringView key)
 {
     return key.visit([&](auto k) {
         if constexpr (std::is_same_v<decltype(k), QUtf8StringView>)
-            return cellOfKey(block, r, k.toString());
+            return cellOfKey(block, r, textOf(QByteArrayView(k.data(), k.size())));
         else
             return cellOfKey(block, r, k);
     });
@@ -92,8 +122,10 @@ QJsonValue valueOf(const Record &r, int i)
         return doubleOf(r.bytes(i));
     case Text: {
         const QByteArrayView b = r.bytes(i);
-        return QString::fromUtf8(b.data(), b.size());
+        return textOf(b);
     }
+    case Utf16:
+        return utf16Of(r.bytes(i));
     case Json:
         return jsonOf(r.bytes(i));
     }
@@ -115,8 +147,7 @@ Row::Row(const QJsonObject &object)
         return;
     RowWriter w;
     w.beginRow();
-    for (auto it = object.begin(); it != object.end(); ++it)
-        w.add(w.keyOf(it.key()), it.value());
+    w.addObject(object);
     *this = w.endRow();
     w.finish();
 }
@@ -143,14 +174,22 @@ QString Row::text(QAnyStringView key) const
     const QByteArrayView b = r.bytes(i);
     switch (r.cell(i).type()) {
     case Text:
-        return QString::fromUtf8(b.data(), b.size());
+        return textOf(b);
+    case Utf16:
+        return utf16Of(b);
     case Integer:
         return numberText(double(integerOf(b)));
     case Double:
         return numberText(doubleOf(b));
-    default:
-        return valueText(valueOf(r, i));
+    case True:
+        return QStringLiteral("true");
+    case False:
+        return QStringLiteral("false");
+    case Null:
+    case Json: // a list or an object has no text form
+        break;
     }
+    return {};
 }
 
 bool Row::contains(QAnyStringView key) const
@@ -226,15 +265,13 @@ QDebug operator<<(QDebug d, const Row &row)
 RowWriter::RowWriter(qsizetype sizeHint) : m_block(new Block)
 {
     if (sizeHint > 0)
-        m_block->bytes.reserve(sizeHint);
+        grow(sizeHint);
 }
 
-int RowWriter::keyOf(QByteArrayView utf8, int guess)
+int RowWriter::findKey(QByteArrayView utf8)
 {
-    if (guess >= 0 && guess < m_keysUtf8.size() && m_keysUtf8.at(guess) == utf8)
-        return guess;
     const int i = m_index.find(m_keysUtf8, QByteArray::fromRawData(utf8.data(), utf8.size()));
-    return i >= 0 ? i : addKey(QString::fromUtf8(utf8.data(), utf8.size()), utf8.toByteArray());
+    return i >= 0 ? i : addKey(textOf(utf8), utf8.toByteArray());
 }
 
 int RowWriter::keyOf(const QString &key)
@@ -249,62 +286,53 @@ int RowWriter::addKey(const QString &key, const QByteArray &utf8)
         throw std::length_error("too many keys");
     m_block->keys.append(key);
     m_keysUtf8.append(utf8);
-    m_seen.append(-1);
+    m_seen.push_back(-1);
     return int(m_block->keys.size() - 1);
+}
+
+void RowWriter::grow(qsizetype n)
+{
+    m_room = std::max(m_size + n, m_room + m_room / 2 + 64);
+    m_block->bytes.resize(m_room);
+    m_data = m_block->bytes.data();
 }
 
 void RowWriter::beginRow()
 {
     ++m_rowNumber;
-    m_rowStart = m_block->bytes.size();
-    m_cells.resize(0);
-}
-
-void RowWriter::endValue(int key, Type type)
-{
-    const qsizetype end = m_block->bytes.size() - m_rowStart;
-    if (end > qsizetype(std::numeric_limits<quint32>::max()))
-        throw std::length_error("row too large");
-    m_cells.append({quint32(key) << kTypeBits | type, quint32(end)});
-    m_seen[key] = m_rowNumber;
+    m_rowStart = m_size;
+    m_cells.clear();
 }
 
 void RowWriter::addInteger(int key, qint64 v)
 {
-    // the fewest bytes that hold v with its sign
-    int n = 0;
-    while (n < 8) {
-        const int bits = 8 * n;
-        if (bits == 0 ? v == 0 : (v >= -(qint64(1) << (bits - 1)) && v < (qint64(1) << (bits - 1))))
-            break;
-        ++n;
-    }
+    // the fewest bytes that hold v with its sign, least significant first
+    const quint64 magnitude = quint64(v ^ (v >> 63));
+    const int n = magnitude ? (std::bit_width(magnitude) + 8) / 8 : (v < 0 ? 1 : 0);
+    const quint64 le = qToLittleEndian(quint64(v));
     char b[8];
-    quint64 u = quint64(v);
-    for (int i = 0; i < n; ++i, u >>= 8)
-        b[i] = char(u & 0xff);
-    m_block->bytes.append(b, n);
-    endValue(key, Integer);
+    std::memcpy(b, &le, sizeof b);
+    addBytes(key, QByteArrayView(b, n), Integer);
 }
 
 void RowWriter::addDouble(int key, double v)
 {
     char b[sizeof v];
     std::memcpy(b, &v, sizeof v);
-    m_block->bytes.append(b, sizeof v);
-    endValue(key, Double);
+    addBytes(key, QByteArrayView(b, sizeof v), Double);
 }
 
-void RowWriter::addText(int key, QByteArrayView utf8)
+void RowWriter::addText(int key, QStringView text)
 {
-    m_block->bytes.append(utf8);
-    endValue(key, Text);
-}
-
-void RowWriter::addJson(int key, QByteArrayView json)
-{
-    m_block->bytes.append(json);
-    endValue(key, Json);
+    if (text.isValidUtf16()) {
+        const QByteArray utf8 = text.toUtf8();
+        addText(key, QByteArrayView(utf8));
+        return;
+    }
+    addBytes(key,
+             QByteArrayView(reinterpret_cast<const char *>(text.utf16()),
+                            text.size() * qsizetype(sizeof(char16_t))),
+             Utf16);
 }
 
 void RowWriter::add(int key, const QJsonValue &v)
@@ -324,38 +352,59 @@ void RowWriter::add(int key, const QJsonValue &v)
             addDouble(key, v.toDouble());
         break;
     }
-    case QJsonValue::String: {
-        const QString s = v.toString();
-        if (s.isValidUtf16())
-            addText(key, s.toUtf8());
-        else // a lone surrogate: UTF-8 cannot hold it, its JSON form can
-            addJson(key, QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).chopped(1).sliced(1));
+    case QJsonValue::String:
+        addText(key, QStringView(v.toString()));
         break;
-    }
     case QJsonValue::Array:
-        addJson(key, QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+        addJson(key, jsonText(QJsonDocument(v.toArray())));
         break;
     case QJsonValue::Object:
-        addJson(key, QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+        addJson(key, jsonText(QJsonDocument(v.toObject())));
         break;
     case QJsonValue::Undefined:
         break;
     }
 }
 
+void RowWriter::addObject(const QJsonObject &o)
+{
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const int k = keyOf(it.key());
+        if (hasKey(k)) {
+            // Qt can name a key twice (one written with a U+FEFF that its name
+            // drops): the row is made anew with the key once, its later value
+            m_size = m_rowStart;
+            m_cells.clear();
+            ++m_rowNumber;
+            QMap<QString, QJsonValue> members;
+            for (auto m = o.begin(); m != o.end(); ++m)
+                members.insert(m.key(), m.value());
+            for (auto m = members.cbegin(); m != members.cend(); ++m)
+                add(keyOf(m.key()), m.value());
+            return;
+        }
+        add(k, it.value());
+    }
+}
+
 Row RowWriter::endRow()
 {
-    QByteArray &bytes = m_block->bytes;
-    bytes.append(reinterpret_cast<const char *>(m_cells.constData()),
-                 m_cells.size() * qsizetype(sizeof(Cell)));
     const quint32 count = quint32(m_cells.size());
-    bytes.append(reinterpret_cast<const char *>(&count), sizeof count);
-    return Row(m_block, bytes.size() - qsizetype(sizeof count));
+    const qsizetype cells = qsizetype(m_cells.size() * sizeof(Cell));
+    char *at = room(cells + qsizetype(sizeof count));
+    if (cells)
+        std::memcpy(at, m_cells.data(), size_t(cells));
+    std::memcpy(at + cells, &count, sizeof count);
+    m_size += cells + qsizetype(sizeof count);
+    return Row(m_block, m_size - qsizetype(sizeof count));
 }
 
 void RowWriter::finish()
 {
+    m_block->bytes.resize(m_size);
     m_block->bytes.squeeze();
+    m_room = m_size;
+    m_data = m_block->bytes.data();
 }
 
 namespace rowdata {
@@ -368,8 +417,7 @@ Rows fromObjects(const QJsonArray &objects)
     for (const QJsonValue &v : objects) {
         const QJsonObject o = v.toObject();
         w.beginRow();
-        for (auto it = o.begin(); it != o.end(); ++it)
-            w.add(w.keyOf(it.key()), it.value());
+        w.addObject(o);
         rows.append(w.endRow());
     }
     w.finish();

@@ -8,9 +8,9 @@
 // holds a value's key (the index of its name in the block's keys) with its
 // type, and where the value ends among the row's values, which lie one after
 // the other in the order they came: a text as UTF-8, a whole number in as
-// few bytes as it needs, any other number as a double, and a value that is
-// kept as JSON text (a list or object, a text that UTF-8 cannot hold) as
-// that text. A row is its block and the offset of its count.
+// few bytes as it needs, any other number as a double, a text that UTF-8
+// cannot hold (one with a lone surrogate) as UTF-16, and a list or an object
+// as its JSON text. A row is its block and the offset of its count.
 #include "core/row.h"
 
 #include <QByteArrayView>
@@ -18,11 +18,14 @@
 #include <QJsonArray>
 #include <QJsonValue>
 #include <cstring>
+#include <limits>
 #include <optional>
+#include <stdexcept>
+#include <vector>
 
 namespace rowdata {
 
-enum Type : quint32 { Null, False, True, Integer, Double, Text, Json };
+enum Type : quint32 { Null, False, True, Integer, Double, Text, Json, Utf16 };
 constexpr int kTypeBits = 3;
 constexpr quint32 kMaxKeys = (1u << (32 - kTypeBits)) - 1;
 
@@ -81,31 +84,62 @@ public:
     explicit RowWriter(qsizetype sizeHint = 0);
 
     // the index of a key, added when it is new; `guess` is where it is likely
-    int keyOf(QByteArrayView utf8, int guess = -1);
+    int keyOf(QByteArrayView utf8, int guess = -1)
+    {
+        if (guess >= 0 && guess < m_keysUtf8.size()) {
+            const QByteArray &k = m_keysUtf8.at(guess);
+            if (k.size() == utf8.size() && same(k.constData(), utf8.data(), k.size()))
+                return guess;
+        }
+        return findKey(utf8);
+    }
     int keyOf(const QString &key);
     int keyCount() const { return int(m_keysUtf8.size()); }
 
     void beginRow();
     // false when the row has the key already
-    bool hasKey(int key) const { return m_seen.at(key) == m_rowNumber; }
-    // a value's bytes are appended to bytes() between beginValue and endValue
-    QByteArray &bytes() { return m_block->bytes; }
-    qsizetype beginValue() const { return m_block->bytes.size(); }
-    void endValue(int key, rowdata::Type type);
+    bool hasKey(int key) const { return m_seen[size_t(key)] == m_rowNumber; }
     void addNull(int key) { endValue(key, rowdata::Null); }
     void addBool(int key, bool b) { endValue(key, b ? rowdata::True : rowdata::False); }
     void addInteger(int key, qint64 v);
     void addDouble(int key, double v);
-    void addText(int key, QByteArrayView utf8);
-    void addJson(int key, QByteArrayView json);
+    void addText(int key, QByteArrayView utf8) { addBytes(key, utf8, rowdata::Text); }
+    void addText(int key, QStringView text); // UTF-8 when it can hold the text
+    void addJson(int key, QByteArrayView json) { addBytes(key, json, rowdata::Json); }
     void add(int key, const QJsonValue &v); // a value of a QJsonObject
+    void addObject(const QJsonObject &o);   // every member of one
     Row endRow();
 
     // lets go of the spare room
     void finish();
 
 private:
+    // as memcmp, without a call for a key's few bytes
+    static bool same(const char *a, const char *b, qsizetype n)
+    {
+        for (qsizetype i = 0; i < n; ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+    int findKey(QByteArrayView utf8);
     int addKey(const QString &key, const QByteArray &utf8);
+    // where n more bytes go, the block grown to hold them
+    char *room(qsizetype n)
+    {
+        if (m_size + n > m_room)
+            grow(n);
+        return m_data + m_size;
+    }
+    void grow(qsizetype n);
+    void addBytes(int key, QByteArrayView b, rowdata::Type type)
+    {
+        if (!b.isEmpty())
+            std::memcpy(room(b.size()), b.data(), size_t(b.size()));
+        m_size += b.size();
+        endValue(key, type);
+    }
+    void endValue(int key, rowdata::Type type);
 
     // Where a key is among the keys: a scan of a few, a hash of many.
     template <typename K> struct Index
@@ -125,21 +159,45 @@ private:
     };
 
     QExplicitlySharedDataPointer<rowdata::Block> m_block;
+    // the block's bytes are written up to m_size, and sized m_room until finish()
+    char *m_data = nullptr;
+    qsizetype m_size = 0;
+    qsizetype m_room = 0;
     QList<QByteArray> m_keysUtf8;
-    Index<QByteArray> m_index;    // the keys by their UTF-8, as replies give them
-    Index<QString> m_textIndex;   // and by their text, as objects give them
-    QList<qsizetype> m_seen;      // the row number each key was last given in
-    QList<rowdata::Cell> m_cells; // of the row being made
+    Index<QByteArray> m_index;          // the keys by their UTF-8, as replies give them
+    Index<QString> m_textIndex;         // and by their text, as objects give them
+    std::vector<qsizetype> m_seen;      // the row number each key was last given in
+    std::vector<rowdata::Cell> m_cells; // of the row being made
     qsizetype m_rowStart = 0;
     qsizetype m_rowNumber = 0;
 };
 
+inline void RowWriter::endValue(int key, rowdata::Type type)
+{
+    const qsizetype end = m_size - m_rowStart;
+    if (end > qsizetype(std::numeric_limits<quint32>::max()))
+        throw std::length_error("row too large");
+    m_cells.push_back({quint32(key) << rowdata::kTypeBits | type, quint32(end)});
+    m_seen[size_t(key)] = m_rowNumber;
+}
+
 namespace rowdata {
+// The room a text needs past its end to be read in place (simdjson's padding).
+constexpr qsizetype kPadding = 64;
+// What the quick reader made of a reply's text.
+struct DataList
+{
+    // the rows, or nothing where the reply is left to QJsonDocument
+    std::optional<Rows> rows;
+    // false: the text is no UTF-8, and is refused
+    bool utf8 = true;
+};
 // The rows of a JSON object's "data" list, read from its UTF-8 text in one
-// pass. Reads only plain JSON whose meaning is beyond doubt; nullopt for
-// anything else (whatever it is: another shape, a fault, a rare form), which
-// the caller then reads with QJsonDocument.
-std::optional<Rows> readDataList(QByteArrayView json);
+// pass, in place when the text has kPadding bytes of room past its end (else
+// from a copy). Reads only what QJsonDocument reads the same beyond doubt
+// (see row_reader.cpp); anything else, another shape or a fault, is left to
+// QJsonDocument, except text that is no UTF-8.
+DataList readDataList(const QByteArray &json);
 // The same rows, from objects that QJsonDocument read.
 Rows fromObjects(const QJsonArray &objects);
 } // namespace rowdata

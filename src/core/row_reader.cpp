@@ -1,407 +1,229 @@
-// The rows of a reply read straight from its JSON text into their block, in
-// one pass: no QJsonDocument and no object per row, which cost several times
-// the reply's size. It reads only what QJsonDocument reads the same beyond
-// doubt (plain JSON: no duplicate key in a row, no raw control character, no
-// number out of range, no byte order mark, ...). Anything else gives up, and
-// the caller reads the whole reply with QJsonDocument, which also says what
-// is wrong with a broken one.
+// The rows of a reply read by simdjson's DOM parser straight into their
+// block: no QJsonDocument and no object per row, which cost several times the
+// reply's size. The parser validates the reply (UTF-8 included) and
+// unescapes its texts, surrogate pairs into UTF-8. Where QJsonDocument reads
+// the same text otherwise, or where simdjson's reading cannot tell what
+// QJsonDocument would read, the reply is left to QJsonDocument whole, which
+// also says what is wrong with a broken one; text that is no UTF-8 is refused
+// here. The cases left to QJsonDocument, each named below:
+// - a key twice in a row, or "data" twice: QJsonDocument keeps the last;
+// - a number that is zero written with a fraction or an exponent ("0.0",
+//   "1e-400"): QJsonDocument refuses one that underflowed, and the parsed
+//   value cannot say which it was;
+// - a text or key that begins with U+FEFF: QJsonDocument drops it when it is
+//   written as UTF-8 and keeps it when escaped ("\ufeff");
+// - and what simdjson refuses that QJsonDocument may read: a lone surrogate
+//   escape ("\ud800"), a whole number past 64 bits, a byte order mark, a
+//   number such as "1." or ".5", a raw control character in a text, nesting
+//   deeper than kDepth, as well as every real fault.
 #include "core/row_block.h"
 
-#include <array>
-#include <charconv>
+#include <simdjson.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 using namespace rowdata;
+namespace dom = simdjson::dom;
 
-// beyond this nesting (lists and objects in a value) QJsonDocument decides
-constexpr int kDepth = 64;
-// a longer number is left to QJsonDocument too
-constexpr qsizetype kNumberLength = 64;
+// Beyond this nesting (the reply's object, its list and a row count) the
+// reply is left to QJsonDocument, which reads up to 1024 levels.
+constexpr size_t kDepth = 64;
+// A parser's buffers (about three times the largest reply's size) are made
+// for at least kMinCapacity and kept for the next reply, since making them
+// anew costs a third of a large reply's parse. The parse threads end when
+// idle for a while, and their parsers' buffers with them; a reply past
+// kKeptCapacity has its buffers let go at once.
+constexpr size_t kMinCapacity = size_t(64) << 10;
+constexpr size_t kKeptCapacity = size_t(64) << 20;
 
-constexpr std::array<bool, 256> kPlain = [] {
-    std::array<bool, 256> t{};
-    for (int c = 0x20; c < 256; ++c)
-        t[c] = c != '"' && c != '\\';
-    return t;
-}();
-
-bool isDigit(char c)
+// A text that begins with U+FEFF: QJsonDocument drops it where it is
+// written as UTF-8 and keeps it where it is escaped, which the parsed text
+// cannot tell apart.
+bool isDeferredText(std::string_view s)
 {
-    return c >= '0' && c <= '9';
+    return s.size() >= 3 && s[0] == '\xef' && s[1] == '\xbb' && s[2] == '\xbf';
 }
 
-int hexDigit(char c)
+// any number that is zero written with a fraction or an exponent
+bool isDeferredNumber(const dom::element &v)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return v.type() == dom::element_type::DOUBLE && v.get_double().value_unsafe() == 0;
 }
 
-void appendUtf8(QByteArray &out, uint u)
+// true when QJsonDocument reads the value as simdjson did, nested values included
+bool plain(const dom::element &v)
 {
-    if (u < 0x80) {
-        out.append(char(u));
-    } else if (u < 0x800) {
-        out.append(char(0xC0 | u >> 6)).append(char(0x80 | (u & 0x3F)));
-    } else {
-        out.append(char(0xE0 | u >> 12)).append(char(0x80 | (u >> 6 & 0x3F))).append(char(0x80 | (u & 0x3F)));
+    switch (v.type()) {
+    case dom::element_type::ARRAY: {
+        const dom::array list = v.get_array().value_unsafe();
+        for (const dom::element e : list)
+            if (!plain(e))
+                return false;
+        return true;
+    }
+    case dom::element_type::OBJECT: {
+        const dom::object object = v.get_object().value_unsafe();
+        for (const dom::key_value_pair m : object)
+            if (isDeferredText(m.key) || !plain(m.value))
+                return false;
+        return true;
+    }
+    case dom::element_type::STRING:
+        return !isDeferredText(v.get_string().value_unsafe());
+    default:
+        return !isDeferredNumber(v);
     }
 }
-
-enum class Str { Ok, Bad, Surrogate };
 
 class Reader
 {
 public:
-    explicit Reader(QByteArrayView json) : p(json.data()), end(json.data() + json.size()), w(json.size()) {}
+    explicit Reader(qsizetype sizeHint) : w(sizeHint) {}
 
-    std::optional<Rows> read()
+    std::optional<Rows> read(const dom::element &doc)
     {
-        skipWs();
-        if (p >= end || *p != '{')
+        dom::object top;
+        if (doc.get(top))
             return std::nullopt;
+        dom::array data;
         bool seen = false;
-        const bool read = each('}', [&] {
-            QByteArrayView k;
-            if (!key(k))
-                return false;
-            if (k != QByteArrayView("data"))
-                return skipValue(0);
-            if (seen || *p != '[')
-                return false;
+        for (const dom::key_value_pair m : top) {
+            if (m.key != std::string_view("data")) {
+                if (!plain(m.value))
+                    return std::nullopt;
+                continue;
+            }
+            // "data" twice
+            if (seen || m.value.get(data))
+                return std::nullopt;
             seen = true;
-            return readRows();
-        });
-        skipWs();
-        if (!read || !seen || p != end)
+        }
+        if (!seen)
             return std::nullopt;
+        m_rows.reserve(qsizetype(data.size()));
+        for (const dom::element e : data) {
+            dom::object row;
+            if (e.get(row) || !readRow(row))
+                return std::nullopt;
+        }
         w.finish();
-        m_rows.squeeze();
         return std::move(m_rows);
     }
 
 private:
-    const char *p;
-    const char *const end;
     RowWriter w;
     Rows m_rows;
-    QByteArray m_key;
 
-    void skipWs()
-    {
-        while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
-            ++p;
-    }
-    bool eat(char c)
-    {
-        skipWs();
-        if (p < end && *p == c) {
-            ++p;
-            return true;
-        }
-        return false;
-    }
-    bool word(const char *text, qsizetype n)
-    {
-        if (end - p < n || std::memcmp(p, text, n) != 0)
-            return false;
-        p += n;
-        return true;
-    }
-
-    // The elements of the list or object that p opens, up to `close`, each
-    // read by `item` with p on its first character.
-    template <typename Item> bool each(char close, Item item)
-    {
-        ++p;
-        if (eat(close))
-            return true;
-        for (;;) {
-            skipWs();
-            if (p >= end || !item())
-                return false;
-            if (!eat(','))
-                return eat(close);
-        }
-    }
-
-    // A member's key, p on its quote, and its ':'; p is left on the value.
-    bool key(QByteArrayView &key)
-    {
-        if (*p != '"')
-            return false;
-        // most keys have no escape: read them in place
-        const char *s = p + 1;
-        while (s < end && kPlain[quint8(*s)])
-            ++s;
-        if (s < end && *s == '"') {
-            key = QByteArrayView(p + 1, s - p - 1);
-            p = s + 1;
-        } else {
-            m_key.resize(0);
-            if (string(&m_key) != Str::Ok)
-                return false;
-            key = m_key;
-        }
-        if (!eat(':'))
-            return false;
-        skipWs();
-        return p < end;
-    }
-
-    // A string at p (on its opening quote), its text appended to *out; with
-    // no `out` only read. A \u escape of a surrogate is left to the caller:
-    // UTF-8 cannot hold a lone one.
-    Str string(QByteArray *out)
-    {
-        const char *s = p + 1;
-        for (;;) {
-            const char *run = s;
-            while (s < end && kPlain[quint8(*s)])
-                ++s;
-            if (out)
-                out->append(run, s - run);
-            if (s >= end || *s != '\\') {
-                if (s >= end || *s != '"') // a control character, or the end
-                    return Str::Bad;
-                p = s + 1;
-                return Str::Ok;
-            }
-            if (++s >= end)
-                return Str::Bad;
-            char c = *s++;
-            switch (c) {
-            case '"':
-            case '\\':
-            case '/':
-                break;
-            case 'b':
-                c = '\b';
-                break;
-            case 'f':
-                c = '\f';
-                break;
-            case 'n':
-                c = '\n';
-                break;
-            case 'r':
-                c = '\r';
-                break;
-            case 't':
-                c = '\t';
-                break;
-            case 'u': {
-                if (end - s < 4)
-                    return Str::Bad;
-                uint u = 0;
-                for (int i = 0; i < 4; ++i) {
-                    const int h = hexDigit(s[i]);
-                    if (h < 0)
-                        return Str::Bad;
-                    u = u << 4 | uint(h);
-                }
-                s += 4;
-                if (!out)
-                    continue;
-                if (u >= 0xD800 && u <= 0xDFFF)
-                    return Str::Surrogate;
-                appendUtf8(*out, u);
-                continue;
-            }
-            default:
-                return Str::Bad;
-            }
-            if (out)
-                out->append(c);
-        }
-    }
-
-    // A number at p as JSON writes it, within a double's range, read as
-    // QJsonDocument reads it: a whole number that fits exactly.
-    struct Number
-    {
-        bool whole = false;
-        qint64 integer = 0;
-        double real = 0;
-    };
-    bool number(Number &n)
-    {
-        const char *s = p;
-        bool nonZero = false;
-        auto digits = [&] {
-            const char *from = s;
-            while (s < end && isDigit(*s)) {
-                nonZero = nonZero || *s != '0';
-                ++s;
-            }
-            return s > from;
-        };
-        if (s < end && *s == '-')
-            ++s;
-        if (s < end && *s == '0')
-            ++s;
-        else if (s >= end || *s < '1' || *s > '9' || !digits())
-            return false;
-        n.whole = true;
-        if (s < end && *s == '.') {
-            ++s;
-            n.whole = false;
-            if (!digits())
-                return false;
-        }
-        if (s < end && (*s == 'e' || *s == 'E')) {
-            ++s;
-            n.whole = false;
-            if (s < end && (*s == '+' || *s == '-'))
-                ++s;
-            const bool mantissa = nonZero;
-            if (!digits())
-                return false;
-            nonZero = mantissa;
-        }
-        if (s >= end || s - p > kNumberLength)
-            return false;
-        if (n.whole) {
-            const auto [at, ec] = std::from_chars(p, s, n.integer);
-            if (ec == std::errc() && at == s) {
-                p = s;
-                return true;
-            }
-            n.whole = false; // beyond 64 bits: a double, as QJsonDocument reads it
-        }
-        const auto [at, ec] = std::from_chars(p, s, n.real);
-        // out of range, or gone to zero: QJsonDocument calls that no number
-        if (ec != std::errc() || at != s || !std::isfinite(n.real) || (n.real == 0 && nonZero))
-            return false;
-        // and any whole number that 64 bits hold is one, however it is written
-        if (std::trunc(n.real) == n.real && n.real >= -0x1p63 && n.real < 0x1p63) {
-            n.whole = true;
-            n.integer = qint64(n.real);
-        }
-        p = s;
-        return true;
-    }
-
-    // any value at p, only read
-    bool skipValue(int depth)
-    {
-        skipWs();
-        if (p >= end)
-            return false;
-        switch (*p) {
-        case '"':
-            return string(nullptr) == Str::Ok;
-        case '{':
-            return depth < kDepth && each('}', [&] {
-                       QByteArrayView k;
-                       return key(k) && skipValue(depth + 1);
-                   });
-        case '[':
-            return depth < kDepth && each(']', [&] { return skipValue(depth + 1); });
-        case 't':
-            return word("true", 4);
-        case 'f':
-            return word("false", 5);
-        case 'n':
-            return word("null", 4);
-        default: {
-            Number n;
-            return number(n);
-        }
-        }
-    }
-
-    bool readRows()
-    {
-        return each(']', [&] { return *p == '{' && readRow(); });
-    }
-
-    bool readRow()
+    bool readRow(const dom::object &row)
     {
         w.beginRow();
         int at = 0;
-        const bool read = each('}', [&] {
-            QByteArrayView k;
-            if (!key(k))
+        for (const dom::key_value_pair m : row) {
+            const int key = w.keyOf(QByteArrayView(m.key.data(), qsizetype(m.key.size())), at++);
+            // a key twice in a row
+            if (isDeferredText(m.key) || w.hasKey(key) || !readValue(key, m.value))
                 return false;
-            const int i = w.keyOf(k, at++);
-            return !w.hasKey(i) && readValue(i);
-        });
-        if (!read)
-            return false;
+        }
         m_rows.append(w.endRow());
         return true;
     }
 
-    bool readValue(int key)
+    bool readValue(int key, const dom::element &v)
     {
-        const char *start = p;
-        switch (*p) {
-        case '"': {
-            const qsizetype mark = w.beginValue();
-            const Str s = string(&w.bytes());
-            if (s == Str::Ok) {
-                w.endValue(key, Text);
-                return true;
-            }
-            if (s == Str::Bad)
+        switch (v.type()) {
+        case dom::element_type::STRING: {
+            const std::string_view s = v.get_string().value_unsafe();
+            if (isDeferredText(s))
                 return false;
-            // a surrogate escape: kept as written, for QJsonDocument to read
-            w.bytes().truncate(mark);
-            p = start;
-            if (string(nullptr) != Str::Ok)
-                return false;
-            w.addJson(key, QByteArrayView(start, p - start));
+            w.addText(key, QByteArrayView(s.data(), qsizetype(s.size())));
             return true;
         }
-        case '{':
-        case '[':
-            if (!skipValue(1))
-                return false;
-            w.addJson(key, QByteArrayView(start, p - start));
+        case dom::element_type::INT64: {
+            w.addInteger(key, v.get_int64().value_unsafe());
             return true;
-        case 't':
-            if (!word("true", 4))
-                return false;
-            w.addBool(key, true);
+        }
+        case dom::element_type::UINT64: {
+            // past 63 bits: a double, as QJsonDocument reads it
+            w.addDouble(key, double(v.get_uint64().value_unsafe()));
             return true;
-        case 'f':
-            if (!word("false", 5))
-                return false;
-            w.addBool(key, false);
+        }
+        case dom::element_type::DOUBLE: {
+            const double d = v.get_double().value_unsafe();
+            if (d == 0)
+                return false; // zero with a fraction or an exponent
+            // QJsonDocument makes any whole number that 64 bits hold one, however it is written
+            if (std::trunc(d) == d && d >= -0x1p63 && d < 0x1p63)
+                w.addInteger(key, qint64(d));
+            else
+                w.addDouble(key, d);
             return true;
-        case 'n':
-            if (!word("null", 4))
-                return false;
+        }
+        case dom::element_type::BOOL:
+            w.addBool(key, v.get_bool().value_unsafe());
+            return true;
+        case dom::element_type::NULL_VALUE:
             w.addNull(key);
             return true;
-        default: {
-            Number n;
-            if (!number(n))
+        case dom::element_type::ARRAY:
+        case dom::element_type::OBJECT: {
+            if (!plain(v))
                 return false;
-            if (n.whole)
-                w.addInteger(key, n.integer);
-            else
-                w.addDouble(key, n.real);
+            // kept as JSON text, which QJsonDocument reads as it read the reply's
+            const std::string json = simdjson::to_string(v);
+            w.addJson(key, QByteArrayView(json.data(), qsizetype(json.size())));
             return true;
         }
         }
+        return false;
     }
 };
+
+// One parser per thread, reused: its buffers are made once.
+dom::parser &parser()
+{
+    thread_local dom::parser p;
+    return p;
+}
 
 } // namespace
 
 namespace rowdata {
 
-std::optional<Rows> readDataList(QByteArrayView json)
+static_assert(kPadding >= simdjson::SIMDJSON_PADDING);
+
+DataList readDataList(const QByteArray &json)
 {
-    return Reader(json).read();
+    // in place when the text has the parser's room past its end
+    simdjson::padded_string copy;
+    simdjson::padded_string_view text;
+    if (const_cast<QByteArray &>(json).data_ptr().freeSpaceAtEnd() >= kPadding) {
+        text = simdjson::padded_string_view(json.constData(), size_t(json.size()),
+                                            size_t(json.size() + kPadding));
+    } else {
+        copy = simdjson::padded_string(json.constData(), size_t(json.size()));
+        text = copy;
+    }
+    dom::parser &p = parser();
+    DataList out;
+    // buffers for the text, refusing nesting deeper than kDepth (a new
+    // parser's limit is simdjson's own); out of memory, QJsonDocument tries
+    const size_t size = size_t(json.size());
+    simdjson::error_code error = simdjson::SUCCESS;
+    if (p.capacity() < size || p.max_depth() != kDepth)
+        error = p.allocate(std::max(size, kMinCapacity), kDepth);
+    dom::element doc;
+    if (!error)
+        error = p.parse(text).get(doc);
+    if (!error)
+        out.rows = Reader(json.size()).read(doc);
+    else // what is no UTF-8 is refused here, whatever else is wrong with it
+        out.utf8 = error != simdjson::UTF8_ERROR && simdjson::validate_utf8(json.constData(), size);
+    if (p.capacity() > kKeptCapacity)
+        p = dom::parser();
+    return out;
 }
 
 } // namespace rowdata

@@ -25,10 +25,19 @@ QByteArray manyKeys()
     return QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact);
 }
 
+// a reply nested `depth` lists and objects deep in all: its object, its list,
+// a row and lists within a value
+QByteArray nested(int depth)
+{
+    const int lists = depth - 3;
+    return R"({"data":[{"A":)" + QByteArray(lists, '[') + QByteArray(lists, ']') + "}]}";
+}
+
 struct Case
 {
     const char *name;
     QByteArray body;
+    bool quick;         // the quick reader must read it; otherwise it must leave it to QJsonDocument
     QByteArray charset; // empty: UTF-8
 };
 
@@ -36,53 +45,93 @@ struct Case
 QList<Case> cases()
 {
     QList<Case> out;
-    auto row = [&](const char *name, const char *body) { out.append({name, body, {}}); };
-    row("register row", R"({"data":[{"NO_ID":1,"NO_BUKTI":"PO2612BH-1","TGL":"2026-12-14T17:00:00.000Z",)"
-                        R"("TOTAL":1500000.5,"TOTAL_QTY":"12","POSTED":1,"NOTES":null}]})");
-    row("money texts", R"({"data":[{"A":"1500000.50","B":"Rp 1.500.000,50","C":"-0","D":" 15000 "}]})");
-    row("dates with zones", R"({"data":[{"A":"2026-12-15T00:00:00+07:00","B":"2026-12-14T17:00:00Z",)"
-                            R"("C":"2026-12-15","D":"15/12/2026","E":"2026-12-15 08:00:00"}]})");
-    row("nulls and absent keys", R"({"data":[{"A":null,"B":1},{"B":null},{},{"C":"x","A":2}]})");
-    row("keys in another order", R"({"data":[{"A":1,"B":"b","C":true},{"C":false,"A":2,"B":"c"}]})");
-    row("numbers", R"({"data":[{"A":15000,"B":1500.5,"C":-0,"D":0.0001,"E":1e3,"F":1E-5,"G":-2.50,)"
-                   R"("H":12.000,"I":-0.0,"J":0,"K":-7,"L":255,"M":-129,"N":65536,"O":1e-310}]})");
-    row("numbers as texts", R"({"data":[{"A":"15000","B":"1500.5","C":"1e3","D":"","E":"0"}]})");
+    auto row = [&](const char *name, const char *body, bool quick) { out.append({name, body, quick, {}}); };
+    row("register row",
+        R"({"data":[{"NO_ID":1,"NO_BUKTI":"PO2612BH-1","TGL":"2026-12-14T17:00:00.000Z",)"
+        R"("TOTAL":1500000.5,"TOTAL_QTY":"12","POSTED":1,"NOTES":null}]})",
+        true);
+    row("money texts", R"({"data":[{"A":"1500000.50","B":"Rp 1.500.000,50","C":"-0","D":" 15000 "}]})", true);
+    row("dates with zones",
+        R"({"data":[{"A":"2026-12-15T00:00:00+07:00","B":"2026-12-14T17:00:00Z",)"
+        R"("C":"2026-12-15","D":"15/12/2026","E":"2026-12-15 08:00:00"}]})",
+        true);
+    row("nulls and absent keys", R"({"data":[{"A":null,"B":1},{"B":null},{},{"C":"x","A":2}]})", true);
+    row("keys in another order", R"({"data":[{"A":1,"B":"b","C":true},{"C":false,"A":2,"B":"c"}]})", true);
+    row("numbers",
+        R"({"data":[{"A":15000,"B":1500.5,"C":-0,"D":0.0001,"E":1e3,"F":1E-5,"G":-2.50,)"
+        R"("H":12.000,"J":0,"K":-7,"L":255,"M":-129,"N":65536,"O":1e-310,"P":5e-324}]})",
+        true);
+    // zero with a fraction or an exponent: the parsed value cannot tell "0.0" from "1e-400"
+    row("zero with a fraction", R"({"data":[{"A":0.0,"B":-0.0,"C":0e7}]})", false);
+    row("numbers as texts", R"({"data":[{"A":"15000","B":"1500.5","C":"1e3","D":"","E":"0"}]})", true);
     row("large numbers",
         R"({"data":[{"A":9007199254740993,"B":9223372036854775807,)"
-        R"("C":-9223372036854775808,"D":9223372036854775808,"E":123456789012345678901234,)"
+        R"("C":-9223372036854775808,"D":9223372036854775808,"E":18446744073709551615,)"
         R"("F":1.7976931348623157e308,"G":4294967296,"H":-4294967297,"I":888888888888888888.8888888888,)"
-        R"("J":1e17,"K":9007199254740993.5,"L":-9.223372036854775808e18,"M":9.3e18}]})");
-    row("flags", R"({"data":[{"A":true,"B":false,"C":"1","D":" 1 ","E":1.0,"F":"true","G":2}]})");
-    row("non-ascii", "{\"data\":[{\"NAMA\":\"Caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x98\x80\","
-                     "\"K\xc3\x89Y\":\"\xef\xbf\xbf\"}]}");
-    row("escapes", R"({"data":[{"A":"a\"b\\c\/d\b\f\n\r\t","B":"\u00e9\u65E5\u0000x","C":"\ud83d\ude00",)"
-                   R"("D":"\ud800","E":"x\udc00y","N\u0041MA":"k"}]})");
-    row("nested values", R"({"data":[{"A":[1,"2",null],"B":{"x":{"y":[]}},"C":[],"D":{}}]})");
-    row("white space", "{ \"data\" : [\n  { \"A\" : 1 ,\r\n \"B\" : \"x\" } ,\t{ }\n ] }\n");
-    row("other members", R"({"status":"ok","count":{"n":[1,2,{"a":null}]},"data":[{"A":1}],"z":"\ud800"})");
-    row("empty list", R"({"data":[]})");
-    row("a key twice", R"({"data":[{"A":1,"B":2,"A":3}]})");
-    row("data twice", R"({"data":[{"A":1}],"data":[{"A":2},{"B":3}]})");
-    row("byte order mark", "\xef\xbb\xbf{\"data\":[{\"A\":1}]}");
-    row("raw tab in a text", "{\"data\":[{\"A\":\"a\tb\"}]}");
-    row("lenient numbers", R"({"data":[{"A":1.,"B":.5}]})");
+        R"("J":1e17,"K":9007199254740993.5,"L":-9.223372036854775808e18,"M":9.3e18,"N":1.2e23}]})",
+        true);
+    row("integers past 64 bits", R"({"data":[{"A":18446744073709551616,"B":-9223372036854775809}]})", false);
+    row("flags", R"({"data":[{"A":true,"B":false,"C":"1","D":" 1 ","E":1.0,"F":"true","G":2}]})", true);
+    row("non-ascii",
+        "{\"data\":[{\"NAMA\":\"Caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x98\x80\","
+        "\"K\xc3\x89Y\":\"\xef\xbf\xbf\"}]}",
+        true);
+    row("escapes", R"({"data":[{"A":"a\"b\\c\/d\b\f\n\r\t","B":"\u00e9\u65E5\u0000x","N\u0041MA":"k"}]})",
+        true);
+    row("surrogate pairs",
+        R"({"data":[{"A":"Toko \ud83d\ude00 Jaya","B":"\uD834\uDD1E","K\ud83d\ude00":"\udbff\udfff","K\ufffd":1}]})",
+        true);
+    // QJsonDocument keeps a U+FEFF at the start of a text when it is escaped, and drops it otherwise
+    row("texts that begin with U+FEFF",
+        "{\"data\":[{\"A\":\"\\ufeffx\",\"\xef\xbb\xbfK\":\"\xef\xbb\xbf\xef\xbb\xbfy\",\"B\":[\"\\ufeff\"]}]"
+        "}",
+        false);
+    // which QJsonDocument names alike: the row has the key once
+    row("a key with and without U+FEFF", "{\"data\":[{\"\xef\xbb\xbfK\":1,\"K\":2,\"A\":3}]}", false);
+    row("lone surrogates", R"({"data":[{"D":"\ud800","E":"x\udc00y","F":"\ud83d\ud83d"}]})", false);
+    row("nested values",
+        R"({"data":[{"A":[1,"2",null,1.5,-0,1e-310,"\ud83d\ude00","\u0001\n\"\\\/\u0000"],"B":{"x":{"y":[]},"x":2},)"
+        R"("C":[],"D":{}}]})",
+        true);
+    row("white space", "{ \"data\" : [\n  { \"A\" : 1 ,\r\n \"B\" : \"x\" } ,\t{ }\n ] }\n", true);
+    row("other members",
+        R"({"status":"ok","count":{"n":[1,2,{"a":null}]},"data":[{"A":1}],"z":"\ud83d\ude00"})", true);
+    row("empty list", R"({"data":[]})", true);
+    row("a key twice", R"({"data":[{"A":1,"B":2,"A":3}]})", false);
+    row("data twice", R"({"data":[{"A":1}],"data":[{"A":2},{"B":3}]})", false);
+    row("byte order mark", "\xef\xbb\xbf{\"data\":[{\"A\":1}]}", false);
+    row("raw tab in a text", "{\"data\":[{\"A\":\"a\tb\"}]}", false);
+    row("lenient numbers", R"({"data":[{"A":1.,"B":.5}]})", false);
     // what is no row list fails, as the document says
-    row("out of range", R"({"data":[{"A":1e400}]})");
-    row("gone to zero", R"({"data":[{"A":1e-400}]})");
-    row("out of range elsewhere", R"({"x":-1e999,"data":[{"A":1}]})");
-    row("leading zero", R"({"data":[{"A":01}]})");
-    row("cut short", R"({"data":[{"A":1},{"A":)");
-    row("garbage after", R"({"data":[{"A":1}]} x)");
-    row("a trailing comma", R"({"data":[{"A":1,}]})");
-    row("no data", R"({"rows":[{"A":1}]})");
-    row("data no list", R"({"data":{"A":1}})");
-    row("a row no object", R"({"data":[{"A":1},[1]]})");
-    row("a list", R"([{"A":1}])");
-    row("bad escape", R"({"data":[{"A":"\x"}]})");
-    row("bad literal", R"({"data":[{"A":nul}]})");
-    out.append({"many keys", manyKeys(), {}});
-    out.append({"latin-1", "{\"data\":[{\"NAMA\":\"Caf\xe9\"}]}", "ISO-8859-1"});
+    row("out of range", R"({"data":[{"A":1e400}]})", false);
+    row("gone to zero", R"({"data":[{"A":1e-400}]})", false);
+    row("gone to zero in a list", R"({"data":[{"A":[1,2e-324]}]})", false);
+    row("out of range elsewhere", R"({"x":-1e999,"data":[{"A":1}]})", false);
+    row("gone to zero elsewhere", R"({"x":[1e-999],"data":[{"A":1}]})", false);
+    row("leading zero", R"({"data":[{"A":01}]})", false);
+    row("cut short", R"({"data":[{"A":1},{"A":)", false);
+    row("garbage after", R"({"data":[{"A":1}]} x)", false);
+    row("a trailing comma", R"({"data":[{"A":1,}]})", false);
+    row("no data", R"({"rows":[{"A":1}]})", false);
+    row("data no list", R"({"data":{"A":1}})", false);
+    row("a row no object", R"({"data":[{"A":1},[1]]})", false);
+    row("a list", R"([{"A":1}])", false);
+    row("bad escape", R"({"data":[{"A":"\x"}]})", false);
+    row("bad literal", R"({"data":[{"A":nul}]})", false);
+    out.append({"nesting 64 deep", nested(64), true, {}});
+    out.append({"nesting 65 deep", nested(65), false, {}});
+    out.append({"many keys", manyKeys(), true, {}});
+    out.append({"latin-1", "{\"data\":[{\"NAMA\":\"Caf\xe9\"}]}", true, "ISO-8859-1"});
     return out;
+}
+
+RestReply replyOf(const QByteArray &body, const QByteArray &charset = {})
+{
+    RestReply reply;
+    reply.status = 200;
+    reply.body = body;
+    reply.contentType = "application/json" + (charset.isEmpty() ? QString() : "; charset=" + charset);
+    return reply;
 }
 
 } // namespace
@@ -96,23 +145,24 @@ private slots:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QByteArray>("charset");
+        QTest::addColumn<bool>("quick");
         for (const Case &c : cases())
-            QTest::newRow(c.name) << c.body << c.charset;
+            QTest::newRow(c.name) << c.body << c.charset << c.quick;
     }
     void readsAsTheDocument()
     {
         QFETCH(QByteArray, body);
         QFETCH(QByteArray, charset);
-        RestReply reply;
-        reply.status = 200;
-        reply.body = body;
-        reply.contentType = "application/json" + (charset.isEmpty() ? QString() : "; charset=" + charset);
+        QFETCH(bool, quick);
+        const RestReply reply = replyOf(body, charset);
         const auto want = oracle::documentRows(reply.text().toUtf8());
         std::optional<Rows> got;
+        rest::ReadBy by = rest::ReadBy::Document;
         try {
-            got = rest::parseRows(reply);
+            got = rest::parseRows(reply, &by);
         } catch (const RestError &) {
         }
+        QCOMPARE(by, quick ? rest::ReadBy::Quick : rest::ReadBy::Document);
         QCOMPARE(got.has_value(), want.has_value());
         if (!want)
             return;
@@ -120,6 +170,46 @@ private slots:
         for (qsizetype i = 0; i < want->size(); ++i) {
             const QString diff = oracle::difference(got->at(i), want->at(i));
             QVERIFY2(diff.isEmpty(), qPrintable(QString("row %1: %2").arg(i).arg(diff)));
+        }
+    }
+
+    // text that is no UTF-8 is refused by the quick reader itself, whatever
+    // else is wrong with it (QJsonDocument lets some of it through)
+    void refusesWhatIsNoUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("stray bytes") << QByteArray("{\"data\":[{\"A\":\"\xff\xfe\"}]}");
+        QTest::newRow("after a backslash") << QByteArray("{\"data\":[{\"A\":\"\\\xe9\"}]}");
+        QTest::newRow("a surrogate as UTF-8") << QByteArray("{\"data\":[{\"A\":\"\xed\xa0\x80\"}]}");
+        QTest::newRow("overlong") << QByteArray("{\"data\":[{\"A\":\"\xc0\xaf\"}]}");
+        QTest::newRow("in a key") << QByteArray("{\"data\":[{\"\xff\":1}]}");
+        QTest::newRow("with a raw tab") << QByteArray("{\"data\":[{\"A\":\"\t\xff\"}]}");
+        QTest::newRow("with a key twice") << QByteArray("{\"data\":[{\"A\":1,\"A\":\"\xff\"}]}");
+    }
+    void refusesWhatIsNoUtf8()
+    {
+        QFETCH(QByteArray, body);
+        rest::ReadBy by = rest::ReadBy::Document;
+        QVERIFY_THROWS_EXCEPTION(RestError, rest::parseRows(replyOf(body), &by));
+        QCOMPARE(by, rest::ReadBy::Quick);
+    }
+
+    // a reply is read in place when its body has the parser's room past its
+    // end, and from a copy when it has not, alike
+    void readsWithOrWithoutRoom()
+    {
+        const QByteArray body = R"({"data":[{"A":"Toko \ud83d\ude00 Jaya","B":12.000}]})";
+        for (const qsizetype room : {qsizetype(0), rest::kBodyPadding}) {
+            QByteArray text(body.size() + room, ' ');
+            text.resize(body.size());
+            std::memcpy(text.data(), body.constData(), size_t(body.size()));
+            RestReply reply = replyOf(text);
+            rest::ReadBy by = rest::ReadBy::Document;
+            const Rows rows = rest::parseRows(reply, &by);
+            QCOMPARE(by, rest::ReadBy::Quick);
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows.at(0).text(u"A"), QString::fromUtf8("Toko \xf0\x9f\x98\x80 Jaya"));
+            QCOMPARE(rows.at(0).value(u"B"), QJsonValue(12));
         }
     }
 
@@ -132,6 +222,10 @@ private slots:
                             {"L", QJsonArray{1, 2}},
                             {"S", QString(QChar(0xD800))}};
         QVERIFY(oracle::difference(Row(o), o).isEmpty());
+        // a U+FEFF that begins a text, on its own and in a list, is kept
+        const QJsonObject marked{{"F", QString(QChar(0xFEFF)) + u'x'},
+                                 {"G", QJsonArray{QString(QChar(0xFEFF))}}};
+        QVERIFY(oracle::difference(Row(marked), marked).isEmpty());
         const Row listed{{"NO_BUKTI", "x"},
                          {"TOTAL", 1500.5},
                          {"N", QJsonValue::Null},
@@ -185,10 +279,8 @@ private slots:
         QJsonArray objects;
         for (int i = 0; i < 5000; ++i)
             objects.append(QJsonObject{{"NO_BUKTI", QString("PO-%1").arg(i)}, {"TOTAL", i * 1.5}});
-        RestReply reply;
-        reply.status = 200;
-        reply.body = QJsonDocument(QJsonObject{{"data", objects}}).toJson(QJsonDocument::Compact);
-        Rows rows = rest::parseRows(reply);
+        Rows rows = rest::parseRows(
+            replyOf(QJsonDocument(QJsonObject{{"data", objects}}).toJson(QJsonDocument::Compact)));
         const Row kept = rows.at(4321);
         const QList<int> all = [] {
             QList<int> l;

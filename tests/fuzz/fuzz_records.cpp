@@ -175,7 +175,12 @@ QString shown(const QJsonObject &row)
 void expect(const Record &rec, const QJsonObject &object)
 {
     const Row row(object);
-    fuzz::check(row.keys() == object.keys(), QStringLiteral("a row has other keys than ") + shown(object));
+    // sorted alike, each once: Qt orders a key written with a U+FEFF that its
+    // name drops by what was written, and may name it twice
+    QStringList keys = object.keys();
+    keys.sort();
+    keys.removeDuplicates();
+    fuzz::check(row.keys() == keys, QStringLiteral("a row has other keys than ") + shown(object));
     bool wrong = false, missing = false, either = false;
     for (const Key &k : rec.keys) {
         fuzz::check(

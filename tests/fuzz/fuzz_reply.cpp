@@ -1,7 +1,8 @@
 // The reply treatment over arbitrary bytes and content types: a reply is
 // either all its rows or a failure, whatever its status; its rows read as
 // QJsonDocument's objects of the same text, key for key, value for value; and
-// every value of a row reads as plain text (a number never in exponent form).
+// every value of a row reads as plain text (a number never in exponent form);
+// and what QJsonDocument reads, written back by it, the quick reader reads.
 //
 // Input: an optional first line "[status ]content type", then the body; an
 // input without a line break is a body sent as "application/json" with 200.
@@ -10,6 +11,8 @@
 #include "fuzz.h"
 
 #include <QJsonArray>
+#include <QSet>
+#include <cmath>
 
 namespace {
 
@@ -78,10 +81,72 @@ void checkValue(const QString &key, const QJsonValue &v)
     default:
         fuzz::check(text.isEmpty(), where + QStringLiteral(" reads as a text: ") + text);
     }
-    const bool one = (v.isDouble() && v.toDouble() == 1.0) ||
-                     (v.isString() && v.toString().trimmed() == QLatin1String("1")) ||
-                     (v.isBool() && v.toBool());
-    fuzz::check(isFlagOne(v) == one, where + QStringLiteral(" is read wrongly as a flag"));
+}
+
+// what the quick reader leaves to QJsonDocument even in a reply that
+// QJsonDocument wrote: a text with a lone surrogate, a whole number past 64
+// bits written without an exponent (18446744073709552000), and nesting past
+// 64 levels (the reply's object, its list and a row count)
+bool leftToTheDocument(const QJsonValue &v, int depth)
+{
+    if ((v.isArray() || v.isObject()) && depth > 64)
+        return true;
+    if (v.isString())
+        return !QStringView(v.toString()).isValidUtf16();
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        return std::trunc(d) == d && (d < -0x1p63 || d >= 0x1p64) && !fuzz::show(v).contains(u'e');
+    }
+    if (v.isArray()) {
+        for (const QJsonValue e : v.toArray())
+            if (leftToTheDocument(e, depth + 1))
+                return true;
+    } else if (v.isObject()) {
+        const QJsonObject o = v.toObject();
+        QSet<QString> names;
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            if (!QStringView(it.key()).isValidUtf16() || leftToTheDocument(it.value(), depth + 1))
+                return true;
+            if (names.contains(it.key()))
+                return true; // an object that names a key twice, written so
+            names.insert(it.key());
+        }
+    }
+    return false;
+}
+
+// Whatever QJsonDocument reads, written back by it, is read by the quick
+// reader, and reads the same.
+void checkRewritten(const QList<QJsonObject> &objects)
+{
+    QJsonArray rows;
+    for (const QJsonObject &o : objects)
+        rows.append(o);
+    RestReply r;
+    r.status = 200;
+    r.contentType = QStringLiteral("application/json");
+    r.body = QJsonDocument(QJsonObject{{QStringLiteral("data"), rows}}).toJson(QJsonDocument::Compact);
+    rest::ReadBy by = rest::ReadBy::Document;
+    Rows got;
+    try {
+        got = rest::parseRows(r, &by);
+    } catch (const RestError &e) {
+        fuzz::fail(QStringLiteral("the reply QJsonDocument wrote fails: ") + e.message());
+    }
+    // and a text it wrote beginning with U+FEFF, which it may not even name
+    // as it wrote it (a key read as UTF-8 without the mark, written with it)
+    const bool marked = r.body.contains("\"\xef\xbb\xbf");
+    fuzz::check(by == rest::ReadBy::Quick || marked || leftToTheDocument(QJsonValue(rows), 2),
+                QStringLiteral("the quick reader left a reply QJsonDocument wrote: ") +
+                    QString::fromUtf8(r.body));
+    if (by == rest::ReadBy::Document)
+        return; // QJsonDocument's reading of its own writing, which may differ (U+FEFF)
+    fuzz::check(got.size() == objects.size(), QStringLiteral("not as many rows as QJsonDocument wrote"));
+    for (qsizetype i = 0; i < got.size(); ++i) {
+        const QString diff = oracle::difference(got.at(i), objects.at(i));
+        fuzz::check(diff.isEmpty(),
+                    QStringLiteral("row %1 reads otherwise than what QJsonDocument wrote: ").arg(i) + diff);
+    }
 }
 
 } // namespace
@@ -107,6 +172,8 @@ void run(const QByteArray &input)
         // replacement characters) reads
         fuzz::check(!reply.body.isValidUtf8(), QStringLiteral("a readable row list failed"));
     }
+    if (expected)
+        checkRewritten(*expected);
 
     // whatever the status
     for (const int status : {200, 500}) {

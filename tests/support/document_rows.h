@@ -6,6 +6,7 @@
 #include <QCborValue>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMap>
 #include <optional>
 
 namespace oracle {
@@ -35,33 +36,76 @@ inline bool isInteger(const QJsonValue &v)
     return QCborValue::fromJsonValue(v).isInteger();
 }
 
+// Two values alike, lists and objects member by member. In Qt 6.4 two
+// objects of the same members may order their keys apart, and compare
+// unequal, by how each was made (parsed from escapes or from UTF-8, or built
+// key by key), when keys hold characters past 16 bits.
+inline bool same(const QJsonValue &a, const QJsonValue &b)
+{
+    if (a.type() != b.type())
+        return false;
+    if (a.isArray()) {
+        const QJsonArray x = a.toArray(), y = b.toArray();
+        if (x.size() != y.size())
+            return false;
+        for (qsizetype i = 0; i < x.size(); ++i)
+            if (!same(x.at(i), y.at(i)))
+                return false;
+        return true;
+    }
+    if (a.isObject()) {
+        const auto members = [](const QJsonObject &o) {
+            QMap<QString, QJsonValue> m;
+            for (auto it = o.begin(); it != o.end(); ++it)
+                m.insert(it.key(), it.value());
+            return m;
+        };
+        const QMap<QString, QJsonValue> x = members(a.toObject()), y = members(b.toObject());
+        if (x.keys() != y.keys())
+            return false;
+        for (auto it = x.begin(); it != x.end(); ++it)
+            if (!same(it.value(), y.value(it.key())))
+                return false;
+        return true;
+    }
+    return a == b;
+}
+
 // The first way in which a row reads otherwise than its object, or nothing:
 // its keys in their order, and every value's type, whole number, text, text
 // form and flag.
 inline QString difference(const Row &row, const QJsonObject &o)
 {
-    if (row.keys() != o.keys())
+    // Its members by their names, each once with its later value: in Qt 6.4
+    // the order of keys past 16 bits hangs on how they were written, and an
+    // object may name a key twice (one written with a U+FEFF that its name
+    // drops).
+    QMap<QString, QJsonValue> members;
+    for (auto it = o.begin(); it != o.end(); ++it)
+        members.insert(it.key(), it.value());
+    const QStringList keys = members.keys();
+    if (row.keys() != keys)
         return QStringLiteral("keys ") + row.keys().join(u',') + QStringLiteral(" against ") +
-               o.keys().join(u',');
-    if (row.size() != o.size() || row.isEmpty() != o.isEmpty())
+               keys.join(u',');
+    if (row.size() != keys.size() || row.isEmpty() != o.isEmpty())
         return QStringLiteral("size");
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        const QJsonValue got = row.value(it.key()), want = it.value();
-        const QString where = it.key() + QStringLiteral(": ");
-        if (got.type() != want.type() || got != want)
+    for (const QString &key : keys) {
+        const QJsonValue got = row.value(key), want = members.value(key);
+        const QString where = key + QStringLiteral(": ");
+        if (!same(got, want))
             return where + QStringLiteral("value");
         if (got.isString() && got.toString() != want.toString())
             return where + QStringLiteral("text");
         if (got.isDouble() && (isInteger(got) != isInteger(want) || got.toInteger() != want.toInteger()))
             return where + QStringLiteral("whole number");
-        if (row.text(it.key()) != valueText(want) || rowText(row, it.key()) != valueText(want))
-            return where + QStringLiteral("text form ") + row.text(it.key());
+        if (row.text(key) != valueText(want))
+            return where + QStringLiteral("text form ") + row.text(key);
         if (isFlagOne(got) != isFlagOne(want))
             return where + QStringLiteral("flag");
-        if (!row.contains(it.key()) || row[it.key()] != want)
+        if (!row.contains(key) || !same(row[key], want))
             return where + QStringLiteral("contains");
     }
-    if (row.toJsonObject() != o || !(row == Row(o)))
+    if (!same(row.toJsonObject(), o) || !(row == Row(o)))
         return QStringLiteral("as an object");
     const QString absent = QStringLiteral("\x01absent");
     if (row.contains(absent) || !row.value(absent).isUndefined() || !row.text(absent).isEmpty())

@@ -110,10 +110,13 @@ Fit fit(const QJsonValue &v, Kind kind)
             const qsizetype whole = QString(t).remove(lead).section(u'.', 0, 0).size();
             return whole <= 16 ? Fit::Right : whole >= 18 ? Fit::Wrong : Fit::Either;
         }
-        // a text without a digit, or with a letter that no number form has, is no number
+        // a text without a digit, or with a letter that no number form has, is no number;
+        // white space of any kind (" ", "\f", U+00A0) may be trimmed around one
         static const QRegularExpression digit(QStringLiteral("[0-9]"));
-        static const QRegularExpression foreign(QStringLiteral("[^0-9eE.+\\- ]"));
-        return !t.contains(digit) || t.contains(foreign) ? Fit::Wrong : Fit::Either;
+        static const QRegularExpression foreign(QStringLiteral("[^0-9eE.+\\-]"));
+        static const QRegularExpression space(QStringLiteral("\\s"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+        return !t.contains(digit) || QString(t).remove(space).contains(foreign) ? Fit::Wrong : Fit::Either;
     }
     }
     return Fit::Either;

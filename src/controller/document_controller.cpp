@@ -250,11 +250,8 @@ QCoro::Task<void> DocumentController::loadItems(bool edit)
     const int generation = m_formGeneration;
     const int ticket = m_itemRead.start();
     try {
-        QCoro::Task<Rows> request = [&] {
-            const auto joined = m_itemRead.joining(ticket);
-            return fetchItems(edit);
-        }();
-        const Rows rows = co_await std::move(request);
+        const auto fetch = [&] { return fetchItems(edit); };
+        const Rows rows = co_await m_itemRead.made(ticket, fetch);
         if (m_rules.checkItem)
             for (const Row &r : rows)
                 m_rules.checkItem(r);
@@ -309,10 +306,7 @@ QCoro::Task<std::optional<bool>> DocumentController::loadLines(std::function<QCo
 {
     const int generation = m_formGeneration;
     const int ticket = m_lineRead.start();
-    QCoro::Task<Rows> request = [&] {
-        const auto joined = m_lineRead.joining(ticket);
-        return make();
-    }();
+    QCoro::Task<Rows> request = m_lineRead.made(ticket, make);
     if (emptyFirst)
         m_lines->clear();
     m_loaded = false;

@@ -66,18 +66,12 @@ QCoro::Task<Rows> MasterDataController::pageWithCount(int ticket, QString cari, 
                                                       int &counted)
 {
     // each step's call is aborted when a newer request starts
-    QCoro::Task<Rows> pageRequest = [&] {
-        const auto joined = m_list.joining(ticket);
-        return master::page(m_endpoints, cari, atOffset, atLimit);
-    }();
-    Rows rows = co_await std::move(pageRequest);
+    const auto page = [&] { return master::page(m_endpoints, cari, atOffset, atLimit); };
+    Rows rows = co_await m_list.made(ticket, page);
     if (!m_list.isNewest(ticket))
         co_return rows; // dropped: its count is nobody's question
-    QCoro::Task<Rows> countRequest = [&] {
-        const auto joined = m_list.joining(ticket);
-        return master::count(m_endpoints, cari);
-    }();
-    const Rows countRows = co_await std::move(countRequest);
+    const auto count = [&] { return master::count(m_endpoints, cari); };
+    const Rows countRows = co_await m_list.made(ticket, count);
     if (countRows.isEmpty())
         throw RestError(u"Balasan hitungan tanpa baris"_s);
     counted = master::countValue(countRows);

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <exception>
+#include <utility>
 
 // The newest request of one list wins: each request takes a ticket, and its
 // reply is applied only while no later request was started. The REST calls
@@ -23,6 +24,14 @@ public:
     void supersede() { start(); }
     // calls sent while the returned scope lives belong to request `ticket`
     rest::Calls::Joining joining(int ticket) { return m_calls.join(ticket); }
+    // The request that `make` starts, the calls it sends before it first
+    // waits belonging to request `ticket` (a request that asks in steps makes
+    // each step so).
+    template <class Make> auto made(int ticket, Make &&make)
+    {
+        const auto joined = joining(ticket);
+        return std::forward<Make>(make)();
+    }
 
 private:
     int m_latest = 0;

@@ -67,11 +67,7 @@ void RowList::select(std::optional<int> index)
 QCoro::Task<RowList::Outcome> RowList::replace(std::function<QCoro::Task<Rows>()> make, Hooks hooks)
 {
     const int ticket = start();
-    QCoro::Task<Rows> request = [&] {
-        const auto joined = joining(ticket);
-        return make();
-    }();
-    const Outcome outcome = co_await replace(ticket, std::move(request), std::move(hooks));
+    const Outcome outcome = co_await replace(ticket, made(ticket, make), std::move(hooks));
     co_return outcome;
 }
 

@@ -42,7 +42,7 @@ public:
     // sent while it is made are aborted when a newer request starts.
     QCoro::Task<Outcome> replace(std::function<QCoro::Task<Rows>()> make, Hooks hooks = {});
     // One started with start() (that asks in steps and tests isNewest between
-    // them), its calls made under joining(ticket).
+    // them), each of its steps made by made(ticket, …).
     QCoro::Task<Outcome> replace(int ticket, QCoro::Task<Rows> request, Hooks hooks = {});
     int start() { return m_newest.start(); }
     // Rows at hand, not a reply (a caller that read them itself): they
@@ -50,7 +50,10 @@ public:
     // request under way becomes old. Notifies.
     void assign(Rows rows);
     bool isNewest(int ticket) const { return m_newest.isNewest(ticket); }
-    rest::Calls::Joining joining(int ticket) { return m_newest.joining(ticket); }
+    template <class Make> auto made(int ticket, Make &&make)
+    {
+        return m_newest.made(ticket, std::forward<Make>(make));
+    }
 
     // The selected row's place in the rows shown, or none. Neither asks the rows.
     std::optional<int> selected() const

@@ -152,6 +152,25 @@ void Settings::load()
     m_restPortProblem.clear();
     m_mysqlPortProblem.clear();
     m_password.clear();
+    // each checked value: its key in the file, its variable, how it is taken
+    struct Source
+    {
+        const char *fileKey;
+        const char *envName;
+        std::function<void(const QString &value, const QString &from)> take;
+    };
+    const Source sources[] = {
+        {"server/host", "PEMBELIAN_HOST",
+         [this](const QString &v, const QString &from) { takeHost(v, from); }},
+        {"server/rest_port", "PEMBELIAN_REST_PORT",
+         [this](const QString &v, const QString &from) {
+             takePort("rest_port", v, from, m_restPort, m_restPortProblem);
+         }},
+        {"server/mysql_port", "PEMBELIAN_MYSQL_PORT",
+         [this](const QString &v, const QString &from) {
+             takePort("mysql_port", v, from, m_mysqlPort, m_mysqlPortProblem);
+         }},
+    };
     m_filePath = qEnvironmentVariableIsSet("PEMBELIAN_SETTINGS")
                      ? qEnvironmentVariable("PEMBELIAN_SETTINGS")
                      : configFolder() + QStringLiteral("/settings.ini");
@@ -179,34 +198,17 @@ void Settings::load()
             m_loadError = QStringLiteral("Berkas pengaturan rusak: ") + m_filePath;
         } else {
             // a key left out or blank takes its default
-            const auto take = [&](const char *key, const std::function<void(const QString &)> &use) {
-                const QString v = ini.value(QLatin1String(key));
-                if (!v.isEmpty())
-                    use(v);
-            };
-            take("server/host", [&](const QString &v) { takeHost(v, m_filePath); });
-            take("server/rest_port", [&](const QString &v) {
-                takePort("rest_port", v, m_filePath, m_restPort, m_restPortProblem);
-            });
-            take("server/mysql_port", [&](const QString &v) {
-                takePort("mysql_port", v, m_filePath, m_mysqlPort, m_mysqlPortProblem);
-            });
+            for (const Source &src : sources)
+                if (const QString v = ini.value(QLatin1String(src.fileKey)); !v.isEmpty())
+                    src.take(v, m_filePath);
             m_password = ini.value(QStringLiteral("database/password"));
         }
     }
 
     // the environment overrides the file
-    const auto env = [](const char *name, const std::function<void(const QString &, const QString &)> &use) {
-        if (const QString v = qEnvironmentVariable(name); !v.isEmpty())
-            use(v, QString::fromLatin1(name));
-    };
-    env("PEMBELIAN_HOST", [&](const QString &v, const QString &from) { takeHost(v, from); });
-    env("PEMBELIAN_REST_PORT", [&](const QString &v, const QString &from) {
-        takePort("rest_port", v, from, m_restPort, m_restPortProblem);
-    });
-    env("PEMBELIAN_MYSQL_PORT", [&](const QString &v, const QString &from) {
-        takePort("mysql_port", v, from, m_mysqlPort, m_mysqlPortProblem);
-    });
+    for (const Source &src : sources)
+        if (const QString v = qEnvironmentVariable(src.envName); !v.isEmpty())
+            src.take(v, QString::fromLatin1(src.envName));
     bool ok = false;
     const int timeout = qEnvironmentVariableIntValue("PEMBELIAN_REST_TIMEOUT_MS", &ok);
     if (ok && timeout > 0)

@@ -28,6 +28,16 @@ CardListView::CardListView(QWidget *parent) : QAbstractItemView(parent)
     Q_UNUSED(accessible);
 }
 
+void CardListView::announce(QAccessible::Event what, int row)
+{
+    // only a reader that listens is told (row -1: nothing to tell)
+    if (row < 0 || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, what);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
 void CardListView::updateRow(int row)
 {
     if (row >= 0 && row < rows())
@@ -51,18 +61,8 @@ void CardListView::setSelectedRow(int row)
     }
     updateRow(old);
     updateRow(row);
-    if (QAccessible::isActive()) {
-        if (old >= 0) {
-            QAccessibleEvent event(this, QAccessible::SelectionRemove);
-            event.setChild(old);
-            QAccessible::updateAccessibility(&event);
-        }
-        if (row >= 0) {
-            QAccessibleEvent event(this, QAccessible::Selection);
-            event.setChild(row);
-            QAccessible::updateAccessibility(&event);
-        }
-    }
+    announce(QAccessible::SelectionRemove, old);
+    announce(QAccessible::Selection, row);
 }
 
 void CardListView::setKeyboardMark(bool on)
@@ -121,11 +121,7 @@ void CardListView::focusInEvent(QFocusEvent *event)
     QAbstractItemView::focusInEvent(event);
     const QModelIndex current = currentIndex();
     updateRow(current.row());
-    if (current.isValid() && QAccessible::isActive()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(current.row());
-        QAccessible::updateAccessibility(&focus);
-    }
+    announce(QAccessible::Focus, current.row());
 }
 
 void CardListView::focusOutEvent(QFocusEvent *event)
@@ -144,11 +140,8 @@ void CardListView::currentChanged(const QModelIndex &current, const QModelIndex 
 {
     QAbstractItemView::currentChanged(current, previous);
     updateRow(previous.row());
-    if (current.isValid() && hasFocus() && QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::Focus);
-        event.setChild(current.row());
-        QAccessible::updateAccessibility(&event);
-    }
+    if (hasFocus())
+        announce(QAccessible::Focus, current.row());
 }
 
 int CardListView::rows() const

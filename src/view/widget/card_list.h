@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractItemView>
+#include <QAccessible>
 
 class QPainter;
 
@@ -64,6 +65,8 @@ private:
     void updateRow(int row);
     void setKeyboardMark(bool on);
     void rowsMoved();
+    // a reader hears that row `row` changed so
+    void announce(QAccessible::Event what, int row);
     mutable int m_rowHeight = 0; // 0: ask the delegate again
     int m_selected = -1;
     bool m_keyboard = false; // the keyboard moved the current card: it is marked

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTimer>
 #include <unistd.h>
@@ -35,6 +36,43 @@ QCoro::Task<void> writeCall(QString endpoint)
 {
     Form form{{"NO_BUKTI", "PO-1"}};
     co_await rest::write(std::move(endpoint), std::move(form));
+}
+
+QCoro::Task<void> deleteCall(QString endpoint)
+{
+    Form form{{"no_bukti", "PO-1"}};
+    co_await rest::writeReadable(std::move(endpoint), std::move(form));
+}
+
+// a header, a line, a delete, or a read, as the document screens send them
+QCoro::Task<void> callOf(const QString &call)
+{
+    if (call == "header post")
+        return writeCall("tambah_po_bahan");
+    if (call == "line post")
+        return writeCall("tambah_detail_po_bahan");
+    if (call == "delete")
+        return deleteCall("hapus_po_bahan");
+    return readCall("tampil_po_bahan");
+}
+const QString endpointOf(const QString &call)
+{
+    if (call == "header post")
+        return "tambah_po_bahan";
+    if (call == "line post")
+        return "tambah_detail_po_bahan";
+    return call == "delete" ? "hapus_po_bahan" : "tampil_po_bahan";
+}
+
+// a deflate stream (zlib's form) of a row list
+QByteArray deflateStream()
+{
+    return qCompress(QByteArray(R"({"data":[{"A":"a long enough text"}]})"), 9).mid(4);
+}
+QByteArray halfADeflateStream()
+{
+    const QByteArray whole = deflateStream();
+    return whole.left(whole.size() / 2);
 }
 
 qint64 residentBytes()
@@ -86,30 +124,146 @@ private slots:
         QVERIFY(failure);
         QVERIFY2(failure->message().contains(QString("status %1").arg(status)),
                  qPrintable(failure->message()));
-        QVERIFY(!failure->outcomeUnknown());
+        // a write may have been done before the server redirected it
+        QCOMPARE(failure->outcomeUnknown(), write);
         QCOMPARE(server->endpoints(), QStringList{"tambah"});
     }
 
-    // A reply whose body stops short of its length is a transport failure,
-    // never parsed; a write cut so may have been done.
+    // A reply whose body stops short (of its length, of its last chunk, of
+    // its compressed stream) is a transport failure, never parsed, on a new
+    // connection and on one kept alive alike; a write cut so may have been done.
     void cutBodyIsATransportFailure_data()
     {
         QTest::addColumn<bool>("write");
-        QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("read, part of the rows") << false << QByteArray(R"({"data":[{"A":1},)");
-        QTest::newRow("read, only headers") << false << QByteArray();
-        QTest::newRow("write, a whole JSON short of its length") << true << QByteArray(R"({"data":[]})");
+        QTest::addColumn<QByteArray>("wire");
+        QTest::addColumn<bool>("kept");
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
+        const auto shortOf = [&](const QByteArray &sent) { return head + "Content-Length: 1000\r\n\r\n" + sent; };
+        const QByteArray deflated = halfADeflateStream();
+        for (bool kept : {false, true}) {
+            const char *on = kept ? "kept alive" : "new";
+            QTest::addRow("read, part of the rows, %s", on) << false << shortOf(R"({"data":[{"A":1},)") << kept;
+            QTest::addRow("read, only headers, %s", on) << false << shortOf({}) << kept;
+            QTest::addRow("write, a whole JSON short of its length, %s", on)
+                << true << shortOf(R"({"data":[]})") << kept;
+            QTest::addRow("read, chunked without its last chunk, %s", on)
+                << false << head + "Transfer-Encoding: chunked\r\n\r\nb\r\n{\"data\":[]}\r\n" << kept;
+            QTest::addRow("write, chunked without its last chunk, %s", on)
+                << true << head + "Transfer-Encoding: chunked\r\n\r\nb\r\n{\"data\":[]}\r\n" << kept;
+            QTest::addRow("read, a compressed stream ended early, %s", on)
+                << false
+                << head + "Content-Encoding: deflate\r\nContent-Length: " + QByteArray::number(deflated.size()) +
+                       "\r\n\r\n" + deflated
+                << kept;
+        }
     }
     void cutBodyIsATransportFailure()
     {
         QFETCH(bool, write);
-        QFETCH(QByteArray, sent);
-        server->on("cari", FakeServer::Answer::cut(1000, sent));
+        QFETCH(QByteArray, wire);
+        QFETCH(bool, kept);
+        if (kept)
+            await(rest::rows("tampil", {}));
+        server->on("cari", FakeServer::Answer::hangUp(wire, FakeServer::Answer::Hangup::Close));
         const auto failure = failureOf(write ? writeCall("cari") : readCall("cari"));
         QVERIFY(failure);
-        QVERIFY2(failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai"),
-                 qPrintable(failure->message()));
+        QCOMPARE(failure->message().left(56),
+                 QString("Sambungan ke server terputus sebelum balasan selesai (cari)").left(56));
         QVERIFY(failure->outcomeUnknown());
+        QCOMPARE(server->last("cari")->keptConnection, kept);
+    }
+
+    // a compressed body that the server sends unasked reads when its stream ends
+    void compressedBodyIsReadWhole()
+    {
+        const QByteArray whole = deflateStream();
+        server->on("cari", FakeServer::Answer::hangUp("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                                      "Content-Encoding: deflate\r\nContent-Length: " +
+                                                          QByteArray::number(whole.size()) + "\r\n\r\n" + whole,
+                                                      FakeServer::Answer::Hangup::Keep));
+        const Rows got = await(rest::rows("cari", {}));
+        QCOMPARE(rowText(got.value(0), "A"), QString("a long enough text"));
+        QCOMPARE(server->last("cari")->headers.contains({"accept-encoding", "identity"}) ||
+                     server->last("cari")->headers.contains({"Accept-Encoding", "identity"}),
+                 true);
+    }
+
+    // A kept-alive connection whose reply announces more than it sends and
+    // closes a moment later: every time a failure, never the part as whole.
+    void shortBodyOnAKeptConnectionAlwaysFails_data()
+    {
+        QTest::addColumn<int>("closeMs");
+        for (int ms : {5, 50, 500})
+            QTest::addRow("closed %d ms later", ms) << ms;
+    }
+    void shortBodyOnAKeptConnectionAlwaysFails()
+    {
+        QFETCH(int, closeMs);
+        const QByteArray part = R"({"data":[{"NO_BUKTI":"A"}]})";
+        QCOMPARE(part.size(), 27);
+        for (int i = 0; i < 20; ++i) {
+            await(rest::rows("tampil", {}));
+            server->once("cari", FakeServer::Answer::cut(200, part).hangingUpAfter(closeMs));
+            const auto failure = failureOf(readCall("cari"));
+            QVERIFY2(failure, qPrintable(QString("run %1 took the part as whole").arg(i)));
+            QVERIFY2(failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai (cari)"),
+                     qPrintable(failure->message()));
+            QVERIFY(server->last("cari")->keptConnection);
+        }
+    }
+
+    // The server reads a write whole and the connection ends before any
+    // reply (at once or later, a new or a kept-alive connection): the write
+    // is never sent again, and its outcome is unknown. A read may go again.
+    void writeGoesOutOnce_data()
+    {
+        using Hangup = FakeServer::Answer::Hangup;
+        QTest::addColumn<QByteArray>("wire");
+        QTest::addColumn<Hangup>("how");
+        QTest::addColumn<int>("afterMs");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("call");
+        struct Ending
+        {
+            const char *name;
+            QByteArray wire;
+            Hangup how;
+            int ms;
+        };
+        const Ending endings[] = {{"FIN", {}, Hangup::Close, 0},
+                                  {"RST", {}, Hangup::Reset, 0},
+                                  {"part of the status line", "HTTP/1.1 2", Hangup::Close, 0},
+                                  {"the status line alone", "HTTP/1.1 200 OK\r\n", Hangup::Close, 0},
+                                  {"FIN after 2 s", {}, Hangup::Close, 2000}};
+        for (const Ending &e : endings)
+            for (bool kept : {false, true})
+                for (const char *call : {"header post", "line post", "delete", "read"})
+                    QTest::addRow("%s, %s, %s", e.name, kept ? "kept alive" : "new", call)
+                        << e.wire << e.how << e.ms << kept << QString(call);
+    }
+    void writeGoesOutOnce()
+    {
+        QFETCH(QByteArray, wire);
+        QFETCH(FakeServer::Answer::Hangup, how);
+        QFETCH(int, afterMs);
+        QFETCH(bool, kept);
+        QFETCH(QString, call);
+        const QString endpoint = endpointOf(call);
+        if (kept)
+            await(rest::rows("buka", {}));
+        server->once(endpoint, FakeServer::Answer::hangUp(wire, how).hangingUpAfter(afterMs));
+        const auto failure = failureOf(callOf(call));
+        QCOMPARE(server->requests(endpoint).first().keptConnection, kept);
+        if (call == "read") {
+            // sent again, and answered
+            QVERIFY2(!failure, qPrintable(failure ? failure->message() : QString()));
+            QVERIFY(server->count(endpoint) >= 2);
+            return;
+        }
+        QVERIFY(failure);
+        QVERIFY(failure->outcomeUnknown());
+        QVERIFY2(failure->message().contains("(" + endpoint + ")"), qPrintable(failure->message()));
+        QCOMPARE(server->count(endpoint), 1);
     }
 
     // the body comes in one buffer with room behind it, for a parser that reads ahead
@@ -138,7 +292,7 @@ private slots:
         t.start();
         const auto failure = failureOf(readCall("cari"));
         QVERIFY(failure);
-        QVERIFY2(failure->message().startsWith("Server tidak menjawab dalam 0.7 detik"),
+        QVERIFY2(failure->message().startsWith("Balasan server belum selesai dalam 0.7 detik (cari)"),
                  qPrintable(failure->message()));
         QVERIFY(t.elapsed() >= 600 && t.elapsed() < 3000);
         QVERIFY(failure->outcomeUnknown());
@@ -330,15 +484,48 @@ private slots:
         QVERIFY(t.elapsed() < 4000);
     }
 
-    void refusedConnectionFails()
+    // A connection that cannot be made names the host and port as set and
+    // why, in Indonesian, for a read and a write alike. A name that does not
+    // resolve and a network out of reach go through the text's own seam: the
+    // test asks no name server and no route.
+    void connectionThatCannotBeMadeSaysWhereAndWhy_data()
     {
+        QTest::addColumn<int>("error"); // -1: a real port where nothing listens
+        QTest::addColumn<QString>("qtText");
+        QTest::addColumn<QString>("message"); // %1: the port
+        QTest::newRow("refused") << -1 << QString()
+                                 << "Server localhost:%1 tidak dapat dihubungi: koneksi ditolak";
+        QTest::newRow("name not found")
+            << int(QNetworkReply::HostNotFoundError) << "Host data-server not found"
+            << "Server localhost:%1 tidak dapat dihubungi: nama server tidak ditemukan";
+        QTest::newRow("network out of reach")
+            << int(QNetworkReply::UnknownNetworkError) << "Network unreachable"
+            << "Server localhost:%1 tidak dapat dihubungi: jaringan tidak terjangkau [Network unreachable]";
+        QTest::newRow("no such failure") << int(QNetworkReply::RemoteHostClosedError) << "Connection closed"
+                                         << QString();
+    }
+    void connectionThatCannotBeMadeSaysWhereAndWhy()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, qtText);
+        QFETCH(QString, message);
         QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
         const int port = probe.serverPort();
         probe.close();
+        Settings::instance().setHost("localhost");
         Settings::instance().setRestPort(port);
-        QVERIFY_THROWS_EXCEPTION(RestError, await(rest::rows("cari", {})));
-        QVERIFY_THROWS_EXCEPTION(RestError, await(rest::status("tambah", {})));
+        const QString expected = message.isEmpty() ? message : message.arg(port);
+        if (error >= 0) {
+            QCOMPARE(rest::unreachable(error, qtText), expected);
+            return;
+        }
+        for (bool write : {false, true}) {
+            const auto failure = failureOf(write ? writeCall("tambah") : readCall("cari"));
+            QVERIFY(failure);
+            QCOMPARE(failure->message(), expected);
+            QVERIFY(!failure->outcomeUnknown());
+        }
     }
 
     void addressIsBasePortEndpoint()

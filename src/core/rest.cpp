@@ -316,7 +316,11 @@ QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind)
     } else {
         reply = manager().post(req, encoded);
     }
+    // Qt 6.4 hands the size to its network thread only once the request has
+    // started there, which is queued behind this: once more after it.
     reply->setReadBufferSize(kPiece);
+    QMetaObject::invokeMethod(
+        reply, [r = reply.data()] { r->setReadBufferSize(kPiece); }, Qt::QueuedConnection);
     if (t_joining)
         t_joining->add(t_joiningTicket, reply);
     QObject::connect(reply, &QNetworkReply::socketStartedConnecting, [] { ++g_connections; });

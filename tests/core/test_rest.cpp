@@ -12,6 +12,10 @@
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTimer>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -74,6 +78,59 @@ QByteArray halfADeflateStream()
     const QByteArray whole = deflateStream();
     return whole.left(whole.size() / 2);
 }
+
+// A peer on a thread of its own that answers one request with a body that
+// never ends, written as fast as the client's socket takes it: unlike the
+// fake server, it keeps sending while the test's thread is busy.
+class FloodingPeer
+{
+public:
+    FloodingPeer()
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
+        ::listen(m_listen, 1);
+        socklen_t len = sizeof addr;
+        ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~FloodingPeer()
+    {
+        ::shutdown(m_listen, SHUT_RDWR);
+        ::close(m_listen);
+        m_thread.join();
+    }
+    quint16 port() const { return m_port; }
+
+private:
+    void serve()
+    {
+        const int fd = ::accept(m_listen, nullptr, nullptr);
+        if (fd < 0)
+            return;
+        char buf[4096];
+        QByteArray in;
+        while (!in.contains("\r\n\r\n")) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            in.append(buf, n);
+        }
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n";
+        const QByteArray piece(64 << 10, ' ');
+        ::send(fd, head.constData(), size_t(head.size()), MSG_NOSIGNAL);
+        while (::send(fd, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL) > 0) {
+        }
+        ::close(fd);
+    }
+    int m_listen = -1;
+    quint16 m_port = 0;
+    std::thread m_thread;
+};
 
 qint64 residentBytes()
 {
@@ -318,6 +375,34 @@ private slots:
         // the cap, the buffers behind it and some slack; not the stream
         QVERIFY2(most - before < 3 * cap + (16 << 20), qPrintable(QString::number(most - before)));
         QTRY_COMPARE_WITH_TIMEOUT(server->closedConnections(), 1, 1000);
+    }
+
+    // The cap holds however busy the window is: while it is busy, Qt reads no
+    // more than a piece ahead of it.
+    void capHoldsWhileTheWindowIsBusy()
+    {
+        constexpr qsizetype cap = 4 << 20;
+        rest::setMaxBodyForTests(cap);
+        Settings::instance().setRestTimeoutMs(10000);
+        FloodingPeer peer;
+        Settings::instance().setRestPort(peer.port());
+        const qint64 before = residentBytes();
+        qint64 most = before;
+        QTimer busy;
+        connect(&busy, &QTimer::timeout, this, [&] {
+            // a long turn of the window (a large table laid out, say)
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 150) {
+            }
+            most = std::max(most, residentBytes());
+        });
+        busy.start(0);
+        const auto failure = failureOf(readCall("cari"));
+        busy.stop();
+        QVERIFY(failure);
+        QVERIFY2(failure->message().startsWith("Balasan server melebihi 4 MB"), qPrintable(failure->message()));
+        QVERIFY2(most - before < 3 * cap + (16 << 20), qPrintable(QString::number(most - before)));
     }
 
     // A request that a newer one replaces is aborted, its connection closed,

@@ -519,8 +519,9 @@ QCoro::Task<bool> DocumentController::save(bool edit)
                 // inserted again.
                 const Rows found = co_await m_model.get_no_bukti(number);
                 if (!found.isEmpty() && !co_await isOwnHeader(number, found)) {
-                    warn(u"Peringatan !"_s, u"No bukti '"_s + number +
-                                                u"' sudah ada. Penyimpanan sebelumnya tidak sampai ke server."_s);
+                    warn(u"Peringatan !"_s,
+                         u"No bukti '"_s + number +
+                             u"' sudah ada. Penyimpanan sebelumnya tidak sampai ke server."_s);
                     co_return false;
                 }
                 repair = !found.isEmpty();

@@ -17,10 +17,10 @@
 #include <QUrl>
 #include <QtConcurrent>
 #include <cstring>
-#include <zlib.h>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <zlib.h>
 
 namespace {
 
@@ -125,7 +125,8 @@ QString unreachable(int error, const QString &qtText)
         return QString();
     }
     const Settings &s = Settings::instance();
-    QString text = QStringLiteral("Server %1:%2 tidak dapat dihubungi: %3").arg(s.host()).arg(s.restPort()).arg(why);
+    QString text =
+        QStringLiteral("Server %1:%2 tidak dapat dihubungi: %3").arg(s.host()).arg(s.restPort()).arg(why);
     // Qt's own words add what ours leave out (which route, which refusal)
     if (error != QNetworkReply::ConnectionRefusedError && error != QNetworkReply::HostNotFoundError &&
         !qtText.isEmpty())
@@ -245,7 +246,8 @@ Inflated inflate(const QByteArray &in, const QByteArray &coding, qsizetype maxBo
     const bool gzip = coding == "gzip" || coding == "x-gzip";
     if (!gzip && coding != "deflate")
         return Inflated::Unreadable;
-    for (const int windowBits : gzip ? std::initializer_list<int>{15 + 16} : std::initializer_list<int>{15, -15}) {
+    for (const int windowBits :
+         gzip ? std::initializer_list<int>{15 + 16} : std::initializer_list<int>{15, -15}) {
         z_stream z{};
         if (inflateInit2(&z, windowBits) != Z_OK)
             return Inflated::Unreadable;
@@ -256,7 +258,8 @@ Inflated inflate(const QByteArray &in, const QByteArray &coding, qsizetype maxBo
         while (rc == Z_OK) {
             makeRoom(out, std::max<qsizetype>(in.size() * 4, 64 << 10));
             const qsizetype at = out.size();
-            const qsizetype room = std::min<qsizetype>(out.capacity() - kBodyPadding - at, qsizetype(1) << 30);
+            const qsizetype room =
+                std::min<qsizetype>(out.capacity() - kBodyPadding - at, qsizetype(1) << 30);
             out.resize(at + room);
             z.next_out = reinterpret_cast<Bytef *>(out.data() + at);
             z.avail_out = uInt(room);
@@ -391,7 +394,8 @@ QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind)
     const auto cut = [&] {
         out.body = QByteArray();
         return RestError(
-            QStringLiteral("Sambungan ke server terputus sebelum balasan selesai (%1)").arg(endpoint), unknown);
+            QStringLiteral("Sambungan ke server terputus sebelum balasan selesai (%1)").arg(endpoint),
+            unknown);
     };
     if (ended == Ended::Deadline) {
         out.body = QByteArray();
@@ -417,9 +421,9 @@ QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind)
     // a write that went out twice may have been done twice, whatever came back
     if (kind == Kind::Write && sent > 1) {
         out.body = QByteArray();
-        throw RestError(
-            QStringLiteral("Permintaan %1 terkirim lebih dari sekali; hasilnya tidak diketahui").arg(endpoint),
-            RestError::Outcome::Unknown);
+        throw RestError(QStringLiteral("Permintaan %1 terkirim lebih dari sekali; hasilnya tidak diketahui")
+                            .arg(endpoint),
+                        RestError::Outcome::Unknown);
     }
     // Transport and proxy errors: no reply, or one whose body was cut off.
     // The other errors only name a 4xx or 5xx status, whose body is checked below.
@@ -432,7 +436,8 @@ QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind)
             if (const QString words = unreachable(err, reply->errorString()); !words.isEmpty())
                 throw RestError(words);
         throw RestError(
-            QStringLiteral("Sambungan ke server terputus sebelum ada balasan (%1)").arg(endpoint) + qtText(*reply),
+            QStringLiteral("Sambungan ke server terputus sebelum ada balasan (%1)").arg(endpoint) +
+                qtText(*reply),
             unknown);
     }
     if (out.status >= 300 && out.status <= 399)

@@ -120,7 +120,8 @@ private:
                 break;
             in.append(buf, n);
         }
-        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n";
+        const QByteArray head =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n";
         const QByteArray piece(64 << 10, ' ');
         ::send(fd, head.constData(), size_t(head.size()), MSG_NOSIGNAL);
         while (::send(fd, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL) > 0) {
@@ -195,21 +196,27 @@ private slots:
         QTest::addColumn<QByteArray>("wire");
         QTest::addColumn<bool>("kept");
         const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
-        const auto shortOf = [&](const QByteArray &sent) { return head + "Content-Length: 1000\r\n\r\n" + sent; };
+        const auto shortOf = [&](const QByteArray &sent) {
+            return head + "Content-Length: 1000\r\n\r\n" + sent;
+        };
         const QByteArray deflated = halfADeflateStream();
         for (bool kept : {false, true}) {
             const char *on = kept ? "kept alive" : "new";
-            QTest::addRow("read, part of the rows, %s", on) << false << shortOf(R"({"data":[{"A":1},)") << kept;
+            QTest::addRow("read, part of the rows, %s", on)
+                << false << shortOf(R"({"data":[{"A":1},)") << kept;
             QTest::addRow("read, only headers, %s", on) << false << shortOf({}) << kept;
             QTest::addRow("write, a whole JSON short of its length, %s", on)
                 << true << shortOf(R"({"data":[]})") << kept;
             QTest::addRow("read, chunked without its last chunk, %s", on)
-                << false << head + "Transfer-Encoding: chunked\r\n\r\nb\r\n{\"data\":[]}\r\n" << kept;
+                << false << head + "Transfer-Encoding: chunked\r\n\r\nb\r\n{\"data\":[]}\r\n"
+                << kept;
             QTest::addRow("write, chunked without its last chunk, %s", on)
-                << true << head + "Transfer-Encoding: chunked\r\n\r\nb\r\n{\"data\":[]}\r\n" << kept;
+                << true << head + "Transfer-Encoding: chunked\r\n\r\nb\r\n{\"data\":[]}\r\n"
+                << kept;
             QTest::addRow("read, a compressed stream ended early, %s", on)
                 << false
-                << head + "Content-Encoding: deflate\r\nContent-Length: " + QByteArray::number(deflated.size()) +
+                << head +
+                       "Content-Encoding: deflate\r\nContent-Length: " + QByteArray::number(deflated.size()) +
                        "\r\n\r\n" + deflated
                 << kept;
         }
@@ -234,10 +241,11 @@ private slots:
     void compressedBodyIsReadWhole()
     {
         const QByteArray whole = deflateStream();
-        server->on("cari", FakeServer::Answer::hangUp("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
-                                                      "Content-Encoding: deflate\r\nContent-Length: " +
-                                                          QByteArray::number(whole.size()) + "\r\n\r\n" + whole,
-                                                      FakeServer::Answer::Hangup::Keep));
+        server->on("cari",
+                   FakeServer::Answer::hangUp("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                              "Content-Encoding: deflate\r\nContent-Length: " +
+                                                  QByteArray::number(whole.size()) + "\r\n\r\n" + whole,
+                                              FakeServer::Answer::Hangup::Keep));
         const Rows got = await(rest::rows("cari", {}));
         QCOMPARE(rowText(got.value(0), "A"), QString("a long enough text"));
         QCOMPARE(server->last("cari")->headers.contains({"accept-encoding", "identity"}) ||
@@ -263,8 +271,9 @@ private slots:
             server->once("cari", FakeServer::Answer::cut(200, part).hangingUpAfter(closeMs));
             const auto failure = failureOf(readCall("cari"));
             QVERIFY2(failure, qPrintable(QString("run %1 took the part as whole").arg(i)));
-            QVERIFY2(failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai (cari)"),
-                     qPrintable(failure->message()));
+            QVERIFY2(
+                failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai (cari)"),
+                qPrintable(failure->message()));
             QVERIFY(server->last("cari")->keptConnection);
         }
     }
@@ -401,7 +410,8 @@ private slots:
         const auto failure = failureOf(readCall("cari"));
         busy.stop();
         QVERIFY(failure);
-        QVERIFY2(failure->message().startsWith("Balasan server melebihi 4 MB"), qPrintable(failure->message()));
+        QVERIFY2(failure->message().startsWith("Balasan server melebihi 4 MB"),
+                 qPrintable(failure->message()));
         QVERIFY2(most - before < 3 * cap + (16 << 20), qPrintable(QString::number(most - before)));
     }
 
@@ -586,8 +596,8 @@ private slots:
         QTest::newRow("network out of reach")
             << int(QNetworkReply::UnknownNetworkError) << "Network unreachable"
             << "Server localhost:%1 tidak dapat dihubungi: jaringan tidak terjangkau [Network unreachable]";
-        QTest::newRow("no such failure") << int(QNetworkReply::RemoteHostClosedError) << "Connection closed"
-                                         << QString();
+        QTest::newRow("no such failure")
+            << int(QNetworkReply::RemoteHostClosedError) << "Connection closed" << QString();
     }
     void connectionThatCannotBeMadeSaysWhereAndWhy()
     {

@@ -655,7 +655,7 @@ private slots:
                 // stored as the server keeps it: an amount as a number, a date with its time
                 Row row{{"NO_ID", 100 + int(table.rows.size())}};
                 for (const auto &[key, value] : r.form)
-                    row.insert(key, key == "TOTAL"  ? QJsonValue(value.toDouble())
+                    row.insert(key, key == "TOTAL" ? QJsonValue(value.toDouble())
                                     : key == "TGL" ? QJsonValue(value + "T00:00:00")
                                                    : QJsonValue(value));
                 table.rows.append(row);
@@ -666,7 +666,9 @@ private slots:
         });
         const auto fill = [&](const QString &withCode) {
             for (const auto &f : c->formFields())
-                f.field->setText(f.key == k.keys[0] ? withCode : f.key == "TOTAL" ? "Rp 150.000" : "t " + f.key);
+                f.field->setText(f.key == k.keys[0] ? withCode
+                                 : f.key == "TOTAL" ? "Rp 150.000"
+                                                    : "t " + f.key);
         };
         fill(code);
         QVERIFY(!await(c->save(QJsonValue(QJsonValue::Undefined))));

@@ -43,6 +43,23 @@ class TestPurchaseOrderWire : public QObject
         return reg;
     }
 
+    // a new order from the register, numbered, with one line of the one material
+    AddPobahanScreen *newOrderWithALine(ScreenHarness &h)
+    {
+        AddPobahanScreen *form = nullptr;
+        [&] {
+            openRegister(h)->addButton()->click();
+            form = qobject_cast<AddPobahanScreen *>(h.nav->top());
+            QVERIFY(form);
+            QTRY_COMPARE_WITH_TIMEOUT(form->field("No. Bukti")->text(), QString("PO2612BH-3"), 15000);
+            QTRY_COMPARE(ctrl<PobahanController>()->bhnList().size(), 1);
+            addLine(form, "bs");
+            typeInto(form->lines()[0]->editor(kPrice), "12500");
+            typeInto(form->lines()[0]->editor(kQty), "4");
+        }();
+        return form;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -78,14 +95,8 @@ private slots:
         h.server.on("caribahan", Answer::rows(Rows{material(1, "BS-01", "Besi Siku 40", "btg")}));
         h.server.on("tambah_header_po_bahan", Answer::redirect(302, "/tampil_po_bahan"));
         h.server.on("tambah_detail_po_bahan", Answer::redirect(302, "/tampil_po_bahan"));
-        auto *reg = openRegister(h);
-        reg->addButton()->click();
-        auto *form = qobject_cast<AddPobahanScreen *>(h.nav->top());
-        QTRY_COMPARE_WITH_TIMEOUT(form->field("No. Bukti")->text(), QString("PO2612BH-3"), 15000);
-        QTRY_COMPARE(ctrl<PobahanController>()->bhnList().size(), 1);
-        addLine(form, "bs");
-        typeInto(form->lines()[0]->editor(kPrice), "12500");
-        typeInto(form->lines()[0]->editor(kQty), "4");
+        AddPobahanScreen *form = newOrderWithALine(h);
+        QVERIFY(form);
         h.server.clearRequests();
         form->saveButton()->click();
         QTRY_VERIFY(toastSays("Error", "status 302"));
@@ -136,14 +147,8 @@ private slots:
             return Answer();
         };
         h.server.on("tambah_detail_po_bahan", countLine);
-        auto *reg = openRegister(h);
-        reg->addButton()->click();
-        auto *form = qobject_cast<AddPobahanScreen *>(h.nav->top());
-        QTRY_COMPARE_WITH_TIMEOUT(form->field("No. Bukti")->text(), QString("PO2612BH-3"), 15000);
-        QTRY_COMPARE(ctrl<PobahanController>()->bhnList().size(), 1);
-        addLine(form, "bs");
-        typeInto(form->lines()[0]->editor(kPrice), "12500");
-        typeInto(form->lines()[0]->editor(kQty), "4");
+        AddPobahanScreen *form = newOrderWithALine(h);
+        QVERIFY(form);
         form->saveButton()->click();
         QTRY_VERIFY(toastSays("Error", "Data belum tersimpan lengkap: "));
         QCOMPARE(h.server.count("tambah_header_po_bahan"), 1);

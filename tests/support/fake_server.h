@@ -26,7 +26,7 @@ public:
         Form form;
         QList<std::pair<QByteArray, QByteArray>> headers;
         QByteArray body;
-        bool keptConnection = false; // came on a connection that served a request before
+        bool keptConnection = false;             // came on a connection that served a request before
         QString value(const QString &key) const; // first value of key
         QStringList keys() const;
         bool has(const QString &key) const;

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <zlib.h>
 
 namespace {
@@ -246,8 +247,10 @@ Inflated inflate(const QByteArray &in, const QByteArray &coding, qsizetype maxBo
     const bool gzip = coding == "gzip" || coding == "x-gzip";
     if (!gzip && coding != "deflate")
         return Inflated::Unreadable;
-    for (const int windowBits :
-         gzip ? std::initializer_list<int>{15 + 16} : std::initializer_list<int>{15, -15}) {
+    // gzip; deflate in zlib's wrapper, or raw when that does not read
+    static constexpr int kGzip[] = {15 + 16};
+    static constexpr int kDeflate[] = {15, -15};
+    for (const int windowBits : gzip ? std::span<const int>(kGzip) : std::span<const int>(kDeflate)) {
         z_stream z{};
         if (inflateInit2(&z, windowBits) != Z_OK)
             return Inflated::Unreadable;
@@ -435,10 +438,12 @@ QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind)
         if (!wentOut)
             if (const QString words = unreachable(err, reply->errorString()); !words.isEmpty())
                 throw RestError(words);
-        throw RestError(
-            QStringLiteral("Sambungan ke server terputus sebelum ada balasan (%1)").arg(endpoint) +
-                qtText(*reply),
-            unknown);
+        const QString lost =
+            QStringLiteral("Sambungan ke server terputus sebelum ada balasan (%1)").arg(endpoint);
+        // Qt names a repeat it gave up only as an unknown error
+        if (err == QNetworkReply::ContentReSendError)
+            throw RestError(lost + QStringLiteral("; tidak dikirim ulang"), unknown);
+        throw RestError(lost + qtText(*reply), unknown);
     }
     if (out.status >= 300 && out.status <= 399)
         throw RestError(

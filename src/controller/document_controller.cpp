@@ -519,6 +519,11 @@ QCoro::Task<bool> DocumentController::save(bool edit)
                 // inserted again.
                 const Rows found = co_await m_model.get_no_bukti(number);
                 if (!found.isEmpty() && !co_await isOwnHeader(number, found)) {
+                    // none of it is this form's: under another number it is new
+                    m_incompleteNumber.clear();
+                    m_headerUnknown = false;
+                    m_sentHeader.clear();
+                    notifyListeners();
                     warn(u"Peringatan !"_s,
                          u"No bukti '"_s + number +
                              u"' sudah ada. Penyimpanan sebelumnya tidak sampai ke server."_s);

@@ -650,6 +650,12 @@ private slots:
             QCOMPARE(k.c->lines()->size(), 3);
             QCOMPARE(k.c->nobuktiController->text(), QString("DOC-5"));
             QCOMPARE(notifier().open, 0);
+            // under a number of its own the form is saved whole, the other left as it was
+            k.c->nobuktiController->setText("DOC-6");
+            QVERIFY(await(k.save()));
+            QCOMPARE(headersOf("DOC-6").size(), 1);
+            QCOMPARE(lines, (QHash<QString, int>{{"DOC-5", 7}, {"DOC-6", 3}}));
+            QCOMPARE(headersOf("DOC-5").first().toObject().value(noteKey).toString(), QString("punya orang lain"));
             Settings::instance().setRestTimeoutMs(30000);
             return;
         }

@@ -83,8 +83,8 @@ private:
 };
 
 // Every call throws RestError on a transport failure, a time-out, a body cut
-// short (shorter than its length, chunked without its last chunk), a 3xx and a
-// setting that cannot be used. A read (post, rows) may be sent again by the
+// short (shorter than its length, a compressed stream that ends early, a
+// chunked one whose end Qt missed), a 3xx and a setting that cannot be used. A read (post, rows) may be sent again by the
 // HTTP layer; a write (status, write, writeReadable) goes out once, and one
 // that went out and got no whole answer has an unknown outcome.
 

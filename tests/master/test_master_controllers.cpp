@@ -49,6 +49,7 @@ private slots:
         notes.clear();
         server = std::make_unique<FakeServer>();
         server->useForClient();
+        Settings::instance().setRestTimeoutMs(30000);
     }
     void cleanup()
     {

@@ -7,7 +7,8 @@ AccountController::AccountController()
     : MasterDataController(model_account::kind(), {.emptyCode = u"Silahkan isi acno !"_s,
                                                    .emptyName = u"Silahkan isi nama !"_s,
                                                    .added = u"Berhasil menambah account !"_s,
-                                                   .edited = u"Berhasil Mengedit Account !"_s})
+                                                   .edited = u"Berhasil Mengedit Account !"_s,
+                                                   .codeLabel = u"Acno"_s})
 {
     setFormFields({{u"ACNO"_s, &acnoController},
                    {u"NAMA"_s, &namaController},

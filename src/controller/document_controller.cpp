@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QSet>
 #include <QtConcurrent>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -426,6 +427,7 @@ Document DocumentController::buildDocument() const
 QCoro::Task<bool> DocumentController::write(Document doc, bool edit, bool repair)
 {
     const QString number = doc.number;
+    const Form header = edit || repair ? Form() : m_model.headerForm(doc, false);
     try {
         if (edit || repair)
             co_await m_model.update(std::move(doc));
@@ -438,6 +440,7 @@ QCoro::Task<bool> DocumentController::write(Document doc, bool edit, bool repair
         } else if (e.headerUnknown() && !edit && !repair) {
             m_incompleteNumber = number;
             m_headerUnknown = true;
+            m_sentHeader = header;
         }
         // a repair that fails before it changed anything leaves the document as incomplete as before
         const bool incomplete = e.partial() || repair || (e.headerUnknown() && !edit);
@@ -450,8 +453,20 @@ QCoro::Task<bool> DocumentController::write(Document doc, bool edit, bool repair
     }
     m_incompleteNumber.clear();
     m_headerUnknown = false;
+    m_sentHeader.clear();
     notifyListeners();
     co_return true;
+}
+
+QCoro::Task<bool> DocumentController::isOwnHeader(QString number, Rows found)
+{
+    const bool same = std::any_of(found.cbegin(), found.cend(),
+                                  [this](const Row &r) { return holdsSent(r, m_sentHeader); });
+    if (!same)
+        co_return false;
+    // the post that got no answer sent the header only: lines mean another's document
+    const Rows lines = co_await m_model.select_detail(number, kind().detailTable);
+    co_return lines.isEmpty();
 }
 
 QCoro::Task<bool> DocumentController::save(bool edit)
@@ -498,9 +513,22 @@ QCoro::Task<bool> DocumentController::save(bool edit)
     if (!edit && !repair) {
         try {
             if (m_incompleteNumber == number) {
-                // its header may have been stored: taken, it is this form's own
-                // document, repaired; free, it is inserted again
+                // Its header may have been stored: taken by it, the document is
+                // repaired; taken by another (saved meanwhile under the same
+                // proposed number), nothing of that one is touched; free, it is
+                // inserted again.
                 const Rows found = co_await m_model.get_no_bukti(number);
+                if (!found.isEmpty() && !co_await isOwnHeader(number, found)) {
+                    // none of it is this form's: under another number it is new
+                    m_incompleteNumber.clear();
+                    m_headerUnknown = false;
+                    m_sentHeader.clear();
+                    notifyListeners();
+                    warn(u"Peringatan !"_s,
+                         u"No bukti '"_s + number +
+                             u"' sudah ada. Penyimpanan sebelumnya tidak sampai ke server."_s);
+                    co_return false;
+                }
                 repair = !found.isEmpty();
             } else if (co_await refuseTakenNumber(m_model.get_no_bukti(number), number, u"No bukti"_s)) {
                 // check_nobukti matches exactly: any row it finds holds the number

@@ -299,7 +299,12 @@ private:
     bool m_formRead = true; // the form's own document was read whole (always, for a new one)
     // A new document the server may hold in part, by its number: its header
     // stored (the next save repairs it) or perhaps stored (m_headerUnknown:
-    // the next save asks whether the number is taken).
+    // the next save asks whether the number is taken, and by whom: m_sentHeader
+    // is what the header post that got no answer sent).
     QString m_incompleteNumber;
     bool m_headerUnknown = false;
+    Form m_sentHeader;
+    // the number taken, the header found: this form's own when it holds what
+    // the post sent and its document has no lines yet
+    QCoro::Task<bool> isOwnHeader(QString number, Rows found);
 };

@@ -248,6 +248,7 @@ void MasterDataController::resetField()
 QCoro::Task<void> MasterDataController::init_new()
 {
     const int generation = ++m_formGeneration;
+    m_sentRecord.clear();
     resetField();
     m_editNumber.clear();
     m_editPeriod.clear();
@@ -273,6 +274,7 @@ QCoro::Task<void> MasterDataController::init_new()
 QCoro::Task<void> MasterDataController::init_edit(Row row)
 {
     ++m_formGeneration;
+    m_sentRecord.clear();
     for (const FormField &f : m_fields)
         f.field->setText(rowText(row, f.key));
     // a stored amount shows as rupiah, the form it is read back in
@@ -356,9 +358,39 @@ QCoro::Task<bool> MasterDataController::numberTaken(bool isNew)
     co_return taken;
 }
 
+QString MasterDataController::codeKey() const
+{
+    return numbered() ? m_endpoints.numbering.numberKey : m_fields.value(0).key;
+}
+
+QCoro::Task<std::pair<MasterDataController::Sent, Row>> MasterDataController::lookUpSent()
+{
+    const QString key = codeKey();
+    QString code;
+    for (const auto &[k, v] : std::as_const(m_sentRecord))
+        if (k == key)
+            code = v;
+    // the list's search matches in part: only rows of exactly this code count
+    const Rows found = co_await master::search(m_endpoints, code);
+    bool other = false;
+    for (const Row &r : found) {
+        if (rowText(r, key) != code)
+            continue;
+        if (holdsSent(r, m_sentRecord))
+            co_return std::pair{Sent::Stored, r};
+        other = true;
+    }
+    if (other) {
+        // no row holds what it sent: it was not stored under that code
+        m_sentRecord.clear();
+        tellTaken(numbered() ? u"No bukti"_s : m_messages.codeLabel, code);
+    }
+    co_return std::pair{other ? Sent::Taken : Sent::Absent, Row()};
+}
+
 QCoro::Task<bool> MasterDataController::save(QJsonValue id)
 {
-    const bool isNew = id.isUndefined();
+    bool isNew = id.isUndefined();
     Notifier &n = services::notifier();
     // without an id the server updates nothing and still answers 200
     if (!isNew && valueText(id).trimmed().isEmpty()) {
@@ -384,26 +416,48 @@ QCoro::Task<bool> MasterDataController::save(QJsonValue id)
     }
     InFlight busy(this);
     LoadingGuard loading;
+    const bool added = isNew;
+    Form sent;
     try {
+        if (isNew && !m_sentRecord.isEmpty()) {
+            // the insert before may have been stored: never a second one
+            const auto [how, row] = co_await lookUpSent();
+            if (how == Sent::Taken)
+                co_return false;
+            if (how == Sent::Stored) {
+                const Form stored = std::exchange(m_sentRecord, Form());
+                if (master::recordForm(m_endpoints, recordMap(QJsonValue::Undefined), false) == stored) {
+                    n.toast(u"Success !!"_s, m_messages.added, true);
+                    startDetached(reloadCurrentPage(), "reload after save");
+                    co_return true;
+                }
+                // changed since: the stored record takes the form
+                isNew = false;
+                id = row.value(u"NO_ID"_s);
+                for (const auto &[k, v] : stored)
+                    if (k == codeKey())
+                        m_editNumber = v;
+            }
+        }
         if (isNew && co_await refuseNew())
             co_return false;
         if (co_await numberTaken(isNew))
             co_return false;
-        const master::RecordMap map = recordMap(id);
-        bool accepted = false;
+        const master::RecordMap map = recordMap(isNew ? QJsonValue(QJsonValue::Undefined) : id);
         if (isNew)
-            accepted = co_await master::insert(m_endpoints, map);
-        else
-            accepted = co_await master::update(m_endpoints, map);
-        if (!accepted) {
-            n.toast(u"Error"_s, u"Server menolak penyimpanan data"_s, false);
-            co_return false;
-        }
+            sent = master::recordForm(m_endpoints, map, false);
+        m_sentRecord.clear();
+        co_await master::store(m_endpoints, map, isNew);
+    } catch (const RestError &e) {
+        if (e.outcomeUnknown() && !sent.isEmpty())
+            m_sentRecord = sent;
+        n.toast(u"Error"_s, failureText(e), false);
+        co_return false;
     } catch (const std::exception &e) {
         n.toast(u"Error"_s, failureText(e), false);
         co_return false;
     }
-    n.toast(u"Success !!"_s, isNew ? m_messages.added : m_messages.edited, true);
+    n.toast(u"Success !!"_s, added ? m_messages.added : m_messages.edited, true);
     startDetached(reloadCurrentPage(), "reload after save");
     co_return true;
 }

@@ -23,6 +23,8 @@ struct MasterMessages
     QString emptyName;
     QString added;
     QString edited;
+    // what a code that another record holds is called in "<label> '<code>' sudah ada"
+    QString codeLabel = QStringLiteral("Kode");
 };
 
 // A text a save requires, and what the user is told when it is empty.
@@ -197,6 +199,16 @@ private:
     QString missingText(bool isNew) const;
     // true when a numbered kind's number is already in its list (the user told)
     QCoro::Task<bool> numberTaken(bool isNew);
+    // the key of the record's code: a numbered kind's number, else the first field
+    QString codeKey() const;
+    // An insert whose outcome is unknown, looked up by the code it sent
+    // through the list's search: stored (the row holding what it sent),
+    // taken by another record (told), or not there.
+    enum class Sent { Stored, Taken, Absent };
+    QCoro::Task<std::pair<Sent, Row>> lookUpSent();
+    // what an insert that went out and got no whole answer sent, until the
+    // next save has looked it up (empty: none)
+    Form m_sentRecord;
     master::Endpoints m_endpoints;
     MasterMessages m_messages;
     RecordRules m_rules;

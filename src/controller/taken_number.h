@@ -14,3 +14,8 @@ void tellTaken(const QString &label, const QString &number);
 // failed lookup throws.
 QCoro::Task<bool> refuseTakenNumber(QCoro::Task<Rows> lookup, QString number, QString label,
                                     QString column = QString());
+
+// Whether a stored row holds what a post sent: every key both hold has the
+// same value, read as values (a number as a number, "6.5" and 6.50 alike; a
+// date as a date, "2026-12-10" and "2026-12-10T00:00:00" alike).
+bool holdsSent(const Row &stored, const Form &sent);

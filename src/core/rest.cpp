@@ -16,8 +16,12 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtConcurrent>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <zlib.h>
 
 namespace {
 
@@ -100,6 +104,37 @@ QString endpointUrl(const QString &endpoint)
     return s.baseAddress() + u':' + QString::number(s.restPort()) + u'/' + endpoint;
 }
 
+QString unreachable(int error, const QString &qtText)
+{
+    QString why;
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        why = QStringLiteral("koneksi ditolak");
+        break;
+    case QNetworkReply::HostNotFoundError:
+        why = QStringLiteral("nama server tidak ditemukan");
+        break;
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        why = QStringLiteral("jaringan tidak terjangkau");
+        break;
+    case QNetworkReply::TimeoutError:
+        why = QStringLiteral("waktu habis");
+        break;
+    default:
+        return QString();
+    }
+    const Settings &s = Settings::instance();
+    QString text =
+        QStringLiteral("Server %1:%2 tidak dapat dihubungi: %3").arg(s.host()).arg(s.restPort()).arg(why);
+    // Qt's own words add what ours leave out (which route, which refusal)
+    if (error != QNetworkReply::ConnectionRefusedError && error != QNetworkReply::HostNotFoundError &&
+        !qtText.isEmpty())
+        text += QStringLiteral(" [") + qtText + u']';
+    return text;
+}
+
 QByteArray encodeForm(const Form &form)
 {
     QByteArray out;
@@ -126,6 +161,14 @@ thread_local int t_joiningTicket = 0;
 // why the client itself ended a call
 enum class Ended { No, Deadline, TooLarge };
 
+// what a call does to the server's data: a read may be sent again, a write never
+enum class Kind { Read, Write };
+
+// Qt keeps at most this much of a body that the window has not taken yet, and
+// the window takes at most this much in one turn: the cap holds however busy
+// the window is, and no turn copies more than a piece.
+constexpr qint64 kPiece = qint64(1) << 20;
+
 // Room for `more` bytes past the body's end and the padding behind them;
 // grows by doubling, so that a body arriving in many pieces is copied
 // seldom.
@@ -136,7 +179,119 @@ void makeRoom(QByteArray &body, qsizetype more)
         body.reserve(std::max(needed, body.capacity() * 2));
 }
 
-QCoro::Task<RestReply> send(QString endpoint, Form form)
+// A write's form, handed out once. Qt 6.4 sends a request again on its own
+// when its connection ends after the request went out and before the reply's
+// headers, and first asks the body to start over: this body refuses once any
+// of it was read, so Qt fails the call (ContentReSendError) instead of
+// sending the write a second time. Before that nothing went out, and a
+// start over is harmless.
+class OnceBody : public QIODevice
+{
+public:
+    OnceBody(QByteArray data, QObject *parent) : QIODevice(parent), m_data(std::move(data))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_data.size(); }
+    bool seek(qint64 pos) override
+    {
+        // going back over bytes that went out would send them twice
+        if (pos < m_at || pos > m_data.size() || !QIODevice::seek(pos))
+            return false;
+        m_at = pos;
+        return true;
+    }
+    bool reset() override { return seek(0); }
+    bool handedOut() const { return m_at > 0; }
+
+protected:
+    qint64 readData(char *out, qint64 max) override
+    {
+        const qint64 n = std::min<qint64>(max, m_data.size() - m_at);
+        if (n <= 0)
+            return 0;
+        std::memcpy(out, m_data.constData() + m_at, size_t(n));
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_at = 0;
+};
+
+QByteArray codingOf(const QNetworkReply &reply)
+{
+    const QByteArray coding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    return coding == "identity" ? QByteArray() : coding;
+}
+
+// The body's own framing says it came whole: as long as its Content-Length
+// (the bytes as they came, compressed or not, for Qt inflates nothing that
+// the request did not offer to take compressed).
+bool cameWhole(const QNetworkReply &reply, qsizetype received)
+{
+    bool ok = false;
+    const qint64 announced = reply.rawHeader("Content-Length").trimmed().toLongLong(&ok);
+    return !ok || announced == received;
+}
+
+enum class Inflated { Whole, Cut, Unreadable };
+
+// A body compressed although the request asked for none, inflated: whole only
+// when its stream ends (gzip, or deflate in its zlib or raw form).
+Inflated inflate(const QByteArray &in, const QByteArray &coding, qsizetype maxBody, QByteArray &out)
+{
+    const bool gzip = coding == "gzip" || coding == "x-gzip";
+    if (!gzip && coding != "deflate")
+        return Inflated::Unreadable;
+    // gzip; deflate in zlib's wrapper, or raw when that does not read
+    static constexpr int kGzip[] = {15 + 16};
+    static constexpr int kDeflate[] = {15, -15};
+    for (const int windowBits : gzip ? std::span<const int>(kGzip) : std::span<const int>(kDeflate)) {
+        z_stream z{};
+        if (inflateInit2(&z, windowBits) != Z_OK)
+            return Inflated::Unreadable;
+        out.clear();
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in.constData()));
+        z.avail_in = uInt(in.size());
+        int rc = Z_OK;
+        while (rc == Z_OK) {
+            makeRoom(out, std::max<qsizetype>(in.size() * 4, 64 << 10));
+            const qsizetype at = out.size();
+            const qsizetype room =
+                std::min<qsizetype>(out.capacity() - kBodyPadding - at, qsizetype(1) << 30);
+            out.resize(at + room);
+            z.next_out = reinterpret_cast<Bytef *>(out.data() + at);
+            z.avail_out = uInt(room);
+            rc = ::inflate(&z, Z_NO_FLUSH);
+            out.resize(at + room - qsizetype(z.avail_out));
+            if (out.size() > maxBody)
+                rc = Z_MEM_ERROR;
+        }
+        inflateEnd(&z);
+        if (rc == Z_STREAM_END)
+            return Inflated::Whole;
+        // the stream stopped short: a body cut off (input used up, more wanted)
+        if (rc == Z_BUF_ERROR && z.avail_in == 0)
+            return Inflated::Cut;
+        if (rc != Z_DATA_ERROR || z.total_out > 0)
+            break;
+        // "deflate" without its zlib wrapper: try it raw
+    }
+    out.clear();
+    return Inflated::Unreadable;
+}
+
+QString qtText(const QNetworkReply &reply)
+{
+    const QString text = reply.errorString();
+    return text.isEmpty() ? QString() : QStringLiteral(" [") + text + u']';
+}
+
+QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind)
 {
     // a setting that cannot be used sends nothing (and never to a default)
     if (const QString problem = Settings::instance().restProblem(); !problem.isEmpty())
@@ -149,15 +304,34 @@ QCoro::Task<RestReply> send(QString endpoint, Form form)
                   QStringLiteral("application/x-www-form-urlencoded; charset=UTF-8"));
     // a redirected POST would arrive as a GET without its form
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Bodies as they are: Qt 6.4 takes a compressed stream that ends early as
+    // whole, and its length is then no check of what came.
+    req.setRawHeader("Accept-Encoding", "identity");
     const int timeout = Settings::instance().restTimeoutMs();
     const qsizetype maxBody = g_maxBody > 0 ? g_maxBody : kMaxBody;
 
-    QPointer<QNetworkReply> reply = manager().post(req, encodeForm(form));
+    QByteArray encoded = encodeForm(form);
+    QPointer<OnceBody> once;
+    QPointer<QNetworkReply> reply;
+    if (kind == Kind::Write) {
+        req.setHeader(QNetworkRequest::ContentLengthHeader, encoded.size());
+        auto *body = new OnceBody(std::move(encoded), nullptr);
+        once = body;
+        reply = manager().post(req, body);
+        body->setParent(reply);
+    } else {
+        reply = manager().post(req, encoded);
+    }
+    // Qt 6.4 hands the size to its network thread only once the request has
+    // started there, which is queued behind this: once more after it.
+    reply->setReadBufferSize(kPiece);
+    QMetaObject::invokeMethod(
+        reply, [r = reply.data()] { r->setReadBufferSize(kPiece); }, Qt::QueuedConnection);
     if (t_joining)
         t_joining->add(t_joiningTicket, reply);
     QObject::connect(reply, &QNetworkReply::socketStartedConnecting, [] { ++g_connections; });
-    bool sent = false;
-    QObject::connect(reply, &QNetworkReply::requestSent, reply, [&sent] { sent = true; });
+    int sent = 0;
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, [&sent] { ++sent; });
 
     // One deadline for the whole exchange, however the body trickles in.
     Ended ended = Ended::No;
@@ -170,10 +344,15 @@ QCoro::Task<RestReply> send(QString endpoint, Form form)
     deadline.start(timeout);
 
     // The body is read into one buffer as it arrives, with room for the
-    // padding behind it, so that the parser takes it in place.
+    // padding behind it, so that the parser takes it in place; a piece a
+    // turn, the rest in the next one.
     RestReply out;
-    auto take = [r = reply.data(), &out, &ended, maxBody] {
-        const qint64 n = r->bytesAvailable();
+    QObject turns; // the next turns' takes go with this call
+    std::function<void()> take;
+    bool takeQueued = false;
+    take = [r = reply.data(), &out, &ended, &take, &takeQueued, &turns, maxBody] {
+        takeQueued = false;
+        const qint64 n = std::min(r->bytesAvailable(), kPiece);
         if (n <= 0 || ended != Ended::No)
             return;
         if (out.body.size() + n > maxBody) {
@@ -187,6 +366,10 @@ QCoro::Task<RestReply> send(QString endpoint, Form form)
         out.body.resize(at + n);
         const qint64 got = r->read(out.body.data() + at, n);
         out.body.resize(at + std::max<qint64>(got, 0));
+        if (r->bytesAvailable() > 0 && !takeQueued) {
+            takeQueued = true;
+            QTimer::singleShot(0, &turns, [&take] { take(); });
+        }
     };
     const auto announced =
         QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [r = reply.data(), &out, maxBody] {
@@ -198,7 +381,7 @@ QCoro::Task<RestReply> send(QString endpoint, Form form)
             if (ok && length > 0 && length <= maxBody && out.body.isEmpty())
                 makeRoom(out.body, std::min(length, kTrusted));
         });
-    const auto reading = QObject::connect(reply, &QIODevice::readyRead, reply, take);
+    const auto reading = QObject::connect(reply, &QIODevice::readyRead, reply, [&take] { take(); });
     co_await qCoro(reply.data()).waitForFinished();
     deadline.stop();
     if (!reply)
@@ -206,46 +389,88 @@ QCoro::Task<RestReply> send(QString endpoint, Form form)
     reply->deleteLater();
     QObject::disconnect(reading);
     QObject::disconnect(announced);
-    // the request went out: whatever it asked may have been done
-    const auto unknown = sent ? RestError::Outcome::Unknown : RestError::Outcome::NotDone;
-    const auto timedOut = [&] {
+    // The request went out: whatever it asked may have been done. A write
+    // whose form was handed out may have gone out in part or whole.
+    const bool wentOut = sent > 0 || (once && once->handedOut());
+    const auto unknown = wentOut ? RestError::Outcome::Unknown : RestError::Outcome::NotDone;
+    out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const auto cut = [&] {
+        out.body = QByteArray();
         return RestError(
-            QStringLiteral("Server tidak menjawab dalam %1 detik (%2)").arg(timeout / 1000.0).arg(endpoint),
+            QStringLiteral("Sambungan ke server terputus sebelum balasan selesai (%1)").arg(endpoint),
             unknown);
     };
+    if (ended == Ended::Deadline) {
+        out.body = QByteArray();
+        const QString seconds = QString::number(timeout / 1000.0);
+        if (out.status != 0)
+            throw RestError(
+                QStringLiteral("Balasan server belum selesai dalam %1 detik (%2)").arg(seconds, endpoint),
+                unknown);
+        throw RestError(QStringLiteral("Server tidak menjawab dalam %1 detik (%2)").arg(seconds, endpoint),
+                        unknown);
+    }
     const auto tooLarge = [&] {
         return RestError(QStringLiteral("Balasan server melebihi %1 MB (%2)")
                              .arg(maxBody / (1024.0 * 1024.0))
                              .arg(endpoint),
                          unknown);
     };
-    if (ended == Ended::Deadline)
-        throw timedOut();
     if (ended == Ended::TooLarge)
         throw tooLarge();
-    out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const auto err = reply->error();
     if (err == QNetworkReply::OperationCanceledError)
         throw RestError(QStringLiteral("Permintaan ke server dibatalkan (%1)").arg(endpoint));
+    // a write that went out twice may have been done twice, whatever came back
+    if (kind == Kind::Write && sent > 1) {
+        out.body = QByteArray();
+        throw RestError(QStringLiteral("Permintaan %1 terkirim lebih dari sekali; hasilnya tidak diketahui")
+                            .arg(endpoint),
+                        RestError::Outcome::Unknown);
+    }
     // Transport and proxy errors: no reply, or one whose body was cut off.
-    // The other errors only name a 4xx or 5xx status, whose body is whole.
+    // The other errors only name a 4xx or 5xx status, whose body is checked below.
     if (err != QNetworkReply::NoError && (out.status == 0 || err < QNetworkReply::ContentAccessDenied ||
                                           err == QNetworkReply::ProtocolFailure)) {
-        out.body = QByteArray();
-        if (err == QNetworkReply::TimeoutError)
-            throw timedOut();
         if (out.status != 0)
-            throw RestError(QStringLiteral("Sambungan ke server terputus sebelum balasan selesai (%1): %2")
-                                .arg(endpoint, reply->errorString()),
-                            unknown);
-        throw RestError(reply->errorString(), unknown);
+            throw RestError(cut().message() + qtText(*reply), unknown);
+        out.body = QByteArray();
+        if (!wentOut)
+            if (const QString words = unreachable(err, reply->errorString()); !words.isEmpty())
+                throw RestError(words);
+        const QString lost =
+            QStringLiteral("Sambungan ke server terputus sebelum ada balasan (%1)").arg(endpoint);
+        // Qt names a repeat it gave up only as an unknown error
+        if (err == QNetworkReply::ContentReSendError)
+            throw RestError(lost + QStringLiteral("; tidak dikirim ulang"), unknown);
+        throw RestError(lost + qtText(*reply), unknown);
     }
     if (out.status >= 300 && out.status <= 399)
         throw RestError(
-            QStringLiteral("Server mengalihkan %1 (status %2), tidak diikuti").arg(endpoint).arg(out.status));
-    take();
+            QStringLiteral("Server mengalihkan %1 (status %2), tidak diikuti").arg(endpoint).arg(out.status),
+            kind == Kind::Write ? unknown : RestError::Outcome::NotDone);
+    while (ended == Ended::No && reply->bytesAvailable() > 0)
+        take();
     if (ended == Ended::TooLarge)
         throw tooLarge();
+    // Qt may finish a reply whose connection closed before its body was whole as if it were
+    if (!cameWhole(*reply, out.body.size()))
+        throw cut();
+    if (const QByteArray coding = codingOf(*reply); !coding.isEmpty()) {
+        QByteArray plain;
+        switch (inflate(out.body, coding, maxBody, plain)) {
+        case Inflated::Whole:
+            out.body = std::move(plain);
+            break;
+        case Inflated::Cut:
+            throw cut();
+        case Inflated::Unreadable:
+            out.body = QByteArray();
+            throw RestError(QStringLiteral("Balasan server dikodekan \"%1\" yang tidak dapat dibaca (%2)")
+                                .arg(QString::fromLatin1(coding), endpoint),
+                            unknown);
+        }
+    }
     makeRoom(out.body, 0); // an empty body has its padding too
     out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     co_return out;
@@ -292,7 +517,7 @@ void setMaxBodyForTests(qsizetype bytes)
 
 QCoro::Task<RestReply> post(QString endpoint, Form form)
 {
-    co_return co_await send(std::move(endpoint), std::move(form));
+    co_return co_await send(std::move(endpoint), std::move(form), Kind::Read);
 }
 
 Rows parseRows(const RestReply &reply, ReadBy *readBy)
@@ -340,7 +565,7 @@ Rows parseRows(const RestReply &reply, ReadBy *readBy)
 
 QCoro::Task<Rows> rows(QString endpoint, Form form)
 {
-    RestReply r = co_await send(std::move(endpoint), std::move(form));
+    RestReply r = co_await send(std::move(endpoint), std::move(form), Kind::Read);
     // The reply moves into the job: its body is parsed and freed there. The rows come back through `parsed`,
     // not as the future's result, which would keep a copy that the UI thread frees later.
     auto parsed = std::make_shared<Parsed>();
@@ -361,7 +586,7 @@ QCoro::Task<Rows> rows(QString endpoint, Form form)
 
 QCoro::Task<bool> status(QString endpoint, Form form)
 {
-    const RestReply r = co_await post(std::move(endpoint), std::move(form));
+    const RestReply r = co_await send(std::move(endpoint), std::move(form), Kind::Write);
     co_return r.ok();
 }
 
@@ -370,9 +595,12 @@ namespace {
 QCoro::Task<RestReply> accepted(QString endpoint, Form form)
 {
     const QString ep = endpoint;
-    RestReply r = co_await post(std::move(endpoint), std::move(form));
+    RestReply r = co_await send(std::move(endpoint), std::move(form), Kind::Write);
+    // a 4xx refuses the request; any other status may come after it was done
+    const bool refused = r.status >= 400 && r.status <= 499;
     if (!r.ok())
-        throw RestError(QStringLiteral("Server menolak %1 (status %2)").arg(ep).arg(r.status));
+        throw RestError(QStringLiteral("Server menolak %1 (status %2)").arg(ep).arg(r.status),
+                        refused ? RestError::Outcome::NotDone : RestError::Outcome::Unknown);
     co_return r;
 }
 } // namespace

@@ -50,7 +50,7 @@ inline constexpr qsizetype kMaxBody = qsizetype(256) * 1024 * 1024;
 // The calls of one list's requests, so that a newer request aborts the
 // calls of the older ones (closing their connections) instead of only
 // dropping their replies. A call joins the group whose scope is open on its
-// thread when it is sent.
+// thread when it is sent. A group must outlive the calls that joined it.
 class Calls
 {
 public:
@@ -82,14 +82,22 @@ private:
     std::vector<Call> m_calls;
 };
 
-// Raw call; throws RestError on transport failure or time-out.
+// Every call throws RestError on a transport failure, a time-out, a body cut
+// short (shorter than its length, a compressed stream that ends early, a
+// chunked one whose end Qt missed), a 3xx and a setting that cannot be used. A read (post, rows) may be sent again by the
+// HTTP layer; a write (status, write, writeReadable) goes out once, and one
+// that went out and got no whole answer has an unknown outcome.
+
+// Raw read.
 QCoro::Task<RestReply> post(QString endpoint, Form form);
 // Row list: the reply's "data" list, whatever the status; anything else throws.
 // The body is decoded and parsed on a worker thread; the awaiter gets the rows.
 QCoro::Task<Rows> rows(QString endpoint, Form form);
-// Status test: true only for 2xx; throws on transport failure.
+// Status test of a write: true only for 2xx, false for any other status it
+// answers; throws as every call does (on a 3xx too).
 QCoro::Task<bool> status(QString endpoint, Form form);
-// Write: completes only on 2xx, throws RestError otherwise.
+// Write: completes only on 2xx, throws RestError otherwise (its outcome
+// unknown unless a 4xx refused it or it never went out).
 QCoro::Task<void> write(QString endpoint, Form form);
 // A write whose reply is read: completes only on 2xx with a readable row list.
 QCoro::Task<void> writeReadable(QString endpoint, Form form);
@@ -101,6 +109,10 @@ enum class ReadBy { Quick, Document };
 // throws RestError; safe on any thread
 Rows parseRows(const RestReply &reply, ReadBy *readBy = nullptr);
 QString endpointUrl(const QString &endpoint);
+// What a connection that could not be made says: the server's host and port
+// as set, and why in Indonesian; empty for an error (QNetworkReply's) that
+// is no such failure.
+QString unreachable(int error, const QString &qtText);
 // Connections the client opened so far (for the connection-reuse benchmark).
 int connectionsOpened();
 // The largest body taken; kMaxBody unless a test sets a smaller one (0: kMaxBody).

@@ -56,6 +56,11 @@ QCoro::Task<bool> update(const Endpoints &kind, RecordMap map)
     return rest::status(kind.update, recordForm(kind, map, true));
 }
 
+QCoro::Task<void> store(const Endpoints &kind, RecordMap map, bool isNew)
+{
+    return rest::write(isNew ? kind.insert : kind.update, recordForm(kind, map, !isNew));
+}
+
 QCoro::Task<void> remove(const Endpoints &kind, QString id)
 {
     return rest::write(kind.remove, {{u"NO_ID"_s, id}});

@@ -52,6 +52,9 @@ QCoro::Task<Rows> count(const Endpoints &kind, QString cari);
 // true only for a 2xx reply
 QCoro::Task<bool> insert(const Endpoints &kind, RecordMap map);
 QCoro::Task<bool> update(const Endpoints &kind, RecordMap map);
+// the insert (isNew) or the update as a write: completes only on 2xx, throws
+// RestError otherwise, whose outcome tells whether it may have been done
+QCoro::Task<void> store(const Endpoints &kind, RecordMap map, bool isNew);
 // completes only on 2xx, throws RestError otherwise
 QCoro::Task<void> remove(const Endpoints &kind, QString id);
 

@@ -9,8 +9,13 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTimer>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +41,97 @@ QCoro::Task<void> writeCall(QString endpoint)
     Form form{{"NO_BUKTI", "PO-1"}};
     co_await rest::write(std::move(endpoint), std::move(form));
 }
+
+QCoro::Task<void> deleteCall(QString endpoint)
+{
+    Form form{{"no_bukti", "PO-1"}};
+    co_await rest::writeReadable(std::move(endpoint), std::move(form));
+}
+
+// a header, a line, a delete, or a read, as the document screens send them
+QCoro::Task<void> callOf(const QString &call)
+{
+    if (call == "header post")
+        return writeCall("tambah_po_bahan");
+    if (call == "line post")
+        return writeCall("tambah_detail_po_bahan");
+    if (call == "delete")
+        return deleteCall("hapus_po_bahan");
+    return readCall("tampil_po_bahan");
+}
+const QString endpointOf(const QString &call)
+{
+    if (call == "header post")
+        return "tambah_po_bahan";
+    if (call == "line post")
+        return "tambah_detail_po_bahan";
+    return call == "delete" ? "hapus_po_bahan" : "tampil_po_bahan";
+}
+
+// a deflate stream (zlib's form) of a row list
+QByteArray deflateStream()
+{
+    return qCompress(QByteArray(R"({"data":[{"A":"a long enough text"}]})"), 9).mid(4);
+}
+QByteArray halfADeflateStream()
+{
+    const QByteArray whole = deflateStream();
+    return whole.left(whole.size() / 2);
+}
+
+// A peer on a thread of its own that answers one request with a body that
+// never ends, written as fast as the client's socket takes it: unlike the
+// fake server, it keeps sending while the test's thread is busy.
+class FloodingPeer
+{
+public:
+    FloodingPeer()
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
+        ::listen(m_listen, 1);
+        socklen_t len = sizeof addr;
+        ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~FloodingPeer()
+    {
+        ::shutdown(m_listen, SHUT_RDWR);
+        ::close(m_listen);
+        m_thread.join();
+    }
+    quint16 port() const { return m_port; }
+
+private:
+    void serve()
+    {
+        const int fd = ::accept(m_listen, nullptr, nullptr);
+        if (fd < 0)
+            return;
+        char buf[4096];
+        QByteArray in;
+        while (!in.contains("\r\n\r\n")) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            in.append(buf, n);
+        }
+        const QByteArray head =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n";
+        const QByteArray piece(64 << 10, ' ');
+        ::send(fd, head.constData(), size_t(head.size()), MSG_NOSIGNAL);
+        while (::send(fd, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL) > 0) {
+        }
+        ::close(fd);
+    }
+    int m_listen = -1;
+    quint16 m_port = 0;
+    std::thread m_thread;
+};
 
 qint64 residentBytes()
 {
@@ -86,30 +182,162 @@ private slots:
         QVERIFY(failure);
         QVERIFY2(failure->message().contains(QString("status %1").arg(status)),
                  qPrintable(failure->message()));
-        QVERIFY(!failure->outcomeUnknown());
+        // a write may have been done before the server redirected it
+        QCOMPARE(failure->outcomeUnknown(), write);
         QCOMPARE(server->endpoints(), QStringList{"tambah"});
     }
 
-    // A reply whose body stops short of its length is a transport failure,
-    // never parsed; a write cut so may have been done.
+    // A reply whose body stops short (of its length, of its compressed
+    // stream) is a transport failure, never parsed, on a new connection and on
+    // one kept alive alike; a write cut so may have been done. A chunked body
+    // cut inside its rows never gives rows (Qt hides the chunks: it may finish
+    // such a reply as whole, and the rows then do not read).
     void cutBodyIsATransportFailure_data()
     {
         QTest::addColumn<bool>("write");
-        QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("read, part of the rows") << false << QByteArray(R"({"data":[{"A":1},)");
-        QTest::newRow("read, only headers") << false << QByteArray();
-        QTest::newRow("write, a whole JSON short of its length") << true << QByteArray(R"({"data":[]})");
+        QTest::addColumn<QByteArray>("wire");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("framed"); // the client itself can tell the body is short
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
+        const auto shortOf = [&](const QByteArray &sent) {
+            return head + "Content-Length: 1000\r\n\r\n" + sent;
+        };
+        const QByteArray deflated = halfADeflateStream();
+        for (bool kept : {false, true}) {
+            const char *on = kept ? "kept alive" : "new";
+            QTest::addRow("read, part of the rows, %s", on)
+                << false << shortOf(R"({"data":[{"A":1},)") << kept << true;
+            QTest::addRow("read, only headers, %s", on) << false << shortOf({}) << kept << true;
+            QTest::addRow("write, a whole JSON short of its length, %s", on)
+                << true << shortOf(R"({"data":[]})") << kept << true;
+            QTest::addRow("read, chunked, cut inside its rows, %s", on)
+                << false << head + "Transfer-Encoding: chunked\r\n\r\n40\r\n{\"data\":[{\"A\":1},"
+                << kept << false;
+            QTest::addRow("read, a compressed stream ended early, %s", on)
+                << false
+                << head +
+                       "Content-Encoding: deflate\r\nContent-Length: " + QByteArray::number(deflated.size()) +
+                       "\r\n\r\n" + deflated
+                << kept << true;
+        }
     }
     void cutBodyIsATransportFailure()
     {
         QFETCH(bool, write);
-        QFETCH(QByteArray, sent);
-        server->on("cari", FakeServer::Answer::cut(1000, sent));
+        QFETCH(QByteArray, wire);
+        QFETCH(bool, kept);
+        QFETCH(bool, framed);
+        if (kept)
+            await(rest::rows("tampil", {}));
+        server->on("cari", FakeServer::Answer::hangUp(wire, FakeServer::Answer::Hangup::Close));
         const auto failure = failureOf(write ? writeCall("cari") : readCall("cari"));
         QVERIFY(failure);
-        QVERIFY2(failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai"),
-                 qPrintable(failure->message()));
+        QCOMPARE(server->last("cari")->keptConnection, kept);
+        if (!framed)
+            return;
+        QCOMPARE(failure->message().left(56),
+                 QString("Sambungan ke server terputus sebelum balasan selesai (cari)").left(56));
         QVERIFY(failure->outcomeUnknown());
+    }
+
+    // a compressed body that the server sends unasked reads when its stream ends
+    void compressedBodyIsReadWhole()
+    {
+        const QByteArray whole = deflateStream();
+        server->on("cari",
+                   FakeServer::Answer::hangUp("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                              "Content-Encoding: deflate\r\nContent-Length: " +
+                                                  QByteArray::number(whole.size()) + "\r\n\r\n" + whole,
+                                              FakeServer::Answer::Hangup::Keep));
+        const Rows got = await(rest::rows("cari", {}));
+        QCOMPARE(rowText(got.value(0), "A"), QString("a long enough text"));
+        QCOMPARE(server->last("cari")->headers.contains({"accept-encoding", "identity"}) ||
+                     server->last("cari")->headers.contains({"Accept-Encoding", "identity"}),
+                 true);
+    }
+
+    // A kept-alive connection whose reply announces more than it sends and
+    // closes a moment later: every time a failure, never the part as whole.
+    void shortBodyOnAKeptConnectionAlwaysFails_data()
+    {
+        QTest::addColumn<QByteArray>("wire");
+        QTest::addColumn<int>("closeMs");
+        const QByteArray part = R"({"data":[{"NO_BUKTI":"A"}]})";
+        QCOMPARE(part.size(), 27);
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
+        for (int ms : {5, 50, 500}) {
+            QTest::addRow("200 bytes announced, 27 sent, closed %d ms later", ms)
+                << head + "Content-Length: 200\r\n\r\n" + part << ms;
+        }
+    }
+    void shortBodyOnAKeptConnectionAlwaysFails()
+    {
+        QFETCH(QByteArray, wire);
+        QFETCH(int, closeMs);
+        for (int i = 0; i < 20; ++i) {
+            await(rest::rows("tampil", {}));
+            server->once("cari", FakeServer::Answer::hangUp(wire, FakeServer::Answer::Hangup::Close)
+                                     .hangingUpAfter(closeMs));
+            const auto failure = failureOf(readCall("cari"));
+            QVERIFY2(failure, qPrintable(QString("run %1 took the part as whole").arg(i)));
+            QVERIFY2(failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai (cari)"),
+                     qPrintable(failure->message()));
+            QVERIFY(server->last("cari")->keptConnection);
+        }
+    }
+
+    // The server reads a write whole and the connection ends before any
+    // reply (at once or later, a new or a kept-alive connection): the write
+    // is never sent again, and its outcome is unknown. A read may go again.
+    void writeGoesOutOnce_data()
+    {
+        using Hangup = FakeServer::Answer::Hangup;
+        QTest::addColumn<QByteArray>("wire");
+        QTest::addColumn<Hangup>("how");
+        QTest::addColumn<int>("afterMs");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("call");
+        struct Ending
+        {
+            const char *name;
+            QByteArray wire;
+            Hangup how;
+            int ms;
+        };
+        const Ending endings[] = {{"FIN", {}, Hangup::Close, 0},
+                                  {"RST", {}, Hangup::Reset, 0},
+                                  {"part of the status line", "HTTP/1.1 2", Hangup::Close, 0},
+                                  {"the status line alone", "HTTP/1.1 200 OK\r\n", Hangup::Close, 0},
+                                  {"FIN after 2 s", {}, Hangup::Close, 2000}};
+        for (const Ending &e : endings)
+            for (bool kept : {false, true})
+                for (const char *call : {"header post", "line post", "delete", "read"})
+                    QTest::addRow("%s, %s, %s", e.name, kept ? "kept alive" : "new", call)
+                        << e.wire << e.how << e.ms << kept << QString(call);
+    }
+    void writeGoesOutOnce()
+    {
+        QFETCH(QByteArray, wire);
+        QFETCH(FakeServer::Answer::Hangup, how);
+        QFETCH(int, afterMs);
+        QFETCH(bool, kept);
+        QFETCH(QString, call);
+        const QString endpoint = endpointOf(call);
+        if (kept)
+            await(rest::rows("buka", {}));
+        server->once(endpoint, FakeServer::Answer::hangUp(wire, how).hangingUpAfter(afterMs));
+        const auto failure = failureOf(callOf(call));
+        QCOMPARE(server->requests(endpoint).first().keptConnection, kept);
+        if (call == "read") {
+            // sent again, and answered
+            QVERIFY2(!failure, qPrintable(failure ? failure->message() : QString()));
+            QVERIFY(server->count(endpoint) >= 2);
+            return;
+        }
+        QVERIFY(failure);
+        QVERIFY(failure->outcomeUnknown());
+        QVERIFY2(failure->message().contains("(" + endpoint + ")"), qPrintable(failure->message()));
+        QCOMPARE(server->count(endpoint), 1);
     }
 
     // the body comes in one buffer with room behind it, for a parser that reads ahead
@@ -138,7 +366,7 @@ private slots:
         t.start();
         const auto failure = failureOf(readCall("cari"));
         QVERIFY(failure);
-        QVERIFY2(failure->message().startsWith("Server tidak menjawab dalam 0.7 detik"),
+        QVERIFY2(failure->message().startsWith("Balasan server belum selesai dalam 0.7 detik (cari)"),
                  qPrintable(failure->message()));
         QVERIFY(t.elapsed() >= 600 && t.elapsed() < 3000);
         QVERIFY(failure->outcomeUnknown());
@@ -164,6 +392,35 @@ private slots:
         // the cap, the buffers behind it and some slack; not the stream
         QVERIFY2(most - before < 3 * cap + (16 << 20), qPrintable(QString::number(most - before)));
         QTRY_COMPARE_WITH_TIMEOUT(server->closedConnections(), 1, 1000);
+    }
+
+    // The cap holds however busy the window is: while it is busy, Qt reads no
+    // more than a piece ahead of it.
+    void capHoldsWhileTheWindowIsBusy()
+    {
+        constexpr qsizetype cap = 4 << 20;
+        rest::setMaxBodyForTests(cap);
+        Settings::instance().setRestTimeoutMs(10000);
+        FloodingPeer peer;
+        Settings::instance().setRestPort(peer.port());
+        const qint64 before = residentBytes();
+        qint64 most = before;
+        QTimer busy;
+        connect(&busy, &QTimer::timeout, this, [&] {
+            // a long turn of the window (a large table laid out, say)
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 150) {
+            }
+            most = std::max(most, residentBytes());
+        });
+        busy.start(0);
+        const auto failure = failureOf(readCall("cari"));
+        busy.stop();
+        QVERIFY(failure);
+        QVERIFY2(failure->message().startsWith("Balasan server melebihi 4 MB"),
+                 qPrintable(failure->message()));
+        QVERIFY2(most - before < 3 * cap + (16 << 20), qPrintable(QString::number(most - before)));
     }
 
     // A request that a newer one replaces is aborted, its connection closed,
@@ -330,15 +587,48 @@ private slots:
         QVERIFY(t.elapsed() < 4000);
     }
 
-    void refusedConnectionFails()
+    // A connection that cannot be made names the host and port as set and
+    // why, in Indonesian, for a read and a write alike. A name that does not
+    // resolve and a network out of reach go through the text's own seam: the
+    // test asks no name server and no route.
+    void connectionThatCannotBeMadeSaysWhereAndWhy_data()
     {
+        QTest::addColumn<int>("error"); // -1: a real port where nothing listens
+        QTest::addColumn<QString>("qtText");
+        QTest::addColumn<QString>("message"); // %1: the port
+        QTest::newRow("refused") << -1 << QString()
+                                 << "Server localhost:%1 tidak dapat dihubungi: koneksi ditolak";
+        QTest::newRow("name not found")
+            << int(QNetworkReply::HostNotFoundError) << "Host data-server not found"
+            << "Server localhost:%1 tidak dapat dihubungi: nama server tidak ditemukan";
+        QTest::newRow("network out of reach")
+            << int(QNetworkReply::UnknownNetworkError) << "Network unreachable"
+            << "Server localhost:%1 tidak dapat dihubungi: jaringan tidak terjangkau [Network unreachable]";
+        QTest::newRow("no such failure")
+            << int(QNetworkReply::RemoteHostClosedError) << "Connection closed" << QString();
+    }
+    void connectionThatCannotBeMadeSaysWhereAndWhy()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, qtText);
+        QFETCH(QString, message);
         QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
         const int port = probe.serverPort();
         probe.close();
+        Settings::instance().setHost("localhost");
         Settings::instance().setRestPort(port);
-        QVERIFY_THROWS_EXCEPTION(RestError, await(rest::rows("cari", {})));
-        QVERIFY_THROWS_EXCEPTION(RestError, await(rest::status("tambah", {})));
+        const QString expected = message.isEmpty() ? message : message.arg(port);
+        if (error >= 0) {
+            QCOMPARE(rest::unreachable(error, qtText), expected);
+            return;
+        }
+        for (bool write : {false, true}) {
+            const auto failure = failureOf(write ? writeCall("tambah") : readCall("cari"));
+            QVERIFY(failure);
+            QCOMPARE(failure->message(), expected);
+            QVERIFY(!failure->outcomeUnknown());
+        }
     }
 
     void addressIsBasePortEndpoint()

@@ -476,8 +476,9 @@ private slots:
         const KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "DOC-9");
         int seen = 0;
+        // a 4xx refuses a post; a 5xx may come after it was done
         const auto failOnce = [&](const FakeServer::Request &) {
-            return seen++ == failAt ? Answer::withStatus(500) : Answer();
+            return seen++ == failAt ? Answer::withStatus(failAt == 0 ? 400 : 500) : Answer();
         };
         for (const QString &ep :
              {k.headerInsert, k.lineInsert, k.headerUpdate, k.lineInsertOnUpdate, QString("hapus_detail")})
@@ -517,17 +518,23 @@ private slots:
         QVERIFY(!k.c->isStoredIncomplete());
     }
 
-    // A new document's header post whose answer never came (a time-out, a
-    // reply cut after its 200 status) may be stored. The form says so, and its
-    // next "Simpan" asks for the number: taken, the edit sequence for it; free,
-    // the insert again. Either way the server ends with the form's header and
-    // lines, once, and the form never refuses its own number.
+    // A new document's header post whose outcome is unknown (no answer, a
+    // reply cut after its 200 status, a redirect or a 5xx after storing, a
+    // repeat the client refused) may be stored. The form says so, and its next
+    // "Simpan" asks for the number: taken by the header that post sent (the
+    // form changed since or not), the edit sequence for it; taken by another
+    // document (saved meanwhile under the same proposed number), nothing of it
+    // is touched and the save is refused; free, the insert again. The server
+    // ends with the form's header and lines once, and the form never refuses
+    // its own number.
     void unknownHeaderOutcomeIsSettledByNextSave_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("how");
         for (const QString &kind : {"po", "tr", "so", "memo", "ka", "pk"})
-            for (const char *how : {"stored late", "never stored", "cut after 200"})
+            for (const char *how :
+                 {"stored late", "never stored", "cut after 200", "another stored meanwhile",
+                  "stored, form changed", "303 after storing", "500 after storing", "repeat refused"})
                 QTest::addRow("%s %s", qPrintable(kind), how) << kind << QString(how);
     }
     void unknownHeaderOutcomeIsSettledByNextSave()
@@ -537,28 +544,61 @@ private slots:
         Settings::instance().setRestTimeoutMs(200);
         const KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "DOC-5");
-        // the server's tables: headers by number, the lines of each number
-        QStringList headers;
+        const QString noteKey = k.isMemo() ? "KET" : "NOTES";
+        TextField *note = k.notes ? k.notes : k.c->field(noteKey);
+        QVERIFY(note);
+        // the server's tables: every header stored (a second one for a number
+        // shows as two), the lines of each number
+        QList<QJsonObject> headers;
         QHash<QString, int> lines;
+        const auto headersOf = [&](const QString &number) {
+            QJsonArray out;
+            for (const QJsonObject &h : std::as_const(headers))
+                if (h.value("NO_BUKTI").toString() == number)
+                    out.append(h);
+            return out;
+        };
+        const auto store = [&](const FakeServer::Request &r) {
+            QJsonObject h;
+            for (const auto &[key, value] : r.form)
+                h.insert(key, value);
+            headers << h;
+        };
         bool firstHeader = true;
-        server->on("check_nobukti", [&](const FakeServer::Request &r) {
-            return headers.contains(r.value("cari"))
-                       ? Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", r.value("cari")}}})
-                       : Answer();
+        server->on("check_nobukti",
+                   [&](const FakeServer::Request &r) { return Answer::rows(headersOf(r.value("cari"))); });
+        server->on("select_detail", [&](const FakeServer::Request &r) {
+            QJsonArray rows;
+            for (int i = 0; i < lines.value(r.value("cari")); ++i)
+                rows.append(QJsonObject{{"NO_BUKTI", r.value("cari")}, {"NO_ID", i + 1}});
+            return Answer::rows(rows);
         });
         server->on(k.headerInsert, [&](const FakeServer::Request &r) {
-            if (how != "never stored" || !firstHeader)
-                headers << r.value("NO_BUKTI");
-            if (!std::exchange(firstHeader, false))
+            const bool first = std::exchange(firstHeader, false);
+            if (!first || (how != "never stored" && how != "another stored meanwhile"))
+                store(r);
+            if (!first)
                 return Answer();
             if (how == "cut after 200")
                 return Answer::cut(100, "{\"da");
+            if (how == "303 after storing")
+                return Answer::redirect(303, "/");
+            if (how == "500 after storing")
+                return Answer::withStatus(500);
+            if (how == "repeat refused")
+                return Answer::hangUp({}, Answer::Hangup::Close);
             Answer never;
             never.never = true;
             return never;
         });
         server->on(k.headerUpdate, [&](const FakeServer::Request &r) {
-            return headers.contains(r.value("NO_BUKTI")) ? Answer() : Answer::withStatus(404);
+            for (QJsonObject &h : headers)
+                if (h.value("NO_BUKTI").toString() == r.value("NO_BUKTI")) {
+                    for (const auto &[key, value] : r.form)
+                        h.insert(key, value);
+                    return Answer();
+                }
+            return Answer::withStatus(404);
         });
         QString numberKey;
         for (const FormKey &key : k.kind->lineKeys)
@@ -581,15 +621,52 @@ private slots:
                  qPrintable(notifier().lastToast().message));
         QVERIFY(!notifier().lastToast().success);
         QCOMPARE(notifier().open, 0);
-        QCOMPARE(server->count(k.lineInsert), 0); // no line after a header that may be missing
+        QCOMPARE(server->count(k.headerInsert), 1); // never sent again on its own
+        QCOMPARE(server->count(k.lineInsert), 0);   // no line after a header that may be missing
         QCOMPARE(k.c->lines()->size(), 3);
         QVERIFY(k.c->isStoredIncomplete());
 
+        if (how == "another stored meanwhile") {
+            // another workstation's document, its own header and seven lines
+            headers << QJsonObject{{"NO_BUKTI", "DOC-5"}, {noteKey, "punya orang lain"}};
+            lines["DOC-5"] = 7;
+        }
+        if (how == "stored, form changed")
+            note->setText("diubah");
         notifier().clear();
-        QVERIFY(await(k.save()));
+        server->clearRequests();
+        const bool saved = await(k.save());
+        if (how == "another stored meanwhile") {
+            QVERIFY(!saved);
+            QCOMPARE(notifier().lastToast().title, QString("Peringatan !"));
+            QCOMPARE(notifier().lastToast().message,
+                     QString("No bukti 'DOC-5' sudah ada. Penyimpanan sebelumnya tidak sampai ke server."));
+            QCOMPARE(server->count("hapus_detail"), 0);
+            QCOMPARE(server->count(k.headerUpdate), 0);
+            QCOMPARE(server->count(k.headerInsert), 0);
+            QCOMPARE(headers.size(), 1);
+            QCOMPARE(headers.first().value(noteKey).toString(), QString("punya orang lain"));
+            QCOMPARE(lines, (QHash<QString, int>{{"DOC-5", 7}}));
+            QCOMPARE(k.c->lines()->size(), 3);
+            QCOMPARE(k.c->nobuktiController->text(), QString("DOC-5"));
+            QCOMPARE(notifier().open, 0);
+            // under a number of its own the form is saved whole, the other left as it was
+            k.c->nobuktiController->setText("DOC-6");
+            QVERIFY(await(k.save()));
+            QCOMPARE(headersOf("DOC-6").size(), 1);
+            QCOMPARE(lines, (QHash<QString, int>{{"DOC-5", 7}, {"DOC-6", 3}}));
+            QCOMPARE(headersOf("DOC-5").first().toObject().value(noteKey).toString(), QString("punya orang lain"));
+            Settings::instance().setRestTimeoutMs(30000);
+            return;
+        }
+        QVERIFY(saved);
         for (const auto &t : notifier().toasts)
             QVERIFY2(!t.message.contains("sudah ada"), qPrintable(t.message));
-        QCOMPARE(headers, QStringList{"DOC-5"});
+        QCOMPARE(headersOf("DOC-5").size(), 1);
+        QCOMPARE(headers.size(), 1);
+        if (headers.first().contains(noteKey))
+            QCOMPARE(headers.first().value(noteKey).toString(),
+                     QString(how == "stored, form changed" ? "diubah" : note->text()));
         QCOMPARE(lines, (QHash<QString, int>{{"DOC-5", 3}}));
         QVERIFY(!k.c->isStoredIncomplete());
         Settings::instance().setRestTimeoutMs(30000);

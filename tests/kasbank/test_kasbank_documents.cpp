@@ -209,8 +209,9 @@ private slots:
         BookUnderTest b = bookUnderTest(book);
         fillVoucher(b, "V-9");
         int seen = 0;
+        // a 4xx refuses a post; a 5xx may come after it was done
         const auto failOnce = [&](const FakeServer::Request &) {
-            return seen++ == failAt ? Answer::withStatus(500) : Answer();
+            return seen++ == failAt ? Answer::withStatus(failAt == 0 ? 400 : 500) : Answer();
         };
         for (const QString &ep : {b.headerInsert, b.lineInsert, b.headerUpdate, QString("hapus_detail")})
             server->on(ep, failOnce);

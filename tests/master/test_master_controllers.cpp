@@ -1,3 +1,4 @@
+#include "core/settings.h"
 #include "master_fixture.h"
 
 #include <QSignalSpy>
@@ -48,6 +49,7 @@ private slots:
         notes.clear();
         server = std::make_unique<FakeServer>();
         server->useForClient();
+        Settings::instance().setRestTimeoutMs(30000);
     }
     void cleanup()
     {
@@ -624,6 +626,103 @@ private slots:
         for (const auto &f : c->formFields())
             QCOMPARE(f.field->text(), "t " + f.key);
         server = std::make_unique<FakeServer>();
+    }
+
+    // An insert whose answer never came may have been stored: the next "Simpan"
+    // looks the code up first. Stored, it is the save's own success and
+    // nothing is inserted again; not there, the insert again; taken by another
+    // record, refused as a taken number is. Each ends with one record of what
+    // the user saved, and never "sudah ada" about the user's own.
+    void unknownInsertIsLookedUpByTheNextSave_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("how");
+        for (const KindCase &k : pagedKinds())
+            for (const char *how : {"stored late", "never stored", "taken by another"})
+                QTest::addRow("%s %s", qPrintable(k.name), how) << k.name << QString(how);
+    }
+    void unknownInsertIsLookedUpByTheNextSave()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, how);
+        const KindCase &k = kind(name);
+        MasterDataController *c = open(name, 2);
+        Settings::instance().setRestTimeoutMs(200);
+        const QString code = k.numbered ? "NB-BARU-1" : "BARU-1";
+        bool first = true;
+        server->on(k.insert, [&](const FakeServer::Request &r) {
+            const bool wasFirst = std::exchange(first, false);
+            if (!wasFirst || how == "stored late") {
+                // stored as the server keeps it: an amount as a number, a date with its time
+                Row row{{"NO_ID", 100 + int(table.rows.size())}};
+                for (const auto &[key, value] : r.form)
+                    row.insert(key, key == "TOTAL" ? QJsonValue(value.toDouble())
+                                    : key == "TGL" ? QJsonValue(value + "T00:00:00")
+                                                   : QJsonValue(value));
+                table.rows.append(row);
+            }
+            FakeServer::Answer never;
+            never.never = wasFirst;
+            return never;
+        });
+        const auto fill = [&](const QString &withCode) {
+            for (const auto &f : c->formFields())
+                f.field->setText(f.key == k.keys[0] ? withCode
+                                 : f.key == "TOTAL" ? "Rp 150.000"
+                                                    : "t " + f.key);
+        };
+        fill(code);
+        QVERIFY(!await(c->save(QJsonValue(QJsonValue::Undefined))));
+        QCOMPARE(notes.lastToast().title, "Error");
+        QCOMPARE(server->count(k.insert), 1);
+
+        const QString other = "milik orang lain";
+        const QString shown = c->formFields().at(1).key; // a text of the form beside its code
+        if (how == "taken by another") {
+            Row row{{"NO_ID", 99}, {k.keys[0], code}};
+            for (const QString &key : k.keys.mid(1))
+                row.insert(key, other);
+            table.rows.append(row);
+        }
+        notes.clear();
+        const int counts = server->count(k.count);
+        const bool saved = await(c->save(QJsonValue(QJsonValue::Undefined)));
+        const auto withCode = [&](const QString &wanted) {
+            Rows out;
+            for (const Row &r : std::as_const(table.rows))
+                if (rowText(r, k.keys[0]) == wanted)
+                    out.append(r);
+            return out;
+        };
+        if (how == "taken by another") {
+            QVERIFY(!saved);
+            const QString label = k.numbered ? "No bukti" : name == "account" ? "Acno" : "Kode";
+            QCOMPARE(notes.lastToast().title, "Peringatan !");
+            QCOMPARE(notes.lastToast().message, label + " '" + code + "' sudah ada");
+            QCOMPARE(server->count(k.insert), 1);
+            QCOMPARE(rowText(withCode(code).value(0), shown), other);
+            // under a code of its own it is stored once
+            fill("BARU-2");
+            QVERIFY(await(c->save(QJsonValue(QJsonValue::Undefined))));
+            QCOMPARE(withCode("BARU-2").size(), 1);
+            QCOMPARE(rowText(withCode("BARU-2").value(0), shown), c->field(shown)->text());
+            QCOMPARE(withCode(code).size(), 1);
+            QCOMPARE(rowText(withCode(code).value(0), shown), other);
+            waitForReload(k, counts);
+            Settings::instance().setRestTimeoutMs(30000);
+            return;
+        }
+        QVERIFY(saved);
+        QCOMPARE(notes.lastToast().title, "Success !!");
+        QCOMPARE(notes.lastToast().message, k.added);
+        for (const auto &t : notes.toasts)
+            QVERIFY2(!t.message.contains("sudah ada"), qPrintable(t.message));
+        QCOMPARE(server->count(k.insert), how == "stored late" ? 1 : 2);
+        QCOMPARE(withCode(code).size(), 1);
+        QCOMPARE(rowText(withCode(code).value(0), shown), c->field(shown)->text());
+        QCOMPARE(notes.open, 0);
+        waitForReload(k, counts);
+        Settings::instance().setRestTimeoutMs(30000);
     }
 
     // an account number that already exists is refused before anything is written

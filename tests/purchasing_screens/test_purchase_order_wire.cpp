@@ -6,6 +6,8 @@
 #include "view/pobahan/add_pobahan_screen.h"
 #include "view/pobahan/data_pobahan_screen.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 
 using Answer = FakeServer::Answer;
@@ -39,6 +41,23 @@ class TestPurchaseOrderWire : public QObject
         auto *reg = h.push(new DataPobahanScreen());
         [&] { QTRY_COMPARE(reg->model()->rowCount(), 2); }();
         return reg;
+    }
+
+    // a new order from the register, numbered, with one line of the one material
+    AddPobahanScreen *newOrderWithALine(ScreenHarness &h)
+    {
+        AddPobahanScreen *form = nullptr;
+        [&] {
+            openRegister(h)->addButton()->click();
+            form = qobject_cast<AddPobahanScreen *>(h.nav->top());
+            QVERIFY(form);
+            QTRY_COMPARE_WITH_TIMEOUT(form->field("No. Bukti")->text(), QString("PO2612BH-3"), 15000);
+            QTRY_COMPARE(ctrl<PobahanController>()->bhnList().size(), 1);
+            addLine(form, "bs");
+            typeInto(form->lines()[0]->editor(kPrice), "12500");
+            typeInto(form->lines()[0]->editor(kQty), "4");
+        }();
+        return form;
     }
 
 private slots:
@@ -76,14 +95,8 @@ private slots:
         h.server.on("caribahan", Answer::rows(Rows{material(1, "BS-01", "Besi Siku 40", "btg")}));
         h.server.on("tambah_header_po_bahan", Answer::redirect(302, "/tampil_po_bahan"));
         h.server.on("tambah_detail_po_bahan", Answer::redirect(302, "/tampil_po_bahan"));
-        auto *reg = openRegister(h);
-        reg->addButton()->click();
-        auto *form = qobject_cast<AddPobahanScreen *>(h.nav->top());
-        QTRY_COMPARE_WITH_TIMEOUT(form->field("No. Bukti")->text(), QString("PO2612BH-3"), 15000);
-        QTRY_COMPARE(ctrl<PobahanController>()->bhnList().size(), 1);
-        addLine(form, "bs");
-        typeInto(form->lines()[0]->editor(kPrice), "12500");
-        typeInto(form->lines()[0]->editor(kQty), "4");
+        AddPobahanScreen *form = newOrderWithALine(h);
+        QVERIFY(form);
         h.server.clearRequests();
         form->saveButton()->click();
         QTRY_VERIFY(toastSays("Error", "status 302"));
@@ -91,6 +104,66 @@ private slots:
         QVERIFY(!h.dialog<SaveSuccess>());
         QCOMPARE(form->lines().size(), 1);
         QCOMPARE(h.server.endpoints(), (QStringList{"check_nobukti", "tambah_header_po_bahan"}));
+    }
+
+    // The server stores the header and the connection ends before its reply:
+    // the header is not sent again, the form says the save is incomplete, and
+    // its next "Simpan" finds its own header and ends with one header and its
+    // line once.
+    void lostHeaderReplyEndsWithOneDocument()
+    {
+        ScreenHarness h(1);
+        h.server.on("tampil_po_bahan", Answer::rows(orders()));
+        h.server.on("caribahan", Answer::rows(Rows{material(1, "BS-01", "Besi Siku 40", "btg")}));
+        QJsonArray headers;
+        int lines = 0;
+        h.server.on("check_nobukti", [&](const FakeServer::Request &r) {
+            QJsonArray found;
+            for (const QJsonValue &v : std::as_const(headers))
+                if (v.toObject().value("NO_BUKTI").toString() == r.value("cari"))
+                    found.append(v);
+            return Answer::rows(found);
+        });
+        h.server.on("select_detail", [&](const FakeServer::Request &) {
+            QJsonArray rows;
+            for (int i = 0; i < lines; ++i)
+                rows.append(QJsonObject{{"NO_ID", i + 1}});
+            return Answer::rows(rows);
+        });
+        h.server.on("tambah_header_po_bahan", [&](const FakeServer::Request &r) {
+            QJsonObject header;
+            for (const auto &[key, value] : r.form)
+                header.insert(key, value);
+            headers.append(header);
+            return Answer::hangUp({}, Answer::Hangup::Close);
+        });
+        h.server.on("edit_header_po_bahan", [&](const FakeServer::Request &) { return Answer(); });
+        h.server.on("hapus_detail", [&](const FakeServer::Request &) {
+            lines = 0;
+            return Answer();
+        });
+        const auto countLine = [&](const FakeServer::Request &) {
+            ++lines;
+            return Answer();
+        };
+        h.server.on("tambah_detail_po_bahan", countLine);
+        AddPobahanScreen *form = newOrderWithALine(h);
+        QVERIFY(form);
+        form->saveButton()->click();
+        QTRY_VERIFY(toastSays("Error", "Data belum tersimpan lengkap: "));
+        QCOMPARE(h.server.count("tambah_header_po_bahan"), 1);
+        QCOMPARE(lines, 0);
+        QVERIFY(!h.dialog<SaveSuccess>());
+        QCOMPARE(form->lines().size(), 1);
+
+        TestEnv::get().notifier.clear();
+        form->saveButton()->click();
+        QTRY_VERIFY(h.dialog<SaveSuccess>());
+        QCOMPARE(h.server.count("tambah_header_po_bahan"), 1);
+        QCOMPARE(headers.size(), 1);
+        QCOMPARE(lines, 1);
+        QCOMPARE(h.server.last("edit_header_po_bahan")->value("NO_BUKTI"), QString("PO2612BH-3"));
+        QVERIFY(!toastSays("Peringatan !", "sudah ada"));
     }
 
     // A register search answered with a redirect, or with a reply cut after

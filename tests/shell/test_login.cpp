@@ -129,8 +129,10 @@ private slots:
             << "budi" << "x" << R"([{"USERNAME":"budi","ROLE":"admin"}])" << true << "" << "" << "budi" << -1;
         QTest::newRow("a name of spaces is sent as typed")
             << "   " << "x" << R"([{"USERNAME":"   ","ROLE":2}])" << true << "" << "" << "   " << 2;
+        // the host and port as set, in Indonesian (%1: the port)
         QTest::newRow("refused connection keeps the earlier login")
-            << "budi" << "x" << "refused" << false << "Peringatan" << "*" << "lama" << 2;
+            << "budi" << "x" << "refused" << false << "Peringatan"
+            << "Server localhost:%1 tidak dapat dihubungi: koneksi ditolak" << "lama" << 2;
         // a redirect is no answer to the password
         QTest::newRow("redirected")
             << "budi" << "rahasia" << "redirect" << false << "Peringatan" << "*" << "lama" << 2;
@@ -154,7 +156,9 @@ private slots:
         if (reply == "refused") {
             const quint16 port = server->port();
             server.reset(); // nothing listens there any more
+            Settings::instance().setHost("localhost");
             Settings::instance().setRestPort(port);
+            message = message.arg(port);
         } else if (reply == "redirect") {
             server->on("login", FakeServer::Answer::redirect(302, "/login"));
         } else if (reply != "none") {

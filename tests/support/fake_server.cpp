@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <sys/socket.h>
 
 QString FakeServer::Request::value(const QString &key) const
 {
@@ -81,7 +82,7 @@ FakeServer::Answer FakeServer::Answer::cut(qsizetype announced, const QByteArray
     Answer a;
     a.wire = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
              QByteArray::number(announced) + "\r\n\r\n" + sent;
-    a.closeAfterWire = true;
+    a.hangup = Hangup::Close;
     return a;
 }
 
@@ -92,6 +93,14 @@ FakeServer::Answer FakeServer::Answer::endless(const QByteArray &piece, int ms)
     a.wire = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n{\"data\":[";
     a.stream = piece;
     a.streamMs = ms;
+    return a;
+}
+
+FakeServer::Answer FakeServer::Answer::hangUp(QByteArray wire, Hangup how)
+{
+    Answer a;
+    a.wire = std::move(wire);
+    a.hangup = how;
     return a;
 }
 
@@ -181,6 +190,9 @@ bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     r.form = decodeForm(r.body);
     for (const auto &h : request.headers())
         r.headers.append({h.first, h.second});
+    const int served = socket->property("served").toInt();
+    r.keptConnection = served > 0;
+    socket->setProperty("served", served + 1);
     m_requests.append(r);
 
     Answer a = m_fallback;
@@ -193,12 +205,27 @@ bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
         socket->setProperty("watched", true);
         connect(socket, &QTcpSocket::disconnected, this, [this] { ++m_closed; });
     }
-    if (!a.wire.isEmpty()) {
+    if (!a.wire.isEmpty() || a.hangup != Answer::Hangup::Keep) {
         emit received(r.endpoint);
         socket->write(a.wire);
-        if (a.closeAfterWire) {
-            socket->flush();
-            socket->disconnectFromHost();
+        socket->flush();
+        if (a.hangup != Answer::Hangup::Keep) {
+            const auto end = [how = a.hangup, live = QPointer<QTcpSocket>(socket)] {
+                if (!live)
+                    return;
+                if (how == Answer::Hangup::Reset) {
+                    // no lingering: the close sends a reset, not a FIN
+                    const linger now{1, 0};
+                    ::setsockopt(int(live->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+                    live->abort();
+                } else {
+                    live->disconnectFromHost();
+                }
+            };
+            if (a.hangupMs > 0)
+                QTimer::singleShot(a.hangupMs, this, end);
+            else
+                end();
         } else if (a.streamMs > 0) {
             auto *timer = new QTimer(socket);
             connect(timer, &QTimer::timeout, socket, [socket, piece = a.stream] {

@@ -26,6 +26,7 @@ public:
         Form form;
         QList<std::pair<QByteArray, QByteArray>> headers;
         QByteArray body;
+        bool keptConnection = false;             // came on a connection that served a request before
         QString value(const QString &key) const; // first value of key
         QStringList keys() const;
         bool has(const QString &key) const;
@@ -38,10 +39,13 @@ public:
         int delayMs = 0;
         bool never = false; // keep the request open, never answer
         // Bytes written on the connection as they stand, in place of a reply
-        // (a redirect, a reply cut short); then the connection is closed, or
-        // kept while `stream` is written every streamMs, for ever.
+        // (a redirect, a reply cut short, nothing at all); then the connection
+        // is kept, closed or reset, hangupMs later, or kept while `stream` is
+        // written every streamMs, for ever.
+        enum class Hangup { Keep, Close, Reset };
         QByteArray wire;
-        bool closeAfterWire = false;
+        Hangup hangup = Hangup::Keep;
+        int hangupMs = 0;
         QByteArray stream;
         int streamMs = 0;
 
@@ -55,6 +59,14 @@ public:
         static Answer cut(qsizetype announced, const QByteArray &sent);
         // 200 headers and a body of `piece` every `ms` that never ends
         static Answer endless(const QByteArray &piece, int ms);
+        // the request read whole, then `wire` (maybe nothing) and the connection ended `how`
+        static Answer hangUp(QByteArray wire, Hangup how);
+        // the connection ends `ms` after the wire bytes instead of at once
+        Answer &hangingUpAfter(int ms)
+        {
+            hangupMs = ms;
+            return *this;
+        }
         Answer &after(int ms)
         {
             delayMs = ms;

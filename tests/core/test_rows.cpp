@@ -194,6 +194,45 @@ private slots:
         QCOMPARE(by, rest::ReadBy::Quick);
     }
 
+    // What QJsonDocument reads though JSON does not allow it is refused, as
+    // is every reply that is no JSON; the values of the JSON Parsing Test
+    // Suite's "n_" files that QJsonDocument reads, each in a row
+    void refusesWhatIsNoJson_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("escape \\a") << QByteArray(R"(["\a"])");
+        QTest::newRow("escape \\x00") << QByteArray(R"(["\x00"])");
+        QTest::newRow("escape \\U") << QByteArray(R"("\UA66D")");
+        QTest::newRow("escape of a quote mark") << QByteArray("[\"\\'\"]");
+        QTest::newRow("escape \\v") << QByteArray(R"(["\v"])");
+        QTest::newRow("escape \\0") << QByteArray(R"(["\0"])");
+        QTest::newRow("escaped raw tab") << QByteArray("[\"\\\t\"]");
+        QTest::newRow("escaped raw newline") << QByteArray("[\"\\\n\"]");
+        QTest::newRow("raw tab") << QByteArray("[\"\t\"]");
+        QTest::newRow("raw newline") << QByteArray("\"new\nline\"");
+        QTest::newRow("raw U+0001") << QByteArray("\"a\x01" "b\"");
+        QTest::newRow("raw U+001F in a key") << QByteArray("{\"\x1f\":1}");
+        QTest::newRow("1.") << QByteArray("[1.]");
+        QTest::newRow(".5") << QByteArray("[.5]");
+        QTest::newRow("-2.") << QByteArray("-2.");
+        QTest::newRow("2.e3") << QByteArray("[2.e3]");
+        QTest::newRow("2.e+3") << QByteArray("[2.e+3]");
+        QTest::newRow("-.123") << QByteArray("[-.123]");
+    }
+    void refusesWhatIsNoJson()
+    {
+        QFETCH(QByteArray, value);
+        const QByteArray body = R"({"data":[{"A":)" + value + "}]}";
+        QVERIFY2(!QJsonDocument::fromJson(body).isNull(), "QJsonDocument itself reads it");
+        QVERIFY(!oracle::documentRows(body));
+        try {
+            rest::parseRows(replyOf(body));
+            QFAIL("read");
+        } catch (const RestError &e) {
+            QCOMPARE(e.message(), u"Balasan server bukan JSON yang dikenal (status 200)"_s);
+        }
+    }
+
     // a reply is read in place when its body has the parser's room past its
     // end, and from a copy when it has not, alike
     void readsWithOrWithoutRoom()

@@ -180,19 +180,24 @@ void LoginAnimation::draw(QPainter &p, double t) const
     // the trend line draws itself over the bars
     const double draw = ease((t - 0.35) / 0.3) * (1.0 - ease((t - 0.85) / 0.15));
     if (draw > 0.01) {
-        QPainterPath line;
+        // the part drawn so far, as a line of that length (no dash to stroke)
         const QPointF pts[] = {{88, 112}, {116, 92}, {144, 100}, {172, 62}};
-        line.moveTo(pts[0]);
+        double length = 0;
         for (int i = 1; i < 4; ++i)
-            line.lineTo(pts[i]);
-        QPen pen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        pen.setDashPattern({line.length() / 3.0 * draw, 1000});
-        p.setPen(pen);
+            length += QLineF(pts[i - 1], pts[i]).length();
+        double left = length * std::min(1.0, draw);
+        QPolygonF drawn{pts[0]};
+        for (int i = 1; i < 4 && left > 0; ++i) {
+            const QLineF segment(pts[i - 1], pts[i]);
+            drawn << (left >= segment.length() ? pts[i] : segment.pointAt(left / segment.length()));
+            left -= segment.length();
+        }
+        p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(line);
+        p.drawPolyline(drawn);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
-        p.drawEllipse(line.pointAtPercent(std::min(1.0, draw)), 4.5, 4.5);
+        p.drawEllipse(drawn.last(), 4.5, 4.5);
     }
 
     // a box drops in from above onto the stack at the left, bouncing once

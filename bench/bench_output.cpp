@@ -24,7 +24,6 @@
 #include <QProcess>
 #include <QTextLayout>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <condition_variable>
 #include <malloc.h>
 #include <mutex>
@@ -210,8 +209,10 @@ int peakCase(const QString &which)
 {
     const QStringList h = headers(kExcelColumns);
     Rows rows;
-    if (which.startsWith("export"))
+    if (which.startsWith("export")) {
         rows = serverRows(); // the controller's rows, held before any export
+        bench::idle(1000);   // and held a while, as a shown list's are
+    }
     // what making the reply left in the heap goes back to the system: a
     // client that read the reply from the network never held it
     malloc_trim(0);
@@ -301,10 +302,11 @@ int heldCase(int keys)
         reply.body = QJsonDocument(QJsonObject{{"data", array}}).toJson(QJsonDocument::Compact);
     }
     const size_t before = heapInUse();
-    // parsed on a thread that has ended when the heap is read, so that only
-    // the rows are counted, whatever a parser may keep between replies
+    // parsed on a thread that has ended, and the heap read a second later,
+    // as a client holds its rows: only the rows are counted
     Rows rows;
     std::thread([&] { rows = rest::parseRows(reply); }).join();
+    bench::idle(1000);
     const size_t after = heapInUse();
     if (rows.size() != kHeldRows || rows.first().keys().size() != keys)
         return 1;
@@ -368,7 +370,7 @@ int residentCase()
         std::unique_lock lock(m);
         cv.wait(lock, [&] { return parsed; });
     }
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    bench::idle(1000); // the client's event loop runs on
     const long resident = bench::statusKb("VmRSS");
     const struct mallinfo2 end = mallinfo2();
     {

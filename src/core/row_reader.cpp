@@ -18,11 +18,15 @@
 //   deeper than kDepth, as well as every real fault.
 #include "core/row_block.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <simdjson.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -36,8 +40,8 @@ namespace dom = simdjson::dom;
 constexpr size_t kDepth = 64;
 // A parser's buffers (about three times the reply's size once written) are
 // made for at least kMinCapacity and kept for the next reply while they are
-// small; those that a larger reply needed are let go as soon as it is read,
-// so that no thread holds them while it waits for the next one.
+// small; those that a larger reply needed are let go soon after it is read
+// (see Parsers), so that no thread holds them while it waits for the next.
 constexpr size_t kMinCapacity = size_t(64) << 10;
 constexpr size_t kKeptCapacity = size_t(4) << 20;
 
@@ -322,11 +326,71 @@ simdjson::error_code makeParserPages(dom::parser &p)
     return simdjson::SUCCESS;
 }
 
-// One parser per thread, reused while its buffers are small.
-dom::parser &parser()
+// The parsers not in use, reused. One whose buffers a large reply grew past
+// kKeptCapacity lets them go once no large reply has come for kLargeKeptMs:
+// replies that come one after the other (a search per keystroke) reuse them,
+// and a client that holds its rows holds little more within a second.
+class Parsers
 {
-    thread_local dom::parser p;
-    return p;
+public:
+    std::unique_ptr<dom::parser> take()
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_idle.empty())
+            return std::make_unique<dom::parser>();
+        std::unique_ptr<dom::parser> p = std::move(m_idle.back());
+        m_idle.pop_back();
+        return p;
+    }
+    void give(std::unique_ptr<dom::parser> p)
+    {
+        const bool large = p->capacity() > kKeptCapacity;
+        quint64 generation;
+        {
+            std::lock_guard lock(m_mutex);
+            m_idle.push_back(std::move(p));
+            generation = large ? ++m_generation : m_generation;
+        }
+        if (!large)
+            return;
+        // on the application's thread, whose event loop runs while it waits
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app) {
+            letGo(generation);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            app,
+            [this, generation] {
+                QTimer::singleShot(kLargeKeptMs, QCoreApplication::instance(),
+                                   [this, generation] { letGo(generation); });
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    static constexpr int kLargeKeptMs = 400;
+
+    // unless a later large reply came, whose own turn lets them go
+    void letGo(quint64 generation)
+    {
+        std::lock_guard lock(m_mutex);
+        if (generation != m_generation)
+            return;
+        for (std::unique_ptr<dom::parser> &p : m_idle)
+            if (p->capacity() > kKeptCapacity)
+                *p = dom::parser();
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<dom::parser>> m_idle;
+    quint64 m_generation = 0;
+};
+
+Parsers &parsers()
+{
+    static Parsers all;
+    return all;
 }
 
 } // namespace
@@ -347,7 +411,8 @@ DataList readDataList(const QByteArray &json)
         copy = simdjson::padded_string(json.constData(), size_t(json.size()));
         text = copy;
     }
-    dom::parser &p = parser();
+    std::unique_ptr<dom::parser> taken = parsers().take();
+    dom::parser &p = *taken;
     DataList out;
     // buffers for the text, refusing nesting deeper than kDepth (a new
     // parser's limit is simdjson's own); out of memory, QJsonDocument tries
@@ -368,8 +433,7 @@ DataList readDataList(const QByteArray &json)
         // what simdjson reads is JSON; what it refuses may be JSON all the same
         out.json = out.utf8 && isJson(std::string_view(json.constData(), size));
     }
-    if (p.capacity() > kKeptCapacity)
-        p = dom::parser();
+    parsers().give(std::move(taken));
     return out;
 }
 

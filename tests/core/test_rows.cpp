@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtConcurrent>
+#include <malloc.h>
 
 using namespace Qt::StringLiterals;
 
@@ -250,6 +251,35 @@ private slots:
             QCOMPARE(rows.at(0).text(u"A"), QString::fromUtf8("Toko \xf0\x9f\x98\x80 Jaya"));
             QCOMPARE(rows.at(0).value(u"B"), QJsonValue(12));
         }
+    }
+
+    // The buffers that a large reply made the parser grow are let go soon
+    // after, on a thread that stays: only the rows stay (and the buffers of
+    // a small reply, kept for the next)
+    void aLargeReplysParserBuffersAreLetGo()
+    {
+        QJsonArray rows;
+        for (int i = 0; i < 80000; ++i)
+            rows.append(QJsonObject{{"NO_ID", i},
+                                    {"NAMA", QString("Toko %1").arg(i)},
+                                    {"NOTES", "kirim pagi lewat gudang dua, barang dicek di tempat"}});
+        RestReply reply = replyOf(QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact));
+        QVERIFY(reply.body.size() > (qsizetype(4) << 20)); // past what a parser keeps
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's heap keeps what is freed, and has no figures of glibc's");
+#endif
+        const auto mapped = [] { return qint64(mallinfo2().hblkhd); }; // what glibc's large blocks hold
+        const qint64 before = mapped();
+        Rows read;
+        QThreadPool pool;
+        pool.setExpiryTimeout(-1); // its thread stays while idle
+        QFuture<void> parse = QtConcurrent::run(&pool, [&] { read = rest::parseRows(reply); });
+        QTRY_VERIFY(parse.isFinished());
+        QCOMPARE(read.size(), 80000);
+        const qint64 held = mapped() - before;
+        // the parser's buffers are several times the body
+        QVERIFY2(held > 4 * reply.body.size(), qPrintable(QString::number(held)));
+        QTRY_VERIFY_WITH_TIMEOUT(mapped() - before < held - 4 * reply.body.size(), 2000);
     }
 
     // rows made in code read as the objects they were made of

@@ -16,7 +16,7 @@ class LoginAnimation : public QWidget
     Q_OBJECT
 public:
     static constexpr int kPeriodMs = 3200;
-    static constexpr int kMaxFps = 30;
+    static constexpr int kMaxFps = 25;
     explicit LoginAnimation(QWidget *parent = nullptr);
     QSize sizeHint() const override { return {260, 190}; }
     bool isRunning() const;

@@ -203,6 +203,23 @@ void BM_BareXlsxLoop(benchmark::State &state)
 
 // ---------------------------------------------------------------- peak memory
 
+// Runs this program once per iteration with one case's argument; the two
+// figures the case printed, or none (the run skipped) when it failed.
+QList<QByteArray> childFigures(benchmark::State &state, const QString &argument)
+{
+    QList<QByteArray> figures;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {argument});
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+            state.SkipWithError("the child failed");
+            return {};
+        }
+        figures = child.readAllStandardOutput().trimmed().split(' ');
+    }
+    return figures;
+}
+
 // One export in this process; prints what was resident before it started
 // and the peak while it ran, in kB.
 int peakCase(const QString &which)
@@ -245,16 +262,7 @@ int peakCase(const QString &which)
 // before (the server rows, for the exports)
 void BM_PeakMemory(benchmark::State &state, const char *which)
 {
-    QList<QByteArray> figures;
-    for (auto _ : state) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak=") + which});
-        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
-            state.SkipWithError("the child failed");
-            return;
-        }
-        figures = child.readAllStandardOutput().trimmed().split(' ');
-    }
+    const QList<QByteArray> figures = childFigures(state, QStringLiteral("--peak=") + which);
     if (figures.size() == 2) {
         state.counters["held_MB"] = figures[0].toDouble() / 1024.0;
         state.counters["peak_MB"] = figures[1].toDouble() / 1024.0;
@@ -318,17 +326,7 @@ int heldCase(int keys)
 // once the reply is parsed (the rows' share of the heap, without the reply)
 void BM_HeldRow(benchmark::State &state)
 {
-    QList<QByteArray> figures;
-    for (auto _ : state) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--held=%1").arg(state.range(0))});
-        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
-            state.SkipWithError("the child failed");
-            return;
-        }
-        figures = child.readAllStandardOutput().trimmed().split(' ');
-    }
+    const QList<QByteArray> figures = childFigures(state, QStringLiteral("--held=%1").arg(state.range(0)));
     if (figures.size() == 2) {
         state.counters["json_B"] = figures[0].toDouble();
         state.counters["held_B"] = figures[1].toDouble();
@@ -392,16 +390,7 @@ int residentCase()
 // beyond_rows_MiB: the difference
 void BM_ResidentAfterSearch(benchmark::State &state)
 {
-    QList<QByteArray> figures;
-    for (auto _ : state) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--resident")});
-        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
-            state.SkipWithError("the child failed");
-            return;
-        }
-        figures = child.readAllStandardOutput().trimmed().split(' ');
-    }
+    const QList<QByteArray> figures = childFigures(state, QStringLiteral("--resident"));
     if (figures.size() == 2) {
         state.counters["rows_MiB"] = figures[0].toDouble() / 1024.0;
         state.counters["resident_MiB"] = figures[1].toDouble() / 1024.0;

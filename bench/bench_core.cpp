@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 static QByteArray bigReply(int n)
 {
@@ -76,20 +77,31 @@ static std::pair<RestReply, RestReply> replies(bool customers)
     return {bench::reply(compact), bench::replyOf(bench::serverBody(worst, order))};
 }
 
-// Parsing a reply against a bare QJsonDocument parse of it, and its worst
-// form against it, all three in each iteration (ratio_to_json_parse,
+// Parsing a reply against a bare QJsonDocument parse of it and against
+// simdjson's bare DOM parse of the same padded body (its parser reused, as
+// one that parses reply after reply), and its worst form against it, all
+// four in each iteration (ratio_to_json_parse, ratio_to_simdjson_dom,
 // worst_to_compact); the time is the compact reply's parse.
 static void BM_ParseReply(benchmark::State &state)
 {
     const auto [compact, worst] = replies(state.range(0) != 0);
-    qint64 bare = 0, quick = 0, slow = 0;
+    qint64 bare = 0, dom = 0, quick = 0, slow = 0;
     const auto timed = [](auto &&f) {
         const qint64 start = bench::cpuNs();
         f();
         return bench::cpuNs() - start;
     };
+    simdjson::dom::parser parser;
+    const simdjson::padded_string_view padded(compact.body.constData(), size_t(compact.body.size()),
+                                              size_t(compact.body.capacity()));
     for (auto _ : state) {
         bare += timed([&] { bench::bareParse(compact.body); });
+        dom += timed([&] {
+            simdjson::dom::element doc;
+            if (parser.parse(padded).get(doc))
+                state.SkipWithError("simdjson refused the reply");
+            benchmark::DoNotOptimize(doc);
+        });
         const qint64 took = timed([&] {
             Rows rows = rest::parseRows(compact);
             benchmark::DoNotOptimize(rows.size());
@@ -106,8 +118,10 @@ static void BM_ParseReply(benchmark::State &state)
         return double(body.size()) * n / 1e6 / (ns / 1e9);
     };
     state.counters["ratio_to_json_parse"] = double(quick) / double(bare);
+    state.counters["ratio_to_simdjson_dom"] = double(quick) / double(dom);
     state.counters["worst_to_compact"] = double(slow) / double(quick);
     state.counters["json_parse_ms"] = double(bare) / n / 1e6;
+    state.counters["simdjson_dom_ms"] = double(dom) / n / 1e6;
     state.counters["worst_ms"] = double(slow) / n / 1e6;
     state.counters["MB_per_s"] = mbPerS(compact.body, quick);
     state.counters["worst_MB_per_s"] = mbPerS(worst.body, slow);

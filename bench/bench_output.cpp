@@ -5,7 +5,8 @@
 // The peak memory of one export is measured in a child process per case
 // (`bench_output --peak=<case>`): its peak resident size while it writes,
 // beside what it held before it started. What a held row costs is measured
-// the same way per shape (`bench_output --held=<keys>`).
+// the same way per shape (`bench_output --held=<keys>`), and what the process
+// holds a second after a large search (`bench_output --resident`).
 #include "bench_support.h"
 #include "config/config.h"
 #include "config/export_pdf.h"
@@ -23,7 +24,10 @@
 #include <QProcess>
 #include <QTextLayout>
 #include <benchmark/benchmark.h>
+#include <condition_variable>
 #include <malloc.h>
+#include <mutex>
+#include <thread>
 #include <xlsxwriter.h>
 
 namespace {
@@ -199,14 +203,33 @@ void BM_BareXlsxLoop(benchmark::State &state)
 
 // ---------------------------------------------------------------- peak memory
 
+// Runs this program once per iteration with one case's argument; the two
+// figures the case printed, or none (the run skipped) when it failed.
+QList<QByteArray> childFigures(benchmark::State &state, const QString &argument)
+{
+    QList<QByteArray> figures;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {argument});
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+            state.SkipWithError("the child failed");
+            return {};
+        }
+        figures = child.readAllStandardOutput().trimmed().split(' ');
+    }
+    return figures;
+}
+
 // One export in this process; prints what was resident before it started
 // and the peak while it ran, in kB.
 int peakCase(const QString &which)
 {
     const QStringList h = headers(kExcelColumns);
     Rows rows;
-    if (which.startsWith("export"))
+    if (which.startsWith("export")) {
         rows = serverRows(); // the controller's rows, held before any export
+        bench::idle(1000);   // and held a while, as a shown list's are
+    }
     // what making the reply left in the heap goes back to the system: a
     // client that read the reply from the network never held it
     malloc_trim(0);
@@ -239,16 +262,7 @@ int peakCase(const QString &which)
 // before (the server rows, for the exports)
 void BM_PeakMemory(benchmark::State &state, const char *which)
 {
-    QList<QByteArray> figures;
-    for (auto _ : state) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak=") + which});
-        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
-            state.SkipWithError("the child failed");
-            return;
-        }
-        figures = child.readAllStandardOutput().trimmed().split(' ');
-    }
+    const QList<QByteArray> figures = childFigures(state, QStringLiteral("--peak=") + which);
     if (figures.size() == 2) {
         state.counters["held_MB"] = figures[0].toDouble() / 1024.0;
         state.counters["peak_MB"] = figures[1].toDouble() / 1024.0;
@@ -296,7 +310,11 @@ int heldCase(int keys)
         reply.body = QJsonDocument(QJsonObject{{"data", array}}).toJson(QJsonDocument::Compact);
     }
     const size_t before = heapInUse();
-    const Rows rows = rest::parseRows(reply);
+    // parsed on a thread that has ended, and the heap read a second later,
+    // as a client holds its rows: only the rows are counted
+    Rows rows;
+    std::thread([&] { rows = rest::parseRows(reply); }).join();
+    bench::idle(1000);
     const size_t after = heapInUse();
     if (rows.size() != kHeldRows || rows.first().keys().size() != keys)
         return 1;
@@ -308,20 +326,75 @@ int heldCase(int keys)
 // once the reply is parsed (the rows' share of the heap, without the reply)
 void BM_HeldRow(benchmark::State &state)
 {
-    QList<QByteArray> figures;
-    for (auto _ : state) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--held=%1").arg(state.range(0))});
-        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
-            state.SkipWithError("the child failed");
-            return;
-        }
-        figures = child.readAllStandardOutput().trimmed().split(' ');
-    }
+    const QList<QByteArray> figures = childFigures(state, QStringLiteral("--held=%1").arg(state.range(0)));
     if (figures.size() == 2) {
         state.counters["json_B"] = figures[0].toDouble();
         state.counters["held_B"] = figures[1].toDouble();
+    }
+}
+
+// ---------------------------------------------------------------- memory after a reply
+
+constexpr int kResidentRows = 100000;
+
+// A search of 100,000 customers parsed on a thread that stays alive, as a
+// parse pool's does: prints, in kB, the rows' own heap and what the process
+// holds resident above what it held before the reply, one second after the
+// parse (the reply itself gone, as a received one is once parsed).
+int residentCase()
+{
+    RestReply reply = bench::reply(bench::customerRows(kResidentRows));
+    // what making the reply left in the heap goes back to the system, and
+    // the reply's own bytes are taken off: a client that read it from the
+    // network held no more before it came
+    malloc_trim(0);
+    const struct mallinfo2 start = mallinfo2();
+    const qsizetype bodyBytes = reply.body.capacity();
+    const long base = bench::statusKb("VmRSS") - long(bodyBytes / 1024);
+    Rows rows;
+    std::mutex m;
+    std::condition_variable cv;
+    bool parsed = false, measured = false;
+    std::thread parser([&] {
+        Rows made = rest::parseRows(reply);
+        reply = RestReply();
+        std::unique_lock lock(m);
+        rows = std::move(made);
+        parsed = true;
+        cv.notify_all();
+        cv.wait(lock, [&] { return measured; }); // alive while the process is measured
+    });
+    {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return parsed; });
+    }
+    bench::idle(1000); // the client's event loop runs on
+    const long resident = bench::statusKb("VmRSS");
+    const struct mallinfo2 end = mallinfo2();
+    {
+        std::lock_guard lock(m);
+        measured = true;
+        cv.notify_all();
+    }
+    parser.join();
+    if (rows.size() != kResidentRows)
+        return 1;
+    // the heap in use, the reply taken off the start's
+    const auto inUse = [](const struct mallinfo2 &i) { return double(i.uordblks + i.hblkhd); };
+    printf("%.0f %ld\n", (inUse(end) - inUse(start) + double(bodyBytes)) / 1024.0, resident - base);
+    return 0;
+}
+
+// rows_MiB: the 100,000 customers' own heap; resident_MiB: what the process
+// holds above what it held before the reply, one second after the parse;
+// beyond_rows_MiB: the difference
+void BM_ResidentAfterSearch(benchmark::State &state)
+{
+    const QList<QByteArray> figures = childFigures(state, QStringLiteral("--resident"));
+    if (figures.size() == 2) {
+        state.counters["rows_MiB"] = figures[0].toDouble() / 1024.0;
+        state.counters["resident_MiB"] = figures[1].toDouble() / 1024.0;
+        state.counters["beyond_rows_MiB"] = (figures[1].toDouble() - figures[0].toDouble()) / 1024.0;
     }
 }
 
@@ -493,6 +566,7 @@ BENCHMARK_CAPTURE(BM_PeakMemory, bare_default_mode, "bare-default-mode")
     ->Unit(benchmark::kMillisecond);
 // Arg: the keys of a row
 BENCHMARK(BM_HeldRow)->Arg(8)->Arg(10)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentAfterSearch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -505,5 +579,7 @@ int main(int argc, char **argv)
             return peakCase(QString::fromUtf8(argv[i] + 7));
         else if (QByteArray(argv[i]).startsWith("--held="))
             return heldCase(QByteArray(argv[i] + 7).toInt());
+        else if (QByteArray(argv[i]) == "--resident")
+            return residentCase();
     return bench::run(argc, argv);
 }

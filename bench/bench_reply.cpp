@@ -303,7 +303,31 @@ void measure(benchmark::State &state, FrameWait &frame, const std::function<QCor
     f.report(state, probing);
 }
 
-// A shown window with one screen pushed and its opening load arrived.
+// Runs a sleeping event loop until the UI thread has been quiet for a
+// while: what an opening load or an earlier run left to do (its reply's
+// last network events, the rows found again, what a closed screen frees) is
+// done before anything is timed. false when it never quieted.
+bool settle()
+{
+    constexpr qint64 kQuietNs = 1000000; // UI-thread CPU allowed in a window
+    constexpr int kWindowMs = 250;
+    const clockid_t clock = uiClock();
+    QElapsedTimer all;
+    all.start();
+    int quiet = 0;
+    while (all.elapsed() < 20000) {
+        const qint64 start = bench::cpuNs(clock);
+        QEventLoop loop;
+        QTimer::singleShot(kWindowMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        quiet = bench::cpuNs(clock) - start < kQuietNs ? quiet + 1 : 0;
+        if (quiet == 2)
+            return true;
+    }
+    return false;
+}
+
+// A shown window with one screen pushed, its opening load arrived and done.
 struct Shown
 {
     BenchWindow window;
@@ -311,8 +335,7 @@ struct Shown
     Shown(Screen *screen, const std::function<bool()> &opened)
     {
         window.nav->push(screen);
-        ok = QTest::qWaitForWindowExposed(&window.window) && QTest::qWaitFor(opened, 60000);
-        QCoreApplication::processEvents();
+        ok = QTest::qWaitForWindowExposed(&window.window) && QTest::qWaitFor(opened, 60000) && settle();
     }
     ~Shown()
     {
@@ -374,8 +397,9 @@ struct SelectedRegister
         screen->list()->scrollToBottom();
         QCoreApplication::processEvents();
         tap(kRows - 1);
-        QCoreApplication::processEvents();
+        settled = settle();
     }
+    bool settled = false;
     void tap(int row)
     {
         QAbstractItemView *list = screen->list();
@@ -403,7 +427,7 @@ void BM_RegisterReloadWithCardSelected(benchmark::State &state)
 void BM_RegisterTapOnCard(benchmark::State &state)
 {
     SelectedRegister r;
-    if (!r.shown.ok || !r.selected(kRows - 1)) {
+    if (!r.shown.ok || !r.settled || !r.selected(kRows - 1)) {
         state.SkipWithError("no card selected");
         return;
     }

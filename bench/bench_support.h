@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextLayout>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <time.h>
@@ -32,6 +33,16 @@ inline void wait(QCoro::Task<void> &&task)
     auto t = detail::quitting(std::move(task), loop);
     if (!t.isReady())
         loop.exec();
+}
+
+// Runs the event loop for a while, as the application's does between
+// replies (what it does later, such as letting a large parser's buffers go,
+// is done by then).
+inline void idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // CPU time of a thread's clock, in milliseconds and in nanoseconds

@@ -543,6 +543,9 @@ Rows parseRows(const RestReply &reply, ReadBy *readBy)
         return std::move(*list.rows);
     if (readBy)
         *readBy = ReadBy::Document;
+    // nor what it reads beyond JSON ("\a" as "a", "1." as 1)
+    if (!list.json)
+        throw unreadable();
     // what the quick reader leaves: rare forms, and every fault, which this names
     QJsonParseError perr;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &perr);

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <stdexcept>
+#include <sys/mman.h>
 
 using namespace rowdata;
 
@@ -286,6 +287,7 @@ int RowWriter::addKey(const QString &key, const QByteArray &utf8)
         throw std::length_error("too many keys");
     m_block->keys.append(key);
     m_keysUtf8.append(utf8);
+    m_keyBytes.push_back(m_keysUtf8.constLast()); // its bytes stay where they are
     m_seen.push_back(-1);
     return int(m_block->keys.size() - 1);
 }
@@ -295,6 +297,7 @@ void RowWriter::grow(qsizetype n)
     m_room = std::max(m_size + n, m_room + m_room / 2 + 64);
     m_block->bytes.resize(m_room);
     m_data = m_block->bytes.data();
+    adviseLargePages(m_data + m_size, size_t(m_room - m_size));
 }
 
 void RowWriter::beginRow()
@@ -408,6 +411,16 @@ void RowWriter::finish()
 }
 
 namespace rowdata {
+
+void adviseLargePages(void *data, size_t bytes)
+{
+    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kHuge - 1);
+    // only whole huge pages; a refusal changes nothing but the speed
+    if (to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+}
 
 Rows fromObjects(const QJsonArray &objects)
 {

@@ -45,6 +45,12 @@ inline quint32 load32(const char *p)
     std::memcpy(&v, p, sizeof v);
     return v;
 }
+inline quint64 load64(const char *p)
+{
+    quint64 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
 
 // A row's record, read in place.
 struct Record
@@ -73,6 +79,11 @@ struct Record
 // the value of a cell as the reply's JSON gives it
 QJsonValue valueOf(const Record &r, int i);
 
+// Asks the system to back a large buffer that is about to be written with
+// huge pages: a reply's rows, or the parser's buffers, are written once into
+// fresh memory, and faulting it in 4 KiB pages costs more than the writing.
+void adviseLargePages(void *data, size_t bytes);
+
 } // namespace rowdata
 
 // Makes the rows of one block: keys as they come, then each row's values
@@ -86,9 +97,9 @@ public:
     // the index of a key, added when it is new; `guess` is where it is likely
     int keyOf(QByteArrayView utf8, int guess = -1)
     {
-        if (guess >= 0 && guess < m_keysUtf8.size()) {
-            const QByteArray &k = m_keysUtf8.at(guess);
-            if (k.size() == utf8.size() && same(k.constData(), utf8.data(), k.size()))
+        if (size_t(guess) < m_keyBytes.size()) {
+            const QByteArrayView k = m_keyBytes[size_t(guess)];
+            if (k.size() == utf8.size() && same(k.data(), utf8.data(), k.size()))
                 return guess;
         }
         return findKey(utf8);
@@ -114,9 +125,17 @@ public:
     void finish();
 
 private:
-    // as memcmp, without a call for a key's few bytes
+    // as memcmp, in two loads (overlapping) for a key of 4 to 16 bytes
     static bool same(const char *a, const char *b, qsizetype n)
     {
+        using rowdata::load32, rowdata::load64;
+        if (n >= 8) {
+            if (n > 16)
+                return std::memcmp(a, b, size_t(n)) == 0;
+            return load64(a) == load64(b) && load64(a + n - 8) == load64(b + n - 8);
+        }
+        if (n >= 4)
+            return load32(a) == load32(b) && load32(a + n - 4) == load32(b + n - 4);
         for (qsizetype i = 0; i < n; ++i)
             if (a[i] != b[i])
                 return false;
@@ -164,6 +183,7 @@ private:
     qsizetype m_size = 0;
     qsizetype m_room = 0;
     QList<QByteArray> m_keysUtf8;
+    std::vector<QByteArrayView> m_keyBytes; // the same, at hand for the guess
     Index<QByteArray> m_index;          // the keys by their UTF-8, as replies give them
     Index<QString> m_textIndex;         // and by their text, as objects give them
     std::vector<qsizetype> m_seen;      // the row number each key was last given in
@@ -191,12 +211,14 @@ struct DataList
     std::optional<Rows> rows;
     // false: the text is no UTF-8, and is refused
     bool utf8 = true;
+    // false: the text is no JSON, though QJsonDocument might read it, and is refused
+    bool json = true;
 };
 // The rows of a JSON object's "data" list, read from its UTF-8 text in one
 // pass, in place when the text has kPadding bytes of room past its end (else
 // from a copy). Reads only what QJsonDocument reads the same beyond doubt
 // (see row_reader.cpp); anything else, another shape or a fault, is left to
-// QJsonDocument, except text that is no UTF-8.
+// QJsonDocument, except text that is no UTF-8 or no JSON.
 DataList readDataList(const QByteArray &json);
 // The same rows, from objects that QJsonDocument read.
 Rows fromObjects(const QJsonArray &objects);

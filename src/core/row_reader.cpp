@@ -4,8 +4,8 @@
 // unescapes its texts, surrogate pairs into UTF-8. Where QJsonDocument reads
 // the same text otherwise, or where simdjson's reading cannot tell what
 // QJsonDocument would read, the reply is left to QJsonDocument whole, which
-// also says what is wrong with a broken one; text that is no UTF-8 is refused
-// here. The cases left to QJsonDocument, each named below:
+// also says what is wrong with a broken one; text that is no UTF-8, or no
+// JSON though QJsonDocument would read it, is refused here. The cases left to QJsonDocument, each named below:
 // - a key twice in a row, or "data" twice: QJsonDocument keeps the last;
 // - a number that is zero written with a fraction or an exponent ("0.0",
 //   "1e-400"): QJsonDocument refuses one that underflowed, and the parsed
@@ -18,10 +18,17 @@
 //   deeper than kDepth, as well as every real fault.
 #include "core/row_block.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <simdjson.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -31,13 +38,12 @@ namespace dom = simdjson::dom;
 // Beyond this nesting (the reply's object, its list and a row count) the
 // reply is left to QJsonDocument, which reads up to 1024 levels.
 constexpr size_t kDepth = 64;
-// A parser's buffers (about three times the largest reply's size) are made
-// for at least kMinCapacity and kept for the next reply, since making them
-// anew costs a third of a large reply's parse. The parse threads end when
-// idle for a while, and their parsers' buffers with them; a reply past
-// kKeptCapacity has its buffers let go at once.
+// A parser's buffers (about three times the reply's size once written) are
+// made for at least kMinCapacity and kept for the next reply while they are
+// small; those that a larger reply needed are let go soon after it is read
+// (see Parsers), so that no thread holds them while it waits for the next.
 constexpr size_t kMinCapacity = size_t(64) << 10;
-constexpr size_t kKeptCapacity = size_t(64) << 20;
+constexpr size_t kKeptCapacity = size_t(4) << 20;
 
 // A text that begins with U+FEFF: QJsonDocument drops it where it is
 // written as UTF-8 and keeps it where it is escaped, which the parsed text
@@ -75,6 +81,129 @@ bool plain(const dom::element &v)
         return !isDeferredText(v.get_string().value_unsafe());
     default:
         return !isDeferredNumber(v);
+    }
+}
+
+// True when the text is JSON (RFC 8259; a byte order mark before it is
+// let by, as QJsonDocument does): what JSON allows and simdjson refuses goes
+// on to QJsonDocument, but not what QJsonDocument reads beyond JSON ("\a"
+// as "a", "\x00" as "x00", a raw tab or control character in a text, numbers
+// such as "1.", ".5" or "2.e3"). The UTF-8 is checked apart.
+bool isJson(std::string_view s)
+{
+    size_t i = s.starts_with("\xef\xbb\xbf") ? 3 : 0;
+    const size_t n = s.size();
+    std::vector<char> open; // the containers around the next value, '{' or '['
+    const auto at = [&](char c) { return i < n && s[i] == c; };
+    const auto blank = [&] {
+        while (i < n && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r'))
+            ++i;
+    };
+    const auto digits = [&] {
+        const size_t from = i;
+        while (i < n && s[i] >= '0' && s[i] <= '9')
+            ++i;
+        return i > from;
+    };
+    const auto text = [&] {
+        if (!at('"'))
+            return false;
+        for (++i; i < n;) {
+            const auto c = static_cast<unsigned char>(s[i++]);
+            if (c == '"')
+                return true;
+            if (c < 0x20)
+                return false;
+            if (c != '\\')
+                continue;
+            if (i >= n)
+                return false;
+            const char e = s[i++];
+            if (e == 'u') {
+                for (int k = 0; k < 4; ++k, ++i)
+                    if (i >= n || !std::isxdigit(static_cast<unsigned char>(s[i])))
+                        return false;
+            } else if (std::string_view("\"\\/bfnrt").find(e) == std::string_view::npos) {
+                return false;
+            }
+        }
+        return false;
+    };
+    const auto number = [&] {
+        if (at('-'))
+            ++i;
+        if (at('0'))
+            ++i;
+        else if (!digits())
+            return false;
+        if (at('.')) {
+            ++i;
+            if (!digits())
+                return false;
+        }
+        if (at('e') || at('E')) {
+            ++i;
+            if (at('+') || at('-'))
+                ++i;
+            if (!digits())
+                return false;
+        }
+        return true;
+    };
+    // a member's name and its colon
+    const auto name = [&] {
+        blank();
+        if (!text())
+            return false;
+        blank();
+        if (!at(':'))
+            return false;
+        ++i;
+        return true;
+    };
+    for (;;) {
+        // a value
+        blank();
+        if (at('{') || at('[')) {
+            const char c = s[i++];
+            blank();
+            if (!at(c == '{' ? '}' : ']')) {
+                open.push_back(c);
+                if (c == '{' && !name())
+                    return false;
+                continue;
+            }
+            ++i; // empty
+        } else if (at('"')) {
+            if (!text())
+                return false;
+        } else if (at('-') || (i < n && s[i] >= '0' && s[i] <= '9')) {
+            if (!number())
+                return false;
+        } else if (s.substr(i, 4) == "true" || s.substr(i, 4) == "null") {
+            i += 4;
+        } else if (s.substr(i, 5) == "false") {
+            i += 5;
+        } else {
+            return false;
+        }
+        // what follows it: the containers it closes, then a comma or the end
+        for (;;) {
+            blank();
+            if (open.empty())
+                return i == n;
+            if (at(open.back() == '{' ? '}' : ']')) {
+                ++i;
+                open.pop_back();
+                continue;
+            }
+            if (!at(','))
+                return false;
+            ++i;
+            if (open.back() == '{' && !name())
+                return false;
+            break;
+        }
     }
 }
 
@@ -181,11 +310,87 @@ private:
     }
 };
 
-// One parser per thread, reused: its buffers are made once.
-dom::parser &parser()
+// Makes the parser's buffers for its capacity now (simdjson makes the
+// document's at the parse) and asks for huge pages for the three large ones,
+// sized as simdjson 3 sizes them.
+simdjson::error_code makeParserPages(dom::parser &p)
 {
-    thread_local dom::parser p;
-    return p;
+    const size_t capacity = p.capacity();
+    if (const simdjson::error_code error = p.doc.allocate(capacity))
+        return error;
+    const size_t rounded = (capacity + 63) / 64 * 64;
+    if (p.implementation)
+        adviseLargePages(p.implementation->structural_indexes.get(), (rounded + 9) * sizeof(uint32_t));
+    adviseLargePages(p.doc.tape.get(), (capacity + 3 + 63) / 64 * 64 * sizeof(uint64_t));
+    adviseLargePages(p.doc.string_buf.get(), 5 * capacity / 3);
+    return simdjson::SUCCESS;
+}
+
+// The parsers not in use, reused. One whose buffers a large reply grew past
+// kKeptCapacity lets them go once no large reply has come for kLargeKeptMs:
+// replies that come one after the other (a search per keystroke) reuse them,
+// and a client that holds its rows holds little more within a second.
+class Parsers
+{
+public:
+    std::unique_ptr<dom::parser> take()
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_idle.empty())
+            return std::make_unique<dom::parser>();
+        std::unique_ptr<dom::parser> p = std::move(m_idle.back());
+        m_idle.pop_back();
+        return p;
+    }
+    void give(std::unique_ptr<dom::parser> p)
+    {
+        const bool large = p->capacity() > kKeptCapacity;
+        quint64 generation;
+        {
+            std::lock_guard lock(m_mutex);
+            m_idle.push_back(std::move(p));
+            generation = large ? ++m_generation : m_generation;
+        }
+        if (!large)
+            return;
+        // on the application's thread, whose event loop runs while it waits
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app) {
+            letGo(generation);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            app,
+            [this, generation] {
+                QTimer::singleShot(kLargeKeptMs, QCoreApplication::instance(),
+                                   [this, generation] { letGo(generation); });
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    static constexpr int kLargeKeptMs = 400;
+
+    // unless a later large reply came, whose own turn lets them go
+    void letGo(quint64 generation)
+    {
+        std::lock_guard lock(m_mutex);
+        if (generation != m_generation)
+            return;
+        for (std::unique_ptr<dom::parser> &p : m_idle)
+            if (p->capacity() > kKeptCapacity)
+                *p = dom::parser();
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<dom::parser>> m_idle;
+    quint64 m_generation = 0;
+};
+
+Parsers &parsers()
+{
+    static Parsers all;
+    return all;
 }
 
 } // namespace
@@ -206,23 +411,29 @@ DataList readDataList(const QByteArray &json)
         copy = simdjson::padded_string(json.constData(), size_t(json.size()));
         text = copy;
     }
-    dom::parser &p = parser();
+    std::unique_ptr<dom::parser> taken = parsers().take();
+    dom::parser &p = *taken;
     DataList out;
     // buffers for the text, refusing nesting deeper than kDepth (a new
     // parser's limit is simdjson's own); out of memory, QJsonDocument tries
     const size_t size = size_t(json.size());
     simdjson::error_code error = simdjson::SUCCESS;
-    if (p.capacity() < size || p.max_depth() != kDepth)
+    if (p.capacity() < size || p.max_depth() != kDepth) {
         error = p.allocate(std::max(size, kMinCapacity), kDepth);
+        if (!error)
+            error = makeParserPages(p);
+    }
     dom::element doc;
     if (!error)
         error = p.parse(text).get(doc);
     if (!error)
         out.rows = Reader(json.size()).read(doc);
-    else // what is no UTF-8 is refused here, whatever else is wrong with it
+    else { // what is no UTF-8 is refused here, whatever else is wrong with it
         out.utf8 = error != simdjson::UTF8_ERROR && simdjson::validate_utf8(json.constData(), size);
-    if (p.capacity() > kKeptCapacity)
-        p = dom::parser();
+        // what simdjson reads is JSON; what it refuses may be JSON all the same
+        out.json = out.utf8 && isJson(std::string_view(json.constData(), size));
+    }
+    parsers().give(std::move(taken));
     return out;
 }
 

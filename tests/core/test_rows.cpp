@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtConcurrent>
+#include <malloc.h>
 
 using namespace Qt::StringLiterals;
 
@@ -194,6 +195,45 @@ private slots:
         QCOMPARE(by, rest::ReadBy::Quick);
     }
 
+    // What QJsonDocument reads though JSON does not allow it is refused, as
+    // is every reply that is no JSON; the values of the JSON Parsing Test
+    // Suite's "n_" files that QJsonDocument reads, each in a row
+    void refusesWhatIsNoJson_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("escape \\a") << QByteArray(R"(["\a"])");
+        QTest::newRow("escape \\x00") << QByteArray(R"(["\x00"])");
+        QTest::newRow("escape \\U") << QByteArray(R"("\UA66D")");
+        QTest::newRow("escape of a quote mark") << QByteArray("[\"\\'\"]");
+        QTest::newRow("escape \\v") << QByteArray(R"(["\v"])");
+        QTest::newRow("escape \\0") << QByteArray(R"(["\0"])");
+        QTest::newRow("escaped raw tab") << QByteArray("[\"\\\t\"]");
+        QTest::newRow("escaped raw newline") << QByteArray("[\"\\\n\"]");
+        QTest::newRow("raw tab") << QByteArray("[\"\t\"]");
+        QTest::newRow("raw newline") << QByteArray("\"new\nline\"");
+        QTest::newRow("raw U+0001") << QByteArray("\"a\x01" "b\"");
+        QTest::newRow("raw U+001F in a key") << QByteArray("{\"\x1f\":1}");
+        QTest::newRow("1.") << QByteArray("[1.]");
+        QTest::newRow(".5") << QByteArray("[.5]");
+        QTest::newRow("-2.") << QByteArray("-2.");
+        QTest::newRow("2.e3") << QByteArray("[2.e3]");
+        QTest::newRow("2.e+3") << QByteArray("[2.e+3]");
+        QTest::newRow("-.123") << QByteArray("[-.123]");
+    }
+    void refusesWhatIsNoJson()
+    {
+        QFETCH(QByteArray, value);
+        const QByteArray body = R"({"data":[{"A":)" + value + "}]}";
+        QVERIFY2(!QJsonDocument::fromJson(body).isNull(), "QJsonDocument itself reads it");
+        QVERIFY(!oracle::documentRows(body));
+        try {
+            rest::parseRows(replyOf(body));
+            QFAIL("read");
+        } catch (const RestError &e) {
+            QCOMPARE(e.message(), u"Balasan server bukan JSON yang dikenal (status 200)"_s);
+        }
+    }
+
     // a reply is read in place when its body has the parser's room past its
     // end, and from a copy when it has not, alike
     void readsWithOrWithoutRoom()
@@ -211,6 +251,35 @@ private slots:
             QCOMPARE(rows.at(0).text(u"A"), QString::fromUtf8("Toko \xf0\x9f\x98\x80 Jaya"));
             QCOMPARE(rows.at(0).value(u"B"), QJsonValue(12));
         }
+    }
+
+    // The buffers that a large reply made the parser grow are let go soon
+    // after, on a thread that stays: only the rows stay (and the buffers of
+    // a small reply, kept for the next)
+    void aLargeReplysParserBuffersAreLetGo()
+    {
+        QJsonArray rows;
+        for (int i = 0; i < 80000; ++i)
+            rows.append(QJsonObject{{"NO_ID", i},
+                                    {"NAMA", QString("Toko %1").arg(i)},
+                                    {"NOTES", "kirim pagi lewat gudang dua, barang dicek di tempat"}});
+        RestReply reply = replyOf(QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact));
+        QVERIFY(reply.body.size() > (qsizetype(4) << 20)); // past what a parser keeps
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's heap keeps what is freed, and has no figures of glibc's");
+#endif
+        const auto mapped = [] { return qint64(mallinfo2().hblkhd); }; // what glibc's large blocks hold
+        const qint64 before = mapped();
+        Rows read;
+        QThreadPool pool;
+        pool.setExpiryTimeout(-1); // its thread stays while idle
+        QFuture<void> parse = QtConcurrent::run(&pool, [&] { read = rest::parseRows(reply); });
+        QTRY_VERIFY(parse.isFinished());
+        QCOMPARE(read.size(), 80000);
+        const qint64 held = mapped() - before;
+        // the parser's buffers are several times the body
+        QVERIFY2(held > 4 * reply.body.size(), qPrintable(QString::number(held)));
+        QTRY_VERIFY_WITH_TIMEOUT(mapped() - before < held - 4 * reply.body.size(), 2000);
     }
 
     // rows made in code read as the objects they were made of

@@ -11,10 +11,23 @@
 #include "view/login/login_animation.h"
 #include "view/login/login_screen.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+
+// counts the paint events a widget gets
+struct PaintCount : QObject
+{
+    int count = 0;
+    explicit PaintCount(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        count += e->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 class TestLogin : public QObject
 {
@@ -99,6 +112,35 @@ private slots:
 
         host.window->hide();
         QTRY_VERIFY(!anim->isRunning());
+    }
+
+    // A still login costs little: each frame of the picture repaints only its
+    // own rectangle, over its copy of what lies beneath, at 30 frames a
+    // second at most; a window resized copies it anew.
+    void aFrameRepaintsOnlyThePicture()
+    {
+        ShellHost host(new LoginScreen());
+        auto *screen = host.top<LoginScreen>();
+        LoginAnimation *anim = screen->animation();
+        QTRY_VERIFY(anim->isRunning() && anim->hasBackdrop());
+        PaintCount picture(anim), panel(anim->parentWidget()), login(screen);
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY(picture.count >= 8);
+        const qint64 ms = clock.elapsed();
+        QVERIFY2(picture.count <= 1 + ms * LoginAnimation::kMaxFps / 1000,
+                 qPrintable(QString("%1 frames in %2 ms").arg(picture.count).arg(ms)));
+        QCOMPARE(panel.count, 0);
+        QCOMPARE(login.count, 0);
+
+        host.window->resize(host.window->size() + QSize(40, 30));
+        QTRY_VERIFY(login.count > 0);
+        QTRY_VERIFY(anim->hasBackdrop());
+        panel.count = login.count = 0;
+        const int before = picture.count;
+        QTRY_VERIFY(picture.count >= before + 3);
+        QCOMPARE(panel.count, 0);
+        QCOMPARE(login.count, 0);
     }
 
     void loginTable_data()

@@ -7,14 +7,129 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
+#include <cstring>
 #include <optional>
 
 namespace oracle {
+
+// JSON's grammar (RFC 8259) read by descent, a byte order mark before it let
+// by: QJsonDocument reads more ("\a", raw control characters, "1.", ".5").
+class JsonGrammar
+{
+public:
+    static bool holds(const QByteArray &text)
+    {
+        JsonGrammar g(text);
+        if (g.s.startsWith("\xef\xbb\xbf"))
+            g.i = 3;
+        return g.value(0) && (g.space(), g.i == g.s.size());
+    }
+
+private:
+    explicit JsonGrammar(const QByteArray &text) : s(text) {}
+    const QByteArray &s;
+    qsizetype i = 0;
+
+    char peek() const { return i < s.size() ? s[i] : '\0'; }
+    bool eat(char c) { return peek() == c && i < s.size() ? (++i, true) : false; }
+    void space()
+    {
+        while (i < s.size() && QByteArrayView(" \t\n\r").contains(s[i]))
+            ++i;
+    }
+    bool digitsThen()
+    {
+        const qsizetype start = i;
+        while (i < s.size() && isAsciiDigit(s[i]))
+            ++i;
+        return i > start;
+    }
+    static bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+    bool number()
+    {
+        eat('-');
+        if (!eat('0') && !(i < s.size() && isAsciiDigit(s[i]) && digitsThen()))
+            return false;
+        if (eat('.') && !digitsThen())
+            return false;
+        if (eat('e') || eat('E')) {
+            if (!eat('+'))
+                eat('-');
+            return digitsThen();
+        }
+        return true;
+    }
+    bool string()
+    {
+        if (!eat('"'))
+            return false;
+        while (i < s.size()) {
+            const uchar c = uchar(s[i++]);
+            if (c == '"')
+                return true;
+            if (c < 0x20)
+                return false;
+            if (c == '\\') {
+                const char e = peek();
+                ++i;
+                if (e == 'u') {
+                    const QByteArray hex = s.mid(i, 4);
+                    bool ok = hex.size() == 4;
+                    for (char h : hex)
+                        ok = ok && (isAsciiDigit(h) || (h >= 'a' && h <= 'f') || (h >= 'A' && h <= 'F'));
+                    if (!ok)
+                        return false;
+                    i += 4;
+                } else if (!QByteArrayView("\"\\/bfnrt").contains(e) || e == '\0') {
+                    return false;
+                }
+            }
+        }
+        return false;
+    }
+    // a list of items between `open` and `close`, separated by commas
+    template <class Item> bool sequence(char close, Item item)
+    {
+        space();
+        if (eat(close))
+            return true;
+        do {
+            space();
+            if (!item())
+                return false;
+            space();
+        } while (eat(','));
+        return eat(close);
+    }
+    bool value(int depth)
+    {
+        if (depth > 2000) // past what QJsonDocument reads at all
+            return false;
+        space();
+        if (eat('{'))
+            return sequence('}', [&] {
+                if (!string())
+                    return false;
+                space();
+                return eat(':') && value(depth + 1);
+            });
+        if (eat('['))
+            return sequence(']', [&] { return value(depth + 1); });
+        if (peek() == '"')
+            return string();
+        for (const char *word : {"true", "false", "null"})
+            if (QByteArrayView(s).sliced(i).startsWith(word))
+                return i += qsizetype(strlen(word)), true;
+        return number();
+    }
+};
 
 // the body's "data" objects as QJsonDocument reads them, or nothing when the
 // body is no JSON object with a "data" list of objects
 inline std::optional<QList<QJsonObject>> documentRows(const QByteArray &utf8)
 {
+    if (!JsonGrammar::holds(utf8))
+        return std::nullopt;
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(utf8, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject())

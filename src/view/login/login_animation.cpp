@@ -3,24 +3,22 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariantAnimation>
 #include <cmath>
 #include <numbers>
 
 LoginAnimation::LoginAnimation(QWidget *parent) : QWidget(parent)
 {
     setFixedHeight(190);
-    m_anim = new QVariantAnimation(this);
-    m_anim->setStartValue(0.0);
-    m_anim->setEndValue(1.0);
-    m_anim->setDuration(kPeriodMs);
-    m_anim->setLoopCount(-1);
-    connect(m_anim, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    // a frame every 1/kMaxFps s at most: the picture's motion is slow, and
+    // each frame costs the whole window a repaint of this rectangle
+    m_frames.setTimerType(Qt::PreciseTimer);
+    m_frames.setInterval((1000 + kMaxFps - 1) / kMaxFps);
+    connect(&m_frames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 bool LoginAnimation::isRunning() const
 {
-    return m_anim->state() == QAbstractAnimation::Running;
+    return m_frames.isActive();
 }
 
 // A minimised window hides its widgets (a spontaneous hide event); a window
@@ -36,6 +34,16 @@ void LoginAnimation::showEvent(QShowEvent *)
         if (w)
             w->installEventFilter(this);
     }
+    // what lies beneath changes when any of them moves or is resized
+    for (const QPointer<QWidget> &b : std::as_const(m_beneath))
+        if (b)
+            b->removeEventFilter(this);
+    m_beneath.clear();
+    for (QWidget *b = parentWidget(); b; b = b->isWindow() ? nullptr : b->parentWidget()) {
+        b->installEventFilter(this);
+        m_beneath.append(b);
+    }
+    forgetBackdrop();
     follow();
 }
 
@@ -49,16 +57,82 @@ bool LoginAnimation::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::Expose)
         follow();
+    else if (watched != m_window)
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+            forgetBackdrop();
+            break;
+        default:
+            break;
+        }
     return QWidget::eventFilter(watched, event);
+}
+
+bool LoginAnimation::event(QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::ScreenChangeInternal:
+        forgetBackdrop();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(e);
 }
 
 void LoginAnimation::follow()
 {
     const bool seen = m_shown && m_window && m_window->isExposed();
-    if (!seen)
-        m_anim->stop();
-    else if (m_anim->state() != QAbstractAnimation::Running)
-        m_anim->start();
+    if (!seen) {
+        m_frames.stop();
+    } else if (!m_frames.isActive()) {
+        m_clock.start();
+        m_frames.start();
+    }
+}
+
+void LoginAnimation::forgetBackdrop()
+{
+    m_backdrop = QPixmap();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    if (m_backdropPending || !m_shown)
+        return;
+    // made once the layout has settled, outside any paint
+    m_backdropPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_backdropPending = false;
+        if (m_shown && isVisible())
+            makeBackdrop();
+    });
+}
+
+// What the widgets beneath paint in this rectangle, the outermost first,
+// each without its children: the screen's picture and the panel.
+void LoginAnimation::makeBackdrop()
+{
+    const qreal dpr = devicePixelRatioF();
+    // opaque, so that a frame copies it in as it stands instead of blending it
+    QPixmap backdrop(size() * dpr);
+    backdrop.setDevicePixelRatio(dpr);
+    backdrop.fill(palette().color(QPalette::Window));
+    for (qsizetype i = m_beneath.size() - 1; i >= 0; --i) {
+        QWidget *b = m_beneath.at(i);
+        if (!b)
+            return;
+        const QRect here(mapTo(b, QPoint(0, 0)), size());
+        b->render(&backdrop, QPoint(), QRegion(here),
+                  b->isWindow() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+    }
+    m_backdrop = backdrop;
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+    update();
 }
 
 namespace {
@@ -70,8 +144,16 @@ double ease(double t)
 
 void LoginAnimation::paintEvent(QPaintEvent *)
 {
-    const double t = m_anim->currentValue().toDouble();
     QPainter p(this);
+    if (!m_backdrop.isNull())
+        p.drawPixmap(0, 0, m_backdrop);
+    const double t =
+        m_clock.isValid() ? double(m_clock.elapsed() % kPeriodMs) / kPeriodMs : 0.0;
+    draw(p, t);
+}
+
+void LoginAnimation::draw(QPainter &p, double t) const
+{
     p.setRenderHint(QPainter::Antialiasing);
     // a 260 x 190 drawing, centred
     p.translate((width() - 260) / 2.0, (height() - 190) / 2.0);
@@ -98,19 +180,24 @@ void LoginAnimation::paintEvent(QPaintEvent *)
     // the trend line draws itself over the bars
     const double draw = ease((t - 0.35) / 0.3) * (1.0 - ease((t - 0.85) / 0.15));
     if (draw > 0.01) {
-        QPainterPath line;
+        // the part drawn so far, as a line of that length (no dash to stroke)
         const QPointF pts[] = {{88, 112}, {116, 92}, {144, 100}, {172, 62}};
-        line.moveTo(pts[0]);
+        double length = 0;
         for (int i = 1; i < 4; ++i)
-            line.lineTo(pts[i]);
-        QPen pen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        pen.setDashPattern({line.length() / 3.0 * draw, 1000});
-        p.setPen(pen);
+            length += QLineF(pts[i - 1], pts[i]).length();
+        double left = length * std::min(1.0, draw);
+        QPolygonF drawn{pts[0]};
+        for (int i = 1; i < 4 && left > 0; ++i) {
+            const QLineF segment(pts[i - 1], pts[i]);
+            drawn << (left >= segment.length() ? pts[i] : segment.pointAt(left / segment.length()));
+            left -= segment.length();
+        }
+        p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(line);
+        p.drawPolyline(drawn);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
-        p.drawEllipse(line.pointAtPercent(std::min(1.0, draw)), 4.5, 4.5);
+        p.drawEllipse(drawn.last(), 4.5, 4.5);
     }
 
     // a box drops in from above onto the stack at the left, bouncing once

@@ -85,20 +85,21 @@ void checkSettings(const QByteArray &input, const QString &path)
                         fuzz::show(told.loadError + u'|' + told.restProblem + u'|' + told.mysqlProblem));
         (void)load(writeFile(input));
     }
-    if (!s.loadError().isEmpty() || !s.restProblem().isEmpty() || !s.mysqlProblem().isEmpty())
+    if (!s.problem().isEmpty())
         return;
+    // the host in its one form: ASCII, and read again it stays as it is
     const QString host = s.host();
-    fuzz::check(!host.isEmpty() && host == host.trimmed(),
+    bool ascii = !host.isEmpty();
+    for (const QChar c : host)
+        ascii = ascii && c.unicode() > 0x20 && c.unicode() < 0x7f;
+    fuzz::check(ascii && Settings::usableHost(host) == host,
                 QStringLiteral("host read as ") + fuzz::show(host));
     for (const int port : {s.restPort(), s.mysqlPort()})
         fuzz::check(port >= 1 && port <= 65535, QStringLiteral("port read as %1").arg(port));
-    // the address the REST calls go to is the one read
+    // the address the REST calls go to is the host a socket (MySQL's) names
     const QUrl url(rest::endpointUrl(QStringLiteral("login")));
-    QString bare = host.toLower();
-    if (bare.startsWith(u'[') && bare.endsWith(u']'))
-        bare = bare.mid(1, bare.size() - 2);
-    // (an international name may come back in its ASCII form)
-    fuzz::check(url.isValid() && QUrl::toAce(url.host()) == QUrl::toAce(bare) && url.port() == s.restPort() &&
+    const QString urlHost = QUrl::fromPercentEncoding(url.host(QUrl::FullyEncoded).toLatin1());
+    fuzz::check(url.isValid() && urlHost == s.socketHost() && url.port() == s.restPort() &&
                     url.path() == QLatin1String("/login"),
                 QStringLiteral("host ") + fuzz::show(host) +
                     QStringLiteral(" and port %1 make the address ").arg(s.restPort()) + url.toString());

@@ -526,9 +526,9 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("how");
-        for (const QString &kind : {"po", "tr", "so", "memo", "ka", "pk"})
+        for (const char *kind : {"po", "tr", "so", "memo", "ka", "pk"})
             for (const char *how : {"stored late", "never stored", "cut after 200"})
-                QTest::addRow("%s %s", qPrintable(kind), how) << kind << QString(how);
+                QTest::addRow("%s %s", kind, how) << QString(kind) << QString(how);
     }
     void unknownHeaderOutcomeIsSettledByNextSave()
     {

@@ -87,17 +87,7 @@ TestEnv &TestEnv::get()
 }
 
 namespace testdetail {
-QCoro::Task<void> captureVoid(QCoro::Task<void> task, std::exception_ptr &err, bool &done)
-{
-    try {
-        co_await task;
-    } catch (...) {
-        err = std::current_exception();
-    }
-    done = true;
-}
-
-bool spin(bool &done, int timeoutMs)
+bool spin(const bool &done, int timeoutMs)
 {
     QElapsedTimer t;
     t.start();
@@ -105,15 +95,16 @@ bool spin(bool &done, int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done;
 }
+
+void timedOut(int timeoutMs, const std::source_location &where)
+{
+    QTest::qFail(qPrintable(QStringLiteral("the task did not finish within %1 ms").arg(timeoutMs)),
+                 where.file_name(), int(where.line()));
+    throw TimedOut{};
+}
 } // namespace testdetail
 
-void await(QCoro::Task<void> &&task, int timeoutMs)
+void await(QCoro::Task<void> &&task, int timeoutMs, std::source_location where)
 {
-    std::exception_ptr err;
-    bool done = false;
-    auto t = testdetail::captureVoid(std::move(task), err, done);
-    if (!testdetail::spin(done, timeoutMs))
-        throw std::runtime_error("task did not finish in time");
-    if (err)
-        std::rethrow_exception(err);
+    testdetail::wait(std::move(task), timeoutMs, where);
 }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <source_location>
 #include <vector>
 
 class ControllerScope;
@@ -62,9 +63,13 @@ private:
     std::vector<std::unique_ptr<ControllerScope>> m_retired;
 };
 
-// Wait for a task on the event loop, failing the test after timeoutMs.
-template <typename T> T await(QCoro::Task<T> &&task, int timeoutMs = 10000);
-void await(QCoro::Task<void> &&task, int timeoutMs = 10000);
+// Wait for a task on the event loop. After timeoutMs the test function fails
+// there, and the next one runs.
+template <typename T>
+T await(QCoro::Task<T> &&task, int timeoutMs = 10000,
+        std::source_location where = std::source_location::current());
+void await(QCoro::Task<void> &&task, int timeoutMs = 10000,
+           std::source_location where = std::source_location::current());
 
 #include "support/test_env_impl.h"
 
@@ -78,7 +83,7 @@ void await(QCoro::Task<void> &&task, int timeoutMs = 10000);
         QApplication app(argc, argv);                                                                        \
         QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestEnv env;                                                                                         \
-        TestObject tc;                                                                                       \
+        testdetail::Guarded<TestObject> tc;                                                                  \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                \
     }

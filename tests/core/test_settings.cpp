@@ -33,6 +33,21 @@ class TestSettings : public QObject
         Settings::instance().load();
     }
 
+    // a login that says the problem under "Pengaturan" and gets no further
+    static void loginSays(const QString &problem)
+    {
+        auto &rec = TestEnv::get().notifier;
+        rec.clear();
+        auto *login = ctrl<LoginController>();
+        login->usernameLogin.setText("budi");
+        login->passwordLogin.setText("rahasia");
+        QVERIFY(!await(login->getLogin()));
+        QCOMPARE(rec.toasts.size(), 1);
+        QCOMPARE(rec.lastToast().title, QString("Pengaturan"));
+        QCOMPARE(rec.lastToast().message, problem);
+        QCOMPARE(rec.open, 0);
+    }
+
 private slots:
     void cleanup() { clearEnv(); }
 
@@ -239,16 +254,9 @@ private slots:
             QVERIFY(!QFileInfo::exists(files.path() + "/gone"));
 
         const int connections = rest::connectionsOpened();
-        auto &rec = TestEnv::get().notifier;
-        rec.clear();
-        auto *login = ctrl<LoginController>();
-        login->usernameLogin.setText("budi");
-        login->passwordLogin.setText("rahasia");
-        QVERIFY(!await(login->getLogin()));
-        QCOMPARE(rec.toasts.size(), 1);
-        QCOMPARE(rec.lastToast().title, QString("Pengaturan"));
-        QCOMPARE(rec.lastToast().message, problem);
-        QCOMPARE(rec.open, 0);
+        loginSays(problem);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(server.requests().size(), 0);
         QCOMPARE(rest::connectionsOpened(), connections);
         if (make == "mode 000")
@@ -353,16 +361,9 @@ private slots:
 
         // the login says it, and sends nothing
         FakeServer server;
-        auto &rec = TestEnv::get().notifier;
-        rec.clear();
-        auto *login = ctrl<LoginController>();
-        login->usernameLogin.setText("budi");
-        login->passwordLogin.setText("rahasia");
-        QVERIFY(!await(login->getLogin()));
-        QCOMPARE(rec.toasts.size(), 1);
-        QCOMPARE(rec.lastToast().title, QString("Pengaturan"));
-        QCOMPARE(rec.lastToast().message, problem);
-        QCOMPARE(rec.open, 0);
+        loginSays(problem);
+        if (QTest::currentTestFailed())
+            return;
         if (rest) {
             // no call goes anywhere, the server's default address included
             s.setRestPort(server.port());

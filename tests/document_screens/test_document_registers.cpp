@@ -12,13 +12,6 @@
 
 using Answer = FakeServer::Answer;
 
-namespace {
-DocumentRegisterScreen *open(ScreenHarness &h, const RegisterKind &k)
-{
-    return openRegister(h, k.name);
-}
-} // namespace
-
 class TestDocumentRegisters : public QObject
 {
     Q_OBJECT
@@ -57,7 +50,7 @@ private slots:
         for (int i = 1; i <= 5000; ++i)
             rows.append(registerRow(QString("DOC-%1").arg(i)));
         h.server.on(k.list, Answer::rows(rows));
-        auto *s = open(h, k);
+        auto *s = openRegister(h, k.name);
         QTRY_COMPARE(s->model()->rowCount(), 5000);
         CardListView *list = s->list();
         const int height = list->rowHeight();
@@ -86,7 +79,7 @@ private slots:
         const RegisterKind &k = registerKind(kind);
         ScreenHarness h(1);
         h.server.on(k.list, Answer::raw(500, "text/html", "<html>down</html>"));
-        auto *s = open(h, k);
+        auto *s = openRegister(h, k.name);
         QTRY_COMPARE(TestEnv::get().notifier.lastToast().title, QString("Error"));
         QVERIFY(!s->showsEmpty());
         // the server answers again with no rows: now it said so
@@ -101,7 +94,7 @@ private slots:
         QFETCH(QString, kind);
         const RegisterKind &k = registerKind(kind);
         ScreenHarness h(1);
-        auto *s = open(h, k);
+        auto *s = openRegister(h, k.name);
         QTRY_COMPARE(h.server.count(k.list), 1);
         QVERIFY(s->showsEmpty());
         QTest::keyClicks(s->searchField(), "cv");
@@ -127,7 +120,7 @@ private slots:
             return ++searched == 1 ? Answer::rows(Rows{registerRow("NEW")})
                                    : Answer::rows(Rows{registerRow("LAST")}).after(600);
         });
-        auto *s = open(h, k);
+        auto *s = openRegister(h, k.name);
         QStringList shown;
         connect(s->controller(), &Controller::changed, s, [&] {
             if (s->model()->rowCount())

@@ -10,11 +10,6 @@
 using Answer = FakeServer::Answer;
 
 namespace {
-DocumentRegisterScreen *open(ScreenHarness &h, const RegisterKind &k)
-{
-    return openRegister(h, k.name);
-}
-
 bool deletesOverRest(const RegisterKind &k)
 {
     return !k.remove.isEmpty();
@@ -52,7 +47,7 @@ private slots:
         const RegisterKind &k = registerKind(kind);
         ScreenHarness h(role);
         h.server.on(k.list, Answer::rows(Rows{registerRow("DOC-7", posted)}));
-        auto *s = open(h, k);
+        auto *s = openRegister(h, k.name);
         QTRY_COMPARE(s->model()->rowCount(), 1);
         const bool manager = role == 1;
         QCOMPARE(s->addButton()->isVisible(), manager);
@@ -93,7 +88,7 @@ private slots:
         const RegisterKind &k = registerKind(kind);
         ScreenHarness h(k.managerDeletes ? 1 : 2);
         h.server.once(k.list, Answer::rows(Rows{registerRow("DOC-A"), registerRow("DOC-B")}));
-        auto *s = open(h, k);
+        auto *s = openRegister(h, k.name);
         QTRY_COMPARE(s->model()->rowCount(), 2);
         clickCard(s, 1, CardDelegate::Part::Delete);
         auto *confirm = h.dialog<NotifHapus>();
@@ -141,7 +136,7 @@ private slots:
         ScreenHarness h(1);
         h.server.on(k.list, Answer::rows(Rows{registerRow("DOC-7")}));
         h.server.on(k.remove, Answer::raw(status, "application/json", body));
-        auto *s = open(h, k);
+        auto *s = openRegister(h, k.name);
         QTRY_COMPARE(s->model()->rowCount(), 1);
         clickCard(s, 0, CardDelegate::Part::Delete);
         auto *confirm = h.dialog<NotifHapus>();
@@ -169,7 +164,7 @@ private slots:
         const RegisterKind &k = registerKind(kind);
         ScreenHarness h(1);
         h.server.on(k.list, Answer::rows(Rows{registerRow("DOC-A")}));
-        auto *s = open(h, k);
+        auto *s = openRegister(h, k.name);
         QTRY_COMPARE(s->model()->rowCount(), 1);
         h.server.clearRequests();
         clickCard(s, 0, CardDelegate::Part::Delete);

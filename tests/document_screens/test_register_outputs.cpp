@@ -17,13 +17,6 @@
 
 using Answer = FakeServer::Answer;
 
-namespace {
-DocumentRegisterScreen *open(ScreenHarness &h, const RegisterKind &k)
-{
-    return openRegister(h, k.name);
-}
-} // namespace
-
 class TestRegisterOutputs : public QObject
 {
     Q_OBJECT
@@ -35,7 +28,7 @@ private slots:
         QFETCH(QString, kind);
         const RegisterKind &k = registerKind(kind);
         ScreenHarness h(1);
-        auto *s = open(h, k);
+        auto *s = openRegister(h, k.name);
         QTRY_COMPARE(h.server.count(k.list), 1);
         h.server.clearRequests();
         s->dateButton()->click();
@@ -71,7 +64,7 @@ private slots:
         QFETCH(QString, kind);
         const RegisterKind &k = registerKind(kind);
         ScreenHarness h(1);
-        auto *s = open(h, k);
+        auto *s = openRegister(h, k.name);
         QTRY_COMPARE(h.server.count(k.list), 1);
         s->dateButton()->click();
         auto *filter = h.dialog<FilterTanggal>();
@@ -98,7 +91,7 @@ private slots:
         const RegisterKind &k = registerKind(kind);
         ScreenHarness h(1);
         h.server.on(k.list, Answer::rows(Rows{registerRow("DOC-1"), registerRow("DOC-2")}));
-        auto *s = open(h, k);
+        auto *s = openRegister(h, k.name);
         QTRY_COMPARE(s->model()->rowCount(), 2);
         h.server.on(k.list, Answer::raw(500, "text/html", "<html>down</html>"));
         s->dateButton()->click();
@@ -135,7 +128,7 @@ private slots:
         const RegisterKind &k = registerKind(kind);
         ScreenHarness h(2);
         h.server.on(k.list, Answer::rows(Rows{registerRow("DOC-1"), registerRow("DOC-2")}));
-        auto *s = open(h, k);
+        auto *s = openRegister(h, k.name);
         QTRY_COMPARE(s->model()->rowCount(), 2);
         QVERIFY(buttonWithText(s->appBar(), "Cetak Invoice"));
         buttonWithText(s->appBar(), "Cetak Invoice")->click();
@@ -166,7 +159,7 @@ private slots:
         QFETCH(QString, toast);
         const RegisterKind &k = registerKind(kind);
         ScreenHarness h(1);
-        auto *s = open(h, k);
+        auto *s = openRegister(h, k.name);
         QTRY_COMPARE(h.server.count(k.list), 1);
         TestEnv::get().notifier.clear();
         buttonWithText(s->appBar(), "Export")->click();
@@ -196,7 +189,7 @@ private slots:
         services::setPrintService(&printer);
         const auto restore = qScopeGuard([] { services::setPrintService(nullptr); });
         h.server.on(k.list, Answer::rows(Rows{registerRow("DOC-1"), registerRow("DOC-2")}));
-        auto *s = open(h, k);
+        auto *s = openRegister(h, k.name);
         QTRY_COMPARE(s->model()->rowCount(), 2);
         clickCard(s, 1, CardDelegate::Part::Card);
         buttonWithText(s->appBar(), "Cetak Invoice")->click();

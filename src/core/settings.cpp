@@ -112,6 +112,11 @@ std::optional<QString> Settings::usableHost(const QString &host)
         QHostAddress v6;
         if (!v6.setAddress(inner) || v6.protocol() != QAbstractSocket::IPv6Protocol)
             return std::nullopt;
+        // a zone an address can hold: an interface's name or number
+        for (const QChar c : v6.scopeId())
+            if (c.unicode() >= 0x80 ||
+                (!c.isLetterOrNumber() && c != u'-' && c != u'.' && c != u'_' && c != u'~'))
+                return std::nullopt;
         QString text = v6.toString();
         if (const qsizetype zone = text.indexOf(u'%'); zone >= 0)
             text.insert(zone + 1, QLatin1String("25"));

@@ -287,6 +287,7 @@ private slots:
             {"ipv6 zone as in an address", "host", "[fe80::1%25eth0]", "[fe80::1%25eth0]"},
             {"ipv6 zone as typed", "host", "[fe80::1%eth0]", "[fe80::1%25eth0]"},
             {"ipv6 written long", "host", "[0:0:0:0:0:0:0:1]", "[::1]"},
+            {"ipv6 zone that is no name", "host", "[fe80::1%26@th0]", ""},
             {"machine name", "host", "SERVER_01", "server_01"},
             {"root's dot", "host", "db.kantor.", "db.kantor"},
             {"localhost's dot", "host", "localhost.", "localhost"},

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-mysql qt6-svg-dev qt6-charts-dev
-  qt6-httpserver-dev libqt6opengl6-dev libgl1-mesa-dev qt6-qpa-plugins qt6-image-formats-plugins
+  qt6-httpserver-dev qt6-websockets-dev libqt6opengl6-dev libgl1-mesa-dev qt6-qpa-plugins qt6-image-formats-plugins
   qcoro-qt6-dev libxlsxwriter-dev libsimdjson-dev libbenchmark-dev zlib1g-dev
   fonts-roboto-unhinted
   mariadb-server mariadb-client

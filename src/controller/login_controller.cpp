@@ -26,8 +26,8 @@ QCoro::Task<bool> LoginController::getLogin()
         co_return false;
     }
 
-    // a setting that cannot be used is said, and nothing is sent
-    if (const QString problem = Settings::instance().restProblem(); !problem.isEmpty()) {
+    // a settings file or value that cannot be used is said, and nothing is sent
+    if (const QString problem = Settings::instance().problem(); !problem.isEmpty()) {
         notifier.toast(QStringLiteral("Pengaturan"), problem, false);
         notifier.closeAllLoading();
         co_return false;

@@ -210,9 +210,11 @@ bool significant(QChar c)
 }
 
 // The regrouped form of a typed text that reads, the caret behind the same
-// digit or comma: "Rp " (after a minus), the whole part grouped without
-// leading zeros, then the comma and the decimals as typed.
-std::optional<LiveRupiah::Step> regroup(QStringView text, int cursor)
+// digit or comma: "Rp " (after a minus), the whole part grouped (without
+// leading zeros, unless they are to be kept), then the comma and the decimals
+// as typed.
+enum class Zeros { Dropped, Kept };
+std::optional<LiveRupiah::Step> regroup(QStringView text, int cursor, Zeros leading)
 {
     const std::optional<Money> m = Money::typed(text);
     if (!m)
@@ -230,7 +232,7 @@ std::optional<LiveRupiah::Step> regroup(QStringView text, int cursor)
             (comma ? fraction : whole) += c;
     }
     int zeros = 0;
-    while (zeros + 1 < whole.size() && whole[zeros] == u'0')
+    while (leading == Zeros::Dropped && zeros + 1 < whole.size() && whole[zeros] == u'0')
         ++zeros;
     before -= std::min(before, zeros);
     LiveRupiah::Step s;
@@ -297,9 +299,6 @@ std::optional<Money> Money::typed(QStringView t)
         }
     }
     if (dec.digits.isEmpty() || (grouped && run != 3))
-        return std::nullopt;
-    // "0.500" is no grouped amount
-    if (grouped && dec.digits[0] == '0')
         return std::nullopt;
     if (i < n && t[i] == u',') {
         ++i;
@@ -493,10 +492,13 @@ LiveRupiah::Step LiveRupiah::edited(const QString &text, int cursor, int from)
     const QStringView taken = QStringView(m_text).mid(head, oldSize - tail - head);
 
     // only digits typed, pasted or deleted regroup: "Rp 15.000" after a 0 typed
-    // into "Rp 1.500", "Rp 5" after a 5 typed behind "Rp 0"
+    // into "Rp 1.500", "Rp 5" after a 5 typed behind "Rp 0". A deletion keeps
+    // the digits left as they stand, leading zeros too: "Rp 00.000" after the
+    // 1 of "Rp 100.000", so that a 2 typed there gives "Rp 200.000".
     std::optional<Step> step;
     if (onlyDigits(put) && (!put.isEmpty() || onlyDigits(taken))) {
-        step = regroup(text, cursor);
+        const Zeros zeros = put.isEmpty() ? Zeros::Kept : Zeros::Dropped;
+        step = regroup(text, cursor, zeros);
         if (!step) {
             // the text as the user wrote it: without the dots the form put in
             QString bare;
@@ -510,7 +512,7 @@ LiveRupiah::Step LiveRupiah::edited(const QString &text, int cursor, int from)
                 bare += text[i];
             }
             if (bare.size() != newSize)
-                step = regroup(bare, bareCursor);
+                step = regroup(bare, bareCursor, zeros);
         }
     }
     if (step) {

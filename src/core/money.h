@@ -78,7 +78,9 @@ private:
 // put in, a dot taken out) is left exactly as made, caret included, so that
 // no typed character is ever dropped or moved. It remembers which grouping
 // dots it put in itself, so that a digit typed after "Rp 1.500" gives
-// "Rp 15.000", while a "1.5" typed by hand stays as it is.
+// "Rp 15.000", while a "1.5" typed by hand stays as it is. A deletion keeps
+// the digits left as they stand ("Rp 00.000" after the 1 of "Rp 100.000");
+// the leading zeros go at the canonical form.
 class LiveRupiah
 {
 public:

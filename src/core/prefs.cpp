@@ -3,6 +3,7 @@
 #include "core/settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -19,6 +20,10 @@ QSettings &store()
         if (f.isEmpty())
             f = Settings::configFolder() + QStringLiteral("/prefs.ini");
         QDir().mkpath(QFileInfo(f).absolutePath());
+        // created readable by its owner only; a rewrite keeps the file's mode
+        if (QFile file(f); !file.exists())
+            (void)file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         g_store = std::make_unique<QSettings>(f, QSettings::IniFormat);
     }
     return *g_store;

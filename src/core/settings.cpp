@@ -6,9 +6,14 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QUrl>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Settings &Settings::instance()
 {
@@ -24,16 +29,26 @@ QString Settings::configFolder()
 }
 
 namespace {
+// the value as a message shows it: a long one is cut
+QString shown(const QString &value)
+{
+    constexpr qsizetype kShown = 60;
+    return u'"' + (value.size() > kShown ? value.left(kShown) + QChar(0x2026) : value) + u'"';
+}
+
 // "section/key" to value. QSettings would read "a,b" as a list, drop quotes and
 // turn backslashes into escapes; a hand-written password must stay as typed.
-// Returns false at a line that is neither a section, a key=value nor a comment.
-bool readIni(const QByteArray &bytes, QHash<QString, QString> &out)
+// Returns the number of a line that is neither a section, a key=value nor a
+// comment (from 1), with its text; 0 when every line is one.
+qsizetype readIni(const QString &contents, QHash<QString, QString> &out, QString &badLine)
 {
     QString section;
-    QString text = QString::fromUtf8(bytes);
+    QString text = contents;
     if (text.startsWith(QChar(0xFEFF))) // an editor's byte-order mark
         text.remove(0, 1);
+    qsizetype number = 0;
     for (QString line : text.split(u'\n')) {
+        ++number;
         if (line.endsWith(u'\r'))
             line.chop(1);
         const QString t = line.trimmed();
@@ -44,58 +59,123 @@ bool readIni(const QByteArray &bytes, QHash<QString, QString> &out)
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0 || line.left(eq).trimmed().isEmpty())
-            return false;
+        if (eq <= 0 || line.left(eq).trimmed().isEmpty()) {
+            badLine = t;
+            return number;
+        }
         const QString key = line.left(eq).trimmed();
         out.insert(section.isEmpty() ? key : section + u'/' + key, line.mid(eq + 1).trimmed());
     }
-    return true;
+    return 0;
+}
+
+// why a path that is there cannot be read as the settings file, empty when it can
+QString unreadable(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat link
+    {
+    };
+    if (::lstat(native.constData(), &link) != 0)
+        return errno == EACCES ? QStringLiteral("tidak ada izin")
+                               : QString::fromLocal8Bit(std::strerror(errno));
+    struct stat st
+    {
+    };
+    if (::stat(native.constData(), &st) != 0) {
+        if (errno == ELOOP)
+            return QStringLiteral("tautan berputar");
+        if (errno == ENOENT)
+            return QStringLiteral("tautan tanpa tujuan");
+        return errno == EACCES ? QStringLiteral("tidak ada izin")
+                               : QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("sebuah folder");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("bukan berkas biasa");
+    if (::access(native.constData(), R_OK) != 0)
+        return QStringLiteral("tidak ada izin");
+    return {};
 }
 } // namespace
 
-bool Settings::isUsableHost(const QString &host)
+std::optional<QString> Settings::usableHost(const QString &host)
 {
-    if (host.startsWith(u'[') && host.endsWith(u']')) {
+    const bool bracketed = host.startsWith(u'[') && host.endsWith(u']');
+    if (bracketed || host.contains(u':')) {
+        // an address's zone is written "%25" in an address, "%" as typed bare
+        QString inner = bracketed ? host.mid(1, host.size() - 2) : host;
+        if (const qsizetype zone = inner.indexOf(u'%');
+            zone >= 0 && inner.mid(zone, 3) == QLatin1String("%25"))
+            inner.remove(zone + 1, 2);
         QHostAddress v6;
-        return v6.setAddress(host.mid(1, host.size() - 2)) && v6.protocol() == QAbstractSocket::IPv6Protocol;
+        if (!v6.setAddress(inner) || v6.protocol() != QAbstractSocket::IPv6Protocol)
+            return std::nullopt;
+        // a zone an address can hold: an interface's name or number
+        for (const QChar c : v6.scopeId())
+            if (c.unicode() >= 0x80 ||
+                (!c.isLetterOrNumber() && c != u'-' && c != u'.' && c != u'_' && c != u'~'))
+                return std::nullopt;
+        QString text = v6.toString();
+        if (const qsizetype zone = text.indexOf(u'%'); zone >= 0)
+            text.insert(zone + 1, QLatin1String("25"));
+        return u'[' + text + u']';
     }
     QHostAddress v4;
-    if (v4.setAddress(host) && v4.protocol() == QAbstractSocket::IPv4Protocol)
-        return v4.toString() == host; // "010.0.0.1" reads as 8.0.0.1 in an address
+    if (v4.setAddress(host) && v4.protocol() == QAbstractSocket::IPv4Protocol) {
+        if (v4.toString() != host) // "010.0.0.1" reads as 8.0.0.1 in an address
+            return std::nullopt;
+        return host;
+    }
     // a name: its ASCII form (an international name's "xn--" form) is made of
     // labels of letters, digits, inner hyphens and the underscores that office
-    // networks' machine names carry; it may end in the root's dot
-    QByteArray ace = QUrl::toAce(host);
+    // networks' machine names carry; the root's dot at its end names the same
+    QByteArray ace = QUrl::toAce(host).toLower();
     if (ace.endsWith('.'))
         ace.chop(1);
     if (ace.isEmpty() || ace.size() > 253)
-        return false;
+        return std::nullopt;
     const QList<QByteArray> labels = ace.split('.');
     for (const QByteArray &label : labels) {
         if (label.isEmpty() || label.size() > 63 || label.startsWith('-') || label.endsWith('-'))
-            return false;
+            return std::nullopt;
         for (const char c : label)
             if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
-                return false;
+                return std::nullopt;
     }
     // all digits at the end is an address, and not one that reads
     bool digits = true;
     for (const char c : labels.last())
         digits = digits && std::isdigit(static_cast<unsigned char>(c));
-    return !digits;
+    if (digits)
+        return std::nullopt;
+    return QString::fromLatin1(ace);
+}
+
+QString Settings::socketHost() const
+{
+    if (!m_host.startsWith(u'['))
+        return m_host;
+    QString inner = m_host.mid(1, m_host.size() - 2);
+    if (const qsizetype zone = inner.indexOf(QLatin1String("%25")); zone >= 0)
+        inner.remove(zone + 1, 2);
+    return inner;
 }
 
 std::optional<int> Settings::readPort(const QString &text)
 {
-    const QString t = text.trimmed();
+    QStringView t = QStringView(text).trimmed();
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9') // full-width and other digits are no port
+            return std::nullopt;
+    while (t.size() > 1 && t.front() == u'0')
+        t = t.mid(1);
     if (t.isEmpty() || t.size() > 5)
         return std::nullopt;
     int v = 0;
-    for (const QChar c : t) {
-        if (c < u'0' || c > u'9') // full-width and other digits are no port
-            return std::nullopt;
+    for (const QChar c : t)
         v = v * 10 + (c.unicode() - u'0');
-    }
     if (v < 1 || v > 65535)
         return std::nullopt;
     return v;
@@ -110,19 +190,11 @@ QString Settings::joined(std::initializer_list<QString> problems)
     return out.join(QStringLiteral("; "));
 }
 
-namespace {
-// the value as a message shows it: a long one is cut
-QString shown(const QString &value)
-{
-    constexpr qsizetype kShown = 60;
-    return u'"' + (value.size() > kShown ? value.left(kShown) + QChar(0x2026) : value) + u'"';
-}
-} // namespace
-
 void Settings::takeHost(const QString &value, const QString &source)
 {
-    m_host = value;
-    if (isUsableHost(value))
+    const std::optional<QString> host = usableHost(value);
+    m_host = host.value_or(value);
+    if (host)
         m_hostProblem.clear();
     else
         m_hostProblem =
@@ -171,43 +243,21 @@ void Settings::load()
              takePort("mysql_port", v, from, m_mysqlPort, m_mysqlPortProblem);
          }},
     };
+    // set but empty names no file: a problem, not the default file
     m_filePath = qEnvironmentVariableIsSet("PEMBELIAN_SETTINGS")
                      ? qEnvironmentVariable("PEMBELIAN_SETTINGS")
                      : configFolder() + QStringLiteral("/settings.ini");
-
-    QFileInfo fi(m_filePath);
-    if (!fi.exists()) {
-        QDir().mkpath(fi.absolutePath());
-        QFile f(m_filePath);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            f.write("[server]\nhost=localhost\nrest_port=3000\nmysql_port=3306\n"
-                    "[database]\npassword=\n");
-            f.close();
-        }
-    }
-    fi.refresh();
-    if (fi.exists() && (!fi.isFile() || !fi.isReadable())) {
-        m_loadError = QStringLiteral("Berkas pengaturan tidak dapat dibaca: ") + m_filePath;
-    } else if (QFileInfo::exists(m_filePath)) {
-        QFile f(m_filePath);
-        QHash<QString, QString> ini;
-        if (!f.open(QIODevice::ReadOnly)) {
-            m_loadError = QStringLiteral("Berkas pengaturan tidak dapat dibaca: ") + m_filePath;
-        } else if (!readIni(f.readAll(), ini)) {
-            m_loadError = QStringLiteral("Berkas pengaturan rusak: ") + m_filePath;
-        } else {
-            // a key left out or blank takes its default
-            for (const Source &src : sources)
-                if (const QString v = ini.value(QLatin1String(src.fileKey)); !v.isEmpty())
-                    src.take(v, m_filePath);
-            m_password = ini.value(QStringLiteral("database/password"));
-        }
-    }
+    QHash<QString, QString> ini;
+    m_loadError = readFile(ini);
+    // a key left out or blank takes its default
+    for (const Source &src : sources)
+        if (const QString v = ini.value(QLatin1String(src.fileKey)); !v.isEmpty())
+            src.take(v, m_filePath);
+    m_password = ini.value(QStringLiteral("database/password"));
 
     // the environment overrides the file
     for (const Source &src : sources)
-        if (const QString v = qEnvironmentVariable(src.envName); !v.isEmpty())
+        if (const QString v = qEnvironmentVariable(src.envName).trimmed(); !v.isEmpty())
             src.take(v, QString::fromLatin1(src.envName));
     bool ok = false;
     const int timeout = qEnvironmentVariableIntValue("PEMBELIAN_REST_TIMEOUT_MS", &ok);
@@ -215,4 +265,44 @@ void Settings::load()
         m_restTimeoutMs = timeout;
     if (qEnvironmentVariableIsSet("PEMBELIAN_DB_PASSWORD"))
         m_password = qEnvironmentVariable("PEMBELIAN_DB_PASSWORD");
+}
+
+QString Settings::readFile(QHash<QString, QString> &values) const
+{
+    if (m_filePath.isEmpty())
+        return QStringLiteral("PEMBELIAN_SETTINGS kosong: tidak ada berkas pengaturan yang dinamai");
+    const QString cannotRead = QStringLiteral("Berkas pengaturan tidak dapat dibaca (%1): ") + m_filePath;
+    struct stat link
+    {
+    };
+    if (::lstat(QFile::encodeName(m_filePath).constData(), &link) != 0 && errno == ENOENT) {
+        // absent: written with the defaults, readable by its owner only
+        QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+        QFile f(m_filePath);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return {}; // a folder that takes no file: the defaults, as with no file
+        f.write("[server]\nhost=localhost\nrest_port=3000\nmysql_port=3306\n"
+                "[database]\npassword=\n");
+        f.close();
+    }
+    if (const QString why = unreadable(m_filePath); !why.isEmpty())
+        return cannotRead.arg(why);
+    QFile f(m_filePath);
+    if (!f.open(QIODevice::ReadOnly))
+        return cannotRead.arg(f.errorString());
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return cannotRead.arg(f.errorString());
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (utf8.hasError() || bytes.contains('\0'))
+        return cannotRead.arg(QStringLiteral("bukan teks"));
+    QString badLine;
+    if (const qsizetype number = readIni(text, values, badLine); number > 0) {
+        values.clear();
+        return QStringLiteral("Berkas pengaturan rusak: ") + m_filePath +
+               QStringLiteral(", baris %1: ").arg(number) + shown(badLine);
+    }
+    return {};
 }

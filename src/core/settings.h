@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <initializer_list>
 #include <optional>
@@ -28,26 +29,35 @@ public:
 
     // "http://" + host, no port and no trailing slash
     QString baseAddress() const { return QStringLiteral("http://") + m_host; }
+    // the host as a socket names it: an IPv6 address without its brackets,
+    // its zone after a bare "%"
+    QString socketHost() const;
     QString filePath() const { return m_filePath; }
-    // why the settings file could not be read, empty when it was fine or absent
+    // why the settings file cannot be used (named, and for a bad line its
+    // number and text), empty when it was fine or absent
     QString loadError() const { return m_loadError; }
-    // The values read that cannot be used, each named with its key, its value
-    // and where it came from; empty when all can. The REST calls need the host
-    // and the REST port, the MySQL jobs the host and the MySQL port. A value
+    // What stops a call: a file that cannot be used, or a value read that
+    // cannot (each named with its key, its value and where it came from);
+    // empty when all can. The REST calls need the host and the REST port, the
+    // MySQL jobs the host and the MySQL port, the login all of them. A value
     // that cannot be used is kept as the problem, never replaced by a default.
-    QString restProblem() const { return joined({m_hostProblem, m_restPortProblem}); }
-    QString mysqlProblem() const { return joined({m_hostProblem, m_mysqlPortProblem}); }
+    QString restProblem() const { return joined({m_loadError, m_hostProblem, m_restPortProblem}); }
+    QString mysqlProblem() const { return joined({m_loadError, m_hostProblem, m_mysqlPortProblem}); }
+    QString problem() const
+    {
+        return joined({m_loadError, m_hostProblem, m_restPortProblem, m_mysqlPortProblem});
+    }
 
     // Reads the file (creating it, owner-only, when absent) and then the
     // environment. A value is the rest of its line after the first "=", without
-    // the blanks around it; no character in it is special, so a password reads
-    // back exactly as written.
+    // the blanks around it (a variable's too); no character in it is special,
+    // so a password reads back exactly as written.
     void load();
 
-    // for tests and tools
+    // for tests and tools; a host is taken in its one form
     void setHost(const QString &h)
     {
-        m_host = h;
+        m_host = usableHost(h).value_or(h);
         m_hostProblem.clear();
     }
     void setRestPort(int p)
@@ -64,15 +74,20 @@ public:
     void setDbName(const QString &n) { m_dbName = n; }
     void setRestTimeoutMs(int ms) { m_restTimeoutMs = ms; }
 
-    // a host the client can name: a host name (international ones too) or an
-    // IP address (IPv6 in brackets)
-    static bool isUsableHost(const QString &host);
-    // a port: a whole number from 1 to 65535, blanks around it aside
+    // A host the client can name, in the one form that every call uses: a
+    // host name (international ones too) in its ASCII form, lower case and
+    // without the root's dot; an IPv4 address; an IPv6 address in brackets,
+    // its zone written "%25" as an address holds it. Nullopt for anything else.
+    static std::optional<QString> usableHost(const QString &host);
+    // a port: a whole number from 1 to 65535 in ASCII digits, leading zeros
+    // and blanks around it aside
     static std::optional<int> readPort(const QString &text);
 
 private:
     Settings() = default;
     static QString joined(std::initializer_list<QString> problems);
+    // the file's "section/key" values, or why the file cannot be used
+    QString readFile(QHash<QString, QString> &values) const;
     void takeHost(const QString &value, const QString &source);
     void takePort(const char *key, const QString &value, const QString &source, int &port, QString &problem);
     QString m_host = QStringLiteral("localhost");

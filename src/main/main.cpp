@@ -7,7 +7,6 @@
 #include "view/base_widget/print_dialog_service.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
@@ -24,8 +23,6 @@ int main(int argc, char *argv[])
     ControllerScope::setCurrent(&scope);
     MyApp frame;
     frame.show();
-    if (!Settings::instance().loadError().isEmpty())
-        QMessageBox::warning(&frame, QStringLiteral("Pengaturan"), Settings::instance().loadError());
     const int rc = app.exec();
     ControllerScope::setCurrent(nullptr);
     return rc;

@@ -4,21 +4,14 @@
 #include <QAtomicInteger>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUrl>
 
 DbParams DbParams::fromSettings()
 {
     const Settings &s = Settings::instance();
     DbParams p;
-    // "localhost" would mean the local socket, whatever the port; an
-    // international name goes as its ASCII form
-    const QString host = s.host();
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        p.host = QStringLiteral("127.0.0.1");
-    else if (host.startsWith(u'[') && host.endsWith(u']'))
-        p.host = host.mid(1, host.size() - 2);
-    else
-        p.host = QString::fromLatin1(QUrl::toAce(host));
+    // the host in the one form the REST calls use too; "localhost" would
+    // mean the local socket, whatever the port
+    p.host = s.host() == QLatin1String("localhost") ? QStringLiteral("127.0.0.1") : s.socketHost();
     p.port = s.mysqlPort();
     p.user = s.dbUser();
     p.password = s.dbPassword();

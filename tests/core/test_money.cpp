@@ -60,13 +60,16 @@ private slots:
         reads("sen", "0,05", 5, "Rp 0,05", "0.05", "0.05");
         reads("millions", "1.500.000", 150000000, "Rp 1.500.000", "1500000", "1500000.0");
         reads("lower case rp", "rp 5", 500, "Rp 5", "5", "5.0");
+        // the zeros a deleted digit leaves in front read as they do ungrouped
+        reads("leading zeros grouped", "Rp 00.000", 0, "Rp 0", "0", "0.0");
+        reads("a leading zero grouped", "0.500", 50000, "Rp 500", "500", "500.0");
+        reads("leading zeros ungrouped", "0500", 50000, "Rp 500", "500", "500.0");
         reads("largest", "92.233.720.368.547.758,07", std::numeric_limits<qint64>::max(),
               "Rp 92.233.720.368.547.758,07", "92233720368547758.07", "92233720368547758.07");
-        for (const char *refused :
-             {"1500.50", "1.5", "1.50.000", "Rp", "12a", "", "-", "1,", ",5", "0.500", "1,555", "--1",
-              "1 500", "1.500.", "Rp 1.5000", "1e3", "92.233.720.368.547.758,08",
-              // more than two decimals: a thousand grouped by a comma is no 15
-              "15,000", "2.000,000", "1,500", "Rp 1.500,505", "0,050"})
+        for (const char *refused : {"1500.50", "1.5", "1.50.000", "Rp", "12a", "", "-", "1,", ",5", "1,555",
+                                    "--1", "1 500", "1.500.", "Rp 1.5000", "1e3", "92.233.720.368.547.758,08",
+                                    // more than two decimals: a thousand grouped by a comma is no 15
+                                    "15,000", "2.000,000", "1,500", "Rp 1.500,505", "0,050"})
             QTest::addRow("refused %s", refused) << refused << false << qint64(0) << ""
                                                  << ""
                                                  << "";

@@ -11,24 +11,41 @@
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <unistd.h>
 
 class TestSettings : public QObject
 {
     Q_OBJECT
     QTemporaryDir dir;
 
-    static void clearEnv()
+    // no variable, and a sound file: the defaults again, with no problem left from a row
+    void clearEnv()
     {
         for (const char *v :
              {"PEMBELIAN_HOST", "PEMBELIAN_REST_PORT", "PEMBELIAN_MYSQL_PORT", "PEMBELIAN_DB_PASSWORD"})
             qunsetenv(v);
-        // the defaults again, with no problem left from a row
-        Settings &s = Settings::instance();
-        s.setHost("localhost");
-        s.setRestPort(3000);
-        s.setMysqlPort(3306);
+        qputenv("PEMBELIAN_SETTINGS", (dir.path() + "/sound.ini").toUtf8());
+        Settings::instance().load();
+    }
+
+    // a login that says the problem under "Pengaturan" and gets no further
+    static void loginSays(const QString &problem)
+    {
+        auto &rec = TestEnv::get().notifier;
+        rec.clear();
+        auto *login = ctrl<LoginController>();
+        login->usernameLogin.setText("budi");
+        login->passwordLogin.setText("rahasia");
+        QVERIFY(!await(login->getLogin()));
+        QCOMPARE(rec.toasts.size(), 1);
+        QCOMPARE(rec.lastToast().title, QString("Pengaturan"));
+        QCOMPARE(rec.lastToast().message, problem);
+        QCOMPARE(rec.open, 0);
     }
 
 private slots:
@@ -163,30 +180,87 @@ private slots:
         QCOMPARE(s.host(), QString("10.1.2.3"));
     }
 
-    void aLineThatIsNoSettingIsReported()
+    // A settings file that cannot be used is a problem, never the defaults:
+    // the login names the file (a bad line with its number and text) under
+    // "Pengaturan" and calls nothing, not even its server's address.
+    void unusableFileStopsTheLogin_data()
     {
-        const QString path = dir.path() + "/broken.ini";
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("[server]\nhost 10.1.2.3\n");
-        f.close();
-        qputenv("PEMBELIAN_SETTINGS", path.toUtf8());
-        Settings &s = Settings::instance();
-        s.load();
-        QVERIFY(s.loadError().contains(path));
-        QCOMPARE(s.host(), QString("localhost"));
+        QTest::addColumn<QByteArray>("contents"); // written to the file when not empty
+        QTest::addColumn<QString>("make");        // what stands at the path instead
+        QTest::addColumn<QString>("said");        // after the path
+        QTest::newRow("bad line") << QByteArray("[server]\nhost=10.1.2.3\n\nhost 10.1.2.3\n") << ""
+                                  << ", baris 4: \"host 10.1.2.3\"";
+        QTest::newRow("bad line after a password")
+            << QByteArray("[database]\npassword=rahasia\n[server\n") << ""
+            << ", baris 3: \"[server\"";
+        QTest::newRow("folder") << QByteArray() << "folder"
+                                << "";
+        QTest::newRow("no permission") << QByteArray("[server]\nhost=10.1.2.3\n") << "mode 000"
+                                       << "";
+        QTest::newRow("binary") << QByteArray("[server]\nhost=10.1.2.3\n\0\x01\x02", 26) << ""
+                                << "";
+        QTest::newRow("not UTF-8") << QByteArray("[database]\npassword=r\xe9sum\xe9\n") << ""
+                                   << "";
+        QTest::newRow("looping link") << QByteArray() << "loop"
+                                      << "";
+        QTest::newRow("dangling link") << QByteArray() << "dangling"
+                                       << "";
+        QTest::newRow("variable set but empty") << QByteArray() << "empty variable"
+                                                << "";
+        QTest::newRow("bad mysql_port") << QByteArray("[server]\nmysql_port=abc\n") << ""
+                                        << "";
     }
-
-    void unreadableSettingsGiveAClearError()
+    void unusableFileStopsTheLogin()
     {
-        const QString path = dir.path() + "/is-a-folder.ini";
-        QDir().mkpath(path);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, make);
+        QFETCH(QString, said);
+        if (make == "mode 000" && geteuid() == 0)
+            QSKIP("root reads every file");
+        QTemporaryDir files;
+        QString path = files.path() + "/settings.ini";
+        if (!contents.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contents);
+        }
+        if (make == "folder")
+            QVERIFY(QDir().mkpath(path));
+        if (make == "mode 000")
+            QVERIFY(QFile::setPermissions(path, {}));
+        if (make == "loop") {
+            QVERIFY(QFile::link(files.path() + "/b.ini", path));
+            QVERIFY(QFile::link(path, files.path() + "/b.ini"));
+        }
+        if (make == "dangling")
+            QVERIFY(QFile::link(files.path() + "/gone/target.ini", path));
+        if (make == "empty variable")
+            path.clear();
         qputenv("PEMBELIAN_SETTINGS", path.toUtf8());
+        // were anything sent, it would reach this server
+        FakeServer server;
+        qputenv("PEMBELIAN_HOST", "127.0.0.1");
+        qputenv("PEMBELIAN_REST_PORT", QByteArray::number(server.port()));
         Settings &s = Settings::instance();
         s.load();
-        QVERIFY(!s.loadError().isEmpty());
-        QVERIFY(s.loadError().contains(path));
-        QVERIFY(!s.host().isEmpty());
+        const QString problem = s.problem();
+        QVERIFY(!problem.isEmpty());
+        if (make == "empty variable")
+            QVERIFY2(problem.contains("PEMBELIAN_SETTINGS"), qPrintable(problem));
+        else
+            QVERIFY2(problem.contains(path + said), qPrintable(problem));
+        QVERIFY(!problem.contains("rahasia"));
+        if (make == "dangling") // nothing is written through the link
+            QVERIFY(!QFileInfo::exists(files.path() + "/gone"));
+
+        const int connections = rest::connectionsOpened();
+        loginSays(problem);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(server.requests().size(), 0);
+        QCOMPARE(rest::connectionsOpened(), connections);
+        if (make == "mode 000")
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     // A value is checked where it is read. One that cannot be used is not
@@ -197,52 +271,62 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("fromEnv");
-        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("read"); // the value as taken; empty: refused
         const QString longName = QString(10240, 'a');
         const struct
         {
             const char *tag;
             QString key;
             QString value;
-            bool taken;
+            QString read;
         } rows[] = {
-            {"name", "host", "db.kantor", true},
-            {"address", "host", "192.168.1.10", true},
-            {"ipv6", "host", "[::1]", true},
-            {"machine name", "host", "SERVER_01", true},
-            {"root's dot", "host", "db.kantor.", true},
-            {"ipv6 bare", "host", "::1", false},
-            {"with a port", "host", "db:3000", false},
-            {"international name", "host", QString::fromUtf8("sérvér.lokal"), true},
-            {"blank and bang", "host", "bad host!", false},
-            {"url", "host", "http://x/", false},
-            {"10 kB name", "host", longName, false},
-            {"with a user", "host", "a@b", false},
-            {"read as octal", "host", "010.0.0.1", false},
-            {"rest word", "rest_port", "abc", false},
-            {"rest 0", "rest_port", "0", false},
-            {"rest 65536", "rest_port", "65536", false},
-            {"rest full-width", "rest_port", QString::fromUtf8("３０００"), false},
-            {"rest sign", "rest_port", "+3000", false},
-            {"rest blanks around", "rest_port", " 3000 ", true},
-            {"rest 65535", "rest_port", "65535", true},
-            {"mysql word", "mysql_port", "abc", false},
-            {"mysql 0", "mysql_port", "0", false},
-            {"mysql 65536", "mysql_port", "65536", false},
-            {"mysql full-width", "mysql_port", QString::fromUtf8("３３０６"), false},
-            {"mysql blanks around", "mysql_port", " 3307 ", true},
+            {"name", "host", "db.kantor", "db.kantor"},
+            {"address", "host", "192.168.1.10", "192.168.1.10"},
+            {"ipv6", "host", "[::1]", "[::1]"},
+            {"ipv6 bare", "host", "::1", "[::1]"},
+            {"ipv6 zone as in an address", "host", "[fe80::1%25eth0]", "[fe80::1%25eth0]"},
+            {"ipv6 zone as typed", "host", "[fe80::1%eth0]", "[fe80::1%25eth0]"},
+            {"ipv6 written long", "host", "[0:0:0:0:0:0:0:1]", "[::1]"},
+            {"ipv6 zone that is no name", "host", "[fe80::1%26@th0]", ""},
+            {"machine name", "host", "SERVER_01", "server_01"},
+            {"root's dot", "host", "db.kantor.", "db.kantor"},
+            {"localhost's dot", "host", "localhost.", "localhost"},
+            {"blanks around", "host", "  db.kantor\t", "db.kantor"},
+            {"with a port", "host", "db:3000", ""},
+            {"international name", "host", QString::fromUtf8("Sérvér.lokal"), "xn--srvr-bpac.lokal"},
+            {"blank and bang", "host", "bad host!", ""},
+            {"url", "host", "http://x/", ""},
+            {"10 kB name", "host", longName, ""},
+            {"with a user", "host", "a@b", ""},
+            {"read as octal", "host", "010.0.0.1", ""},
+            {"ipv4 in brackets", "host", "[10.0.0.1]", ""},
+            {"rest word", "rest_port", "abc", ""},
+            {"rest 0", "rest_port", "0", ""},
+            {"rest zeros", "rest_port", "00000", ""},
+            {"rest 65536", "rest_port", "65536", ""},
+            {"rest full-width", "rest_port", QString::fromUtf8("３０００"), ""},
+            {"rest sign", "rest_port", "+3000", ""},
+            {"rest blanks around", "rest_port", " 3000 ", "3000"},
+            {"rest a leading zero", "rest_port", "03000", "3000"},
+            {"rest leading zeros", "rest_port", "003000", "3000"},
+            {"rest 65535", "rest_port", "65535", "65535"},
+            {"mysql word", "mysql_port", "abc", ""},
+            {"mysql 0", "mysql_port", "0", ""},
+            {"mysql 65536", "mysql_port", "65536", ""},
+            {"mysql full-width", "mysql_port", QString::fromUtf8("３３０６"), ""},
+            {"mysql blanks around", "mysql_port", " 3307 ", "3307"},
+            {"mysql leading zeros", "mysql_port", "0003307", "3307"},
         };
         for (const auto &r : rows)
             for (bool env : {false, true})
-                if (!env || !r.value.startsWith(' ')) // the environment keeps no blanks around
-                    QTest::addRow("%s%s", r.tag, env ? " (env)" : "") << r.key << r.value << env << r.taken;
+                QTest::addRow("%s%s", r.tag, env ? " (env)" : "") << r.key << r.value << env << r.read;
     }
     void valuesCheckedWhereRead()
     {
         QFETCH(QString, key);
         QFETCH(QString, value);
         QFETCH(bool, fromEnv);
-        QFETCH(bool, taken);
+        QFETCH(QString, read);
         const QString path = dir.path() + "/checked.ini";
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -259,36 +343,29 @@ private slots:
         QVERIFY(s.loadError().isEmpty());
         const bool rest = key != "mysql_port";
         const QString problem = rest ? s.restProblem() : s.mysqlProblem();
-        QCOMPARE(rest ? s.mysqlProblem().isEmpty() : s.restProblem().isEmpty(), key != "host" || taken);
-        if (taken) {
+        QCOMPARE(rest ? s.mysqlProblem().isEmpty() : s.restProblem().isEmpty(),
+                 key != "host" || !read.isEmpty());
+        if (!read.isEmpty()) {
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QVERIFY(s.problem().isEmpty());
             if (key == "host")
-                QCOMPARE(s.host(), value);
+                QCOMPARE(s.host(), read);
             else
-                QCOMPARE(key == "rest_port" ? s.restPort() : s.mysqlPort(), value.trimmed().toInt());
+                QCOMPARE(key == "rest_port" ? s.restPort() : s.mysqlPort(), read.toInt());
             return;
         }
-        QVERIFY(problem.startsWith(key + " \"" + value.left(60)));
+        QVERIFY(problem.startsWith(key + " \"" + value.trimmed().left(60)));
         QVERIFY(problem.contains("tidak valid"));
         QVERIFY2(problem.endsWith("(" + (fromEnv ? QString::fromLatin1(var) : path) + ")"),
                  qPrintable(problem));
         QVERIFY(problem.size() < 300);
 
+        // the login says it, and sends nothing
         FakeServer server;
-        const auto loginOnce = [&] {
-            auto &rec = TestEnv::get().notifier;
-            rec.clear();
-            auto *login = ctrl<LoginController>();
-            login->usernameLogin.setText("budi");
-            login->passwordLogin.setText("rahasia");
-            QVERIFY(!await(login->getLogin()));
-            QCOMPARE(rec.toasts.size(), 1);
-            QCOMPARE(rec.lastToast().title, QString("Pengaturan"));
-            QCOMPARE(rec.lastToast().message, problem);
-            QCOMPARE(rec.open, 0);
-        };
+        loginSays(problem);
+        if (QTest::currentTestFailed())
+            return;
         if (rest) {
-            loginOnce();
             // no call goes anywhere, the server's default address included
             s.setRestPort(server.port());
             if (key == "host") {
@@ -311,20 +388,83 @@ private slots:
         }
     }
 
-    // an international name is a host: its lookup fails as any unknown host's does
-    void internationalNameIsLookedUp()
+    // REST and MySQL reach the host in its one form
+    void oneHostForRestAndMysql_data()
     {
-        Settings &s = Settings::instance();
-        s.setHost(QString::fromUtf8("sérvér.lokal"));
-        s.setRestTimeoutMs(2000);
-        try {
-            await(rest::rows("login", {}));
-            QFAIL("an unknown host answered");
-        } catch (const RestError &e) {
-            QCOMPARE(failureTitle(e), QString("Error"));
-        }
-        s.setRestTimeoutMs(30000);
-        s.setHost("localhost");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("url");   // the REST address's host
+        QTest::addColumn<QString>("mysql"); // MySQL's host
+        QTest::newRow("localhost's dot") << "localhost."
+                                         << "localhost"
+                                         << "127.0.0.1";
+        QTest::newRow("ipv6 zone") << "[fe80::1%25eth0]"
+                                   << "fe80::1%eth0"
+                                   << "fe80::1%eth0";
+        QTest::newRow("ipv6") << "[::1]"
+                              << "::1"
+                              << "::1";
+        QTest::newRow("international name") << QString::fromUtf8("sérvér.lokal.") << "xn--srvr-bpac.lokal"
+                                            << "xn--srvr-bpac.lokal";
+        QTest::newRow("capitals") << "DB.Kantor"
+                                  << "db.kantor"
+                                  << "db.kantor";
+    }
+    void oneHostForRestAndMysql()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, url);
+        QFETCH(QString, mysql);
+        const QString path = dir.path() + "/host.ini";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[server]\nhost=" + host.toUtf8() + "\n");
+        f.close();
+        qputenv("PEMBELIAN_SETTINGS", path.toUtf8());
+        Settings::instance().load();
+        QVERIFY2(Settings::instance().problem().isEmpty(), qPrintable(Settings::instance().problem()));
+        const QUrl address(rest::endpointUrl("login"));
+        QVERIFY2(address.isValid(), qPrintable(address.errorString()));
+        QCOMPARE(QUrl::fromPercentEncoding(address.host(QUrl::FullyEncoded).toLatin1()), url);
+        QCOMPARE(address.port(), 3000);
+        QCOMPARE(DbParams::fromSettings().host, mysql);
+    }
+
+    // the preference store is created readable by its owner only, and stays so
+    void preferencesAreOwnerOnly()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.path() + "/prefs.ini";
+        prefs::setFile(path);
+        const auto restore =
+            qScopeGuard([] { prefs::setFile(TestEnv::get().prefsDir.path() + "/prefs.ini"); });
+        QVERIFY(prefs::setValue("periode", "03/2026"));
+        const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(path) & (ownerOnly | others), ownerOnly);
+        QVERIFY(prefs::setValue("host", "db.kantor"));
+        prefs::setFile(path);
+        QCOMPARE(prefs::getString("periode"), QString("03/2026"));
+        QCOMPARE(QFile::permissions(path) & (ownerOnly | others), ownerOnly);
+    }
+
+    // an international name is a host: the call goes to its ASCII form (here
+    // through a proxy the test runs, so that no name server is asked)
+    void internationalNameIsCalledByItsAsciiForm()
+    {
+        FakeServer proxy;
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.port()));
+        const auto restore = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); });
+        Settings::instance().setHost(QString::fromUtf8("sérvér.lokal"));
+        await(rest::rows("login", {}));
+        QCOMPARE(proxy.count("login"), 1);
+        QByteArray host;
+        const FakeServer::Request request = *proxy.last("login");
+        for (const auto &[name, value] : request.headers)
+            if (name.compare("host", Qt::CaseInsensitive) == 0)
+                host = value;
+        QCOMPARE(host, QByteArray("xn--srvr-bpac.lokal:3000"));
     }
 
     // the stored period is used only when it is "MM/yyyy" exactly

@@ -175,8 +175,10 @@ private slots:
     // One key at a caret (or over the selection of that many characters from
     // it) in a field showing a text (empty: the new line's own, which is
     // "Rp 0"): the text and caret after it, its mark, and the line's amount
-    // when not marked. Digits typed or deleted regroup, keeping the caret
-    // behind the same digit; any other key leaves the text as it made it.
+    // when not marked, whose canonical form focus loss shows. Digits typed or
+    // deleted regroup, keeping the caret behind the same digit (a deletion
+    // keeps the digits left as they stand, leading zeros too); any other key
+    // leaves the text as it made it.
     void caret_data()
     {
         QTest::addColumn<QString>("kind");
@@ -210,6 +212,12 @@ private slots:
         row("its 0 deleted", "bkm", "", 4, 0, bs, "Rp ", 3, true, 0);
         row("7 over the whole of its Rp 0", "bkm", "", 0, 4, '7', "Rp 7", 4, false, 700);
         row("5 after a new journal line's Rp 0", "memo", "", 4, 0, '5', "Rp 5", 4, false, 500);
+        row("the 1 of Rp 100.000 deleted", "po", "Rp 100.000", 3, 0, del, "Rp 00.000", 3, false, 0);
+        row("the 1 of Rp 100.000 backspaced", "hut", "Rp 100.000", 4, 0, bs, "Rp 00.000", 3, false, 0);
+        row("2 before the zeros left", "po", "Rp 00.000", 3, 0, '2', "Rp 200.000", 4, false, 20000000);
+        row("the 1 of Rp 1.000.000 deleted", "memo", "Rp 1.000.000", 3, 0, del, "Rp 000.000", 3, false, 0);
+        row("a selected 1.0 deleted", "bkm", "Rp 1.000.000", 3, 3, del, "Rp 00.000", 3, false, 0);
+        row("the 5 of Rp 5.000,50 deleted", "po", "Rp 5.000,50", 3, 0, del, "Rp 000,50", 3, false, 50);
     }
     void caret()
     {
@@ -242,8 +250,11 @@ private slots:
         QCOMPARE(marked(amount), mark);
         // a marked text is no amount
         QCOMPARE(lines->isInvalid(0, lines->field(e.field)), mark);
-        if (!mark)
-            QCOMPARE(lines->amount(0, e.field), std::optional(Money::fromSen(sen)));
+        if (mark)
+            return;
+        QCOMPARE(lines->amount(0, e.field), std::optional(Money::fromSen(sen)));
+        form->field("No. Bukti")->setFocus();
+        QCOMPARE(amount->text(), Money::fromSen(sen).rupiah());
     }
 };
 

@@ -531,11 +531,11 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("how");
-        for (const QString &kind : {"po", "tr", "so", "memo", "ka", "pk"})
+        for (const char *kind : {"po", "tr", "so", "memo", "ka", "pk"})
             for (const char *how :
                  {"stored late", "never stored", "cut after 200", "another stored meanwhile",
                   "stored, form changed", "303 after storing", "500 after storing", "repeat refused"})
-                QTest::addRow("%s %s", qPrintable(kind), how) << kind << QString(how);
+                QTest::addRow("%s %s", kind, how) << QString(kind) << QString(how);
     }
     void unknownHeaderOutcomeIsSettledByNextSave()
     {

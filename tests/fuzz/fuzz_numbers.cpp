@@ -140,8 +140,10 @@ void checkLive(const QString &text)
 }
 
 // the digits of an amount text as the live form keeps them when it regroups:
-// the whole part without its leading zeros, the comma and the decimals as typed
-QString keptDigits(const QString &t)
+// the whole part (after a digit typed, without its leading zeros), the comma
+// and the decimals as typed
+enum class Zeros { Dropped, Kept };
+QString keptDigits(const QString &t, Zeros leading)
 {
     QString whole, fraction;
     bool comma = false;
@@ -151,7 +153,7 @@ QString keptDigits(const QString &t)
         else if (c >= u'0' && c <= u'9')
             (comma ? fraction : whole) += c;
     }
-    while (whole.size() > 1 && whole.startsWith(u'0'))
+    while (leading == Zeros::Dropped && whole.size() > 1 && whole.startsWith(u'0'))
         whole.remove(0, 1);
     return comma ? whole + u',' + fraction : whole;
 }
@@ -159,8 +161,9 @@ QString keptDigits(const QString &t)
 // Edits at random places of a shown amount, one after another, as a user makes
 // them (a key, a deletion, a paste, a selection replaced): each leaves the
 // text exactly as edited, caret included, or, where only digits went in or out,
-// regroups it to the canonical form of the same digits. What puts in anything
-// but digits, or takes out anything but digits, is never changed.
+// regroups them: digits typed to the canonical form of the same digits, a
+// deletion to the digits left as they stand, leading zeros too. What puts in
+// anything but digits, or takes out anything but digits, is never changed.
 void checkEdits(const QByteArray &input)
 {
     FuzzedDataProvider p(reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()));
@@ -170,6 +173,7 @@ void checkEdits(const QByteArray &input)
     live.shown(text);
     static const QRegularExpression canonical(
         QStringLiteral("^-?Rp (0|[1-9][0-9]{0,2}(\\.[0-9]{3})*)(,[0-9]{1,2})?$"));
+    static const QRegularExpression grouped(QStringLiteral("^-?Rp [0-9]{1,3}(\\.[0-9]{3})*(,[0-9]{1,2})?$"));
     for (int edit = 0; edit < 4 && p.remaining_bytes() > 0; ++edit) {
         const int at = p.ConsumeIntegralInRange<int>(0, int(text.size()));
         const int taken = p.ConsumeIntegralInRange<int>(0, std::min<int>(3, int(text.size()) - at));
@@ -203,9 +207,13 @@ void checkEdits(const QByteArray &input)
         if (!digitsOnly || step.text == edited) {
             fuzz::check(step.text == edited && step.cursor == caret,
                         what + QStringLiteral(", though the edit put in or took out more than digits"));
+        } else if (put.isEmpty()) {
+            fuzz::check(step.readable && grouped.match(step.text).hasMatch() &&
+                            keptDigits(step.text, Zeros::Kept) == keptDigits(edited, Zeros::Kept),
+                        what + QStringLiteral(", which is not the digits left regrouped as they stand"));
         } else {
             fuzz::check(step.readable && canonical.match(step.text).hasMatch() &&
-                            keptDigits(step.text) == keptDigits(edited),
+                            keptDigits(step.text, Zeros::Dropped) == keptDigits(edited, Zeros::Dropped),
                         what + QStringLiteral(", which is not the same digits regrouped"));
         }
         text = step.text;

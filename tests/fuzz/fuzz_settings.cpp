@@ -34,7 +34,27 @@ QString writeFile(const QByteArray &input)
     return path;
 }
 
-void checkSettings(const QString &path)
+// The input with every "password=" line that gives the password emptied: the
+// rest of the file, and so every value a problem may show, is as it was.
+QByteArray withoutPassword(const QByteArray &input, const QString &password)
+{
+    QList<QByteArray> lines = input.split('\n');
+    for (QByteArray &line : lines) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq > 0 && line.left(eq).trimmed() == "password" &&
+            QString::fromUtf8(line.mid(eq + 1)).trimmed() == password)
+            line = "password=";
+    }
+    return lines.join('\n');
+}
+
+struct Told
+{
+    QString loadError, restProblem, mysqlProblem;
+    bool operator==(const Told &) const = default;
+};
+
+Told load(const QString &path)
 {
     for (const char *v : {"PEMBELIAN_HOST", "PEMBELIAN_REST_PORT", "PEMBELIAN_MYSQL_PORT",
                           "PEMBELIAN_DB_PASSWORD", "PEMBELIAN_REST_TIMEOUT_MS"})
@@ -47,30 +67,39 @@ void checkSettings(const QString &path)
     s.setMysqlPort(3306);
     s.setDbPassword(QString());
     s.load();
+    return {s.loadError(), s.restProblem(), s.mysqlProblem()};
+}
 
+void checkSettings(const QByteArray &input, const QString &path)
+{
+    Settings &s = Settings::instance();
+    const Told told = load(path);
     const QString password = s.dbPassword();
-    if (password.size() >= 4 && !path.contains(password))
-        fuzz::check(!s.loadError().contains(password),
-                    QStringLiteral("the password shows in the load error"));
-    // a value that cannot be used is named, with no password in the text
-    for (const QString &problem : {s.restProblem(), s.mysqlProblem()})
-        if (password.size() >= 4 && !path.contains(password))
-            fuzz::check(!problem.contains(password),
-                        QStringLiteral("the password shows in a settings problem"));
-    if (!s.loadError().isEmpty() || !s.restProblem().isEmpty() || !s.mysqlProblem().isEmpty())
+    // What a problem says does not hang on the password: the same file with
+    // the password emptied gives the same texts. A password that is also a
+    // value the problem names (a refused host or port) shows as that value.
+    if (!password.isEmpty()) {
+        const Told without = load(writeFile(withoutPassword(input, password)));
+        fuzz::check(without == told,
+                    QStringLiteral("the password shows in a settings problem: ") +
+                        fuzz::show(told.loadError + u'|' + told.restProblem + u'|' + told.mysqlProblem));
+        (void)load(writeFile(input));
+    }
+    if (!s.problem().isEmpty())
         return;
+    // the host in its one form: ASCII, and read again it stays as it is
     const QString host = s.host();
-    fuzz::check(!host.isEmpty() && host == host.trimmed(),
+    bool ascii = !host.isEmpty();
+    for (const QChar c : host)
+        ascii = ascii && c.unicode() > 0x20 && c.unicode() < 0x7f;
+    fuzz::check(ascii && Settings::usableHost(host) == host,
                 QStringLiteral("host read as ") + fuzz::show(host));
     for (const int port : {s.restPort(), s.mysqlPort()})
         fuzz::check(port >= 1 && port <= 65535, QStringLiteral("port read as %1").arg(port));
-    // the address the REST calls go to is the one read
+    // the address the REST calls go to is the host a socket (MySQL's) names
     const QUrl url(rest::endpointUrl(QStringLiteral("login")));
-    QString bare = host.toLower();
-    if (bare.startsWith(u'[') && bare.endsWith(u']'))
-        bare = bare.mid(1, bare.size() - 2);
-    // (an international name may come back in its ASCII form)
-    fuzz::check(url.isValid() && QUrl::toAce(url.host()) == QUrl::toAce(bare) && url.port() == s.restPort() &&
+    const QString urlHost = QUrl::fromPercentEncoding(url.host(QUrl::FullyEncoded).toLatin1());
+    fuzz::check(url.isValid() && urlHost == s.socketHost() && url.port() == s.restPort() &&
                     url.path() == QLatin1String("/login"),
                 QStringLiteral("host ") + fuzz::show(host) +
                     QStringLiteral(" and port %1 make the address ").arg(s.restPort()) + url.toString());
@@ -92,6 +121,6 @@ void checkPrefs(const QString &path)
 void run(const QByteArray &input)
 {
     const QString path = writeFile(input);
-    checkSettings(path);
+    checkSettings(input, path);
     checkPrefs(path);
 }

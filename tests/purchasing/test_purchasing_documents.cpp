@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(server->endpoints().first(), QString("check_nobukti"));
         QVERIFY(k.c->isStoredIncomplete());
         // a fresh form drops the mark (the count fails here: no database)
-        Settings::instance().setMysqlPort(1);
+        Settings::instance().setMysqlPort(TestEnv::get().closedPort.port());
         await(k.initAdd(), 20000);
         QVERIFY(!k.c->isStoredIncomplete());
     }

@@ -11,7 +11,9 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
 
@@ -208,6 +210,30 @@ private slots:
         QVERIFY(!data.isRowCountApproximate());
         QCOMPARE(data.selectedRowCount(), 0);
         QVERIFY(!(data.flags(data.index(0, col)) & Qt::ItemIsSelectable));
+    }
+
+    // a row's number goes to the log only when its category is asked for
+    void rowNumbersAreLoggedOnlyWhenAsked()
+    {
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &message) {
+                if (QLatin1String(context.category) == QLatin1String("pembelian.laporan.rows"))
+                    logged << message;
+            });
+        const auto restore = qScopeGuard([previous] {
+            qInstallMessageHandler(previous);
+            QLoggingCategory::setFilterRules(QString());
+        });
+        const laporan::Kind &kind = laporan::kind(Report::Kas);
+        MyData quiet(kind, {row(1)});
+        (void)quiet.data(quiet.index(0, 0));
+        QCOMPARE(logged, QStringList());
+        QLoggingCategory::setFilterRules("pembelian.laporan.rows.debug=true");
+        MyData asked(kind, {row(1)});
+        (void)asked.data(asked.index(0, 0));
+        QCOMPARE(logged.size(), 1);
     }
 
     // pages of 8 with a footer that says which rows are shown

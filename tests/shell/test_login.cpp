@@ -48,7 +48,7 @@ private slots:
     void initTestCase()
     {
         // the start-up table creation has no database here: make it fail fast
-        Settings::instance().setMysqlPort(1);
+        Settings::instance().setMysqlPort(TestEnv::get().closedPort.port());
     }
     void init()
     {

@@ -8,14 +8,42 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTimeZone>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 TestEnv *g_env = nullptr;
 }
 
+ClosedPort::ClosedPort()
+{
+    // bound and never listening: the kernel refuses every connection
+    m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof a;
+    if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
+        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &size) != 0)
+        qFatal("no port to hold on 127.0.0.1");
+    m_port = ntohs(a.sin_port);
+}
+
+ClosedPort::~ClosedPort()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
 TestEnv::TestEnv()
 {
     g_env = this;
+    // the printing system and the system bus of the machine stay out of reach
+    qputenv("CUPS_SERVER", (prefsDir.path() + "/no-printer-service").toUtf8());
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + prefsDir.path() + "/no-system-bus").toUtf8());
+    Settings::instance().setMysqlPort(closedPort.port());
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     clock.fixed = QDateTime(QDate(2026, 12, 15), QTime(10, 30, 0));
@@ -59,17 +87,7 @@ TestEnv &TestEnv::get()
 }
 
 namespace testdetail {
-QCoro::Task<void> captureVoid(QCoro::Task<void> task, std::exception_ptr &err, bool &done)
-{
-    try {
-        co_await task;
-    } catch (...) {
-        err = std::current_exception();
-    }
-    done = true;
-}
-
-bool spin(bool &done, int timeoutMs)
+bool spin(const bool &done, int timeoutMs)
 {
     QElapsedTimer t;
     t.start();
@@ -77,15 +95,16 @@ bool spin(bool &done, int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done;
 }
-}
 
-void await(QCoro::Task<void> &&task, int timeoutMs)
+void timedOut(int timeoutMs, const std::source_location &where)
 {
-    std::exception_ptr err;
-    bool done = false;
-    auto t = testdetail::captureVoid(std::move(task), err, done);
-    if (!testdetail::spin(done, timeoutMs))
-        throw std::runtime_error("task did not finish in time");
-    if (err)
-        std::rethrow_exception(err);
+    QTest::qFail(qPrintable(QStringLiteral("the task did not finish within %1 ms").arg(timeoutMs)),
+                 where.file_name(), int(where.line()));
+    throw TimedOut{};
+}
+} // namespace testdetail
+
+void await(QCoro::Task<void> &&task, int timeoutMs, std::source_location where)
+{
+    testdetail::wait(std::move(task), timeoutMs, where);
 }

@@ -1,33 +1,87 @@
 #pragma once
 #include <QElapsedTimer>
+#include <QMetaObject>
+#include <memory>
 #include <optional>
-#include <stdexcept>
+#include <source_location>
 
 namespace testdetail {
-template <typename T>
-QCoro::Task<void> capture(QCoro::Task<T> task, std::optional<T> &out, std::exception_ptr &err, bool &done)
+// What a task came to. Shared with the task: one that is still running when
+// its test gives up on it may finish later, after the test has gone on.
+template <typename T> struct Outcome
+{
+    std::optional<T> value;
+    std::exception_ptr error;
+    bool done = false;
+};
+template <> struct Outcome<void>
+{
+    std::exception_ptr error;
+    bool done = false;
+};
+
+template <typename T> QCoro::Task<void> capture(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> out)
 {
     try {
-        out.emplace(co_await task);
+        if constexpr (std::is_void_v<T>)
+            co_await task;
+        else
+            out->value.emplace(co_await task);
     } catch (...) {
-        err = std::current_exception();
+        out->error = std::current_exception();
     }
-    done = true;
-}
-QCoro::Task<void> captureVoid(QCoro::Task<void> task, std::exception_ptr &err, bool &done);
-bool spin(bool &done, int timeoutMs);
+    out->done = true;
 }
 
-template <typename T>
-T await(QCoro::Task<T> &&task, int timeoutMs)
+bool spin(const bool &done, int timeoutMs);
+
+// Thrown out of a test function whose wait timed out, the failure recorded.
+struct TimedOut
 {
-    std::optional<T> out;
-    std::exception_ptr err;
-    bool done = false;
-    auto t = testdetail::capture(std::move(task), out, err, done);
-    if (!testdetail::spin(done, timeoutMs))
-        throw std::runtime_error("task did not finish in time");
-    if (err)
-        std::rethrow_exception(err);
-    return std::move(*out);
+};
+[[noreturn]] void timedOut(int timeoutMs, const std::source_location &where);
+
+template <typename T>
+std::shared_ptr<Outcome<T>> wait(QCoro::Task<T> &&task, int timeoutMs, const std::source_location &where)
+{
+    auto out = std::make_shared<Outcome<T>>();
+    auto t = capture(std::move(task), out);
+    if (!spin(out->done, timeoutMs))
+        timedOut(timeoutMs, where);
+    if (out->error)
+        std::rethrow_exception(out->error);
+    return out;
+}
+
+// The test object as Qt Test calls it: each slot through a guard that ends a
+// test function whose wait timed out as failed. Qt Test itself would end the
+// whole program at the exception.
+template <class T> class Guarded : public T
+{
+public:
+    const QMetaObject *metaObject() const override { return &guardedMeta(); }
+
+private:
+    static void call(QObject *o, QMetaObject::Call c, int id, void **a)
+    {
+        try {
+            T::staticMetaObject.d.static_metacall(o, c, id, a);
+        } catch (const TimedOut &) {
+        }
+    }
+    static const QMetaObject &guardedMeta()
+    {
+        static const QMetaObject meta = [] {
+            QMetaObject m = T::staticMetaObject;
+            m.d.static_metacall = &call;
+            return m;
+        }();
+        return meta;
+    }
+};
+} // namespace testdetail
+
+template <typename T> T await(QCoro::Task<T> &&task, int timeoutMs, std::source_location where)
+{
+    return std::move(*testdetail::wait(std::move(task), timeoutMs, where)->value);
 }

@@ -3,7 +3,9 @@
 #include <QBrush>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcReportRows, "pembelian.laporan.rows")
+// each row's number as it is built, when asked for
+// (QT_LOGGING_RULES="pembelian.laporan.rows.debug=true")
+Q_LOGGING_CATEGORY(lcReportRows, "pembelian.laporan.rows", QtInfoMsg)
 
 MyData::MyData(const laporan::Kind &kind, Rows rows, QObject *parent)
     : QAbstractTableModel(parent), m_kind(kind), m_rows(std::move(rows))

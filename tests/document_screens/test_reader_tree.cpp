@@ -110,7 +110,7 @@ private slots:
         events().clear();
         r.s->list()->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(r.s->list()->hasFocus());
-        QVERIFY(events().contains(std::pair(QAccessible::Focus, 0)));
+        QTRY_VERIFY(events().contains(std::pair(QAccessible::Focus, 0)));
         QTest::keyClick(r.s->list(), Qt::Key_Down);
         QVERIFY(events().contains(std::pair(QAccessible::Focus, 1)));
         QTest::keyClick(r.s->list(), Qt::Key_Return);

@@ -1,6 +1,7 @@
 #include "view/common/navigator.h"
 #include "view/common/screen.h"
 
+#include <QApplication>
 #include <QCoroSignal>
 
 namespace {
@@ -13,9 +14,12 @@ void Navigator::push(Screen *screen, ResultHandler onResult)
 {
     if (onResult)
         m_handlers.insert(screen, std::move(onResult));
+    QWidget *focus = QApplication::focusWidget();
+    if (Screen *under = top(); under && focus && under->isAncestorOf(focus))
+        m_returnFocus.insert(screen, focus);
     addWidget(screen);
     setCurrentWidget(screen);
-    screen->setFocus();
+    screen->focusFirst();
     emit stackChanged();
 }
 
@@ -33,8 +37,15 @@ void Navigator::pop(const QVariant &result)
         return;
     removeWidget(s);
     ResultHandler h = m_handlers.take(s);
-    if (Screen *under = top())
+    const QPointer<QWidget> back = m_returnFocus.take(s);
+    if (Screen *under = top()) {
         setCurrentWidget(under);
+        // the focus goes back where it was when this screen opened (a list: to its current card)
+        if (back && under->isAncestorOf(back) && back->isVisibleTo(under))
+            back->setFocus(Qt::OtherFocusReason);
+        else
+            under->focusFirst();
+    }
     emit stackChanged();
     if (h)
         h(result);
@@ -48,10 +59,12 @@ void Navigator::replace(Screen *screen)
     if (old) {
         removeWidget(old);
         m_handlers.remove(old);
+        m_returnFocus.remove(old);
         old->deleteLater();
     }
     addWidget(screen);
     setCurrentWidget(screen);
+    screen->focusFirst();
     emit stackChanged();
 }
 

@@ -3,8 +3,8 @@
 #include "config/theme.h"
 #include "controller/master_data_controller.h"
 #include "core/task_util.h"
+#include "view/common/accessible.h"
 #include "view/common/bind_text.h"
-#include "view/common/on_tap.h"
 #include "view/document/icons.h"
 #include "view/widget/live_number.h"
 
@@ -150,12 +150,12 @@ QWidget *masterTabPage(MasterDataController *controller, const MasterTab &tab)
             }
             edit->setPlaceholderText(in.hint);
             edit->setReadOnly(in.readOnly);
-            if (!in.icon.isEmpty())
+            labelField(label, edit);
+            if (in.onTap)
+                pickerField(edit, in.icon.isEmpty() ? QIcon() : docIcon(in.icon),
+                            in.hint.isEmpty() ? in.label : in.hint, [edit, tap = in.onTap] { tap(edit); });
+            else if (!in.icon.isEmpty())
                 edit->addAction(docIcon(in.icon), QLineEdit::TrailingPosition);
-            if (in.onTap) {
-                onTap(edit, [edit, tap = in.onTap] { tap(edit); });
-                edit->setCursor(Qt::PointingHandCursor);
-            }
             // the form finds its inputs by their labels
             edit->setProperty(kLabelProperty, in.label);
             cl->addWidget(edit);

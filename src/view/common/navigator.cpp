@@ -1,7 +1,6 @@
 #include "view/common/navigator.h"
 #include "view/common/screen.h"
 
-#include <QApplication>
 #include <QCoroSignal>
 
 namespace {
@@ -14,9 +13,6 @@ void Navigator::push(Screen *screen, ResultHandler onResult)
 {
     if (onResult)
         m_handlers.insert(screen, std::move(onResult));
-    QWidget *focus = QApplication::focusWidget();
-    if (Screen *under = top(); under && focus && under->isAncestorOf(focus))
-        m_returnFocus.insert(screen, focus);
     addWidget(screen);
     setCurrentWidget(screen);
     screen->focusFirst();
@@ -37,14 +33,10 @@ void Navigator::pop(const QVariant &result)
         return;
     removeWidget(s);
     ResultHandler h = m_handlers.take(s);
-    const QPointer<QWidget> back = m_returnFocus.take(s);
     if (Screen *under = top()) {
         setCurrentWidget(under);
-        // the focus goes back where it was when this screen opened (a list: to its current card)
-        if (back && under->isAncestorOf(back) && back->isVisibleTo(under))
-            back->setFocus(Qt::OtherFocusReason);
-        else
-            under->focusFirst();
+        // the keyboard is back at the screen's list (its current card) or first field
+        under->focusFirst();
     }
     emit stackChanged();
     if (h)
@@ -59,7 +51,6 @@ void Navigator::replace(Screen *screen)
     if (old) {
         removeWidget(old);
         m_handlers.remove(old);
-        m_returnFocus.remove(old);
         old->deleteLater();
     }
     addWidget(screen);

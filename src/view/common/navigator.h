@@ -36,6 +36,4 @@ signals:
 
 private:
     QHash<Screen *, ResultHandler> m_handlers;
-    // where the focus was on the screen beneath each screen, for its return
-    QHash<Screen *, QPointer<QWidget>> m_returnFocus;
 };

@@ -33,6 +33,7 @@ Screen::Screen(const QString &title, bool backIcon, QWidget *parent) : QWidget(p
         m_back->setIcon(QIcon(QStringLiteral(":/assets/images/ic_back.svg")));
         m_back->setIconSize(QSize(24, 24));
         m_back->setToolTip(QStringLiteral("Back"));
+        m_back->setAccessibleName(m_back->toolTip());
         connect(m_back, &QToolButton::clicked, this, [this] { pop(); });
         bar->addWidget(m_back);
     }

@@ -11,6 +11,7 @@
 #include "view/widget/cells.h"
 #include "view/widget/live_number.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -235,8 +236,8 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
         if (f.onTap)
             pickerField(edit, f.icon.isEmpty() ? QIcon() : docIcon(f.icon),
                         f.hint.isEmpty() ? f.label : f.hint, [this, tap = f.onTap] { tap(this); });
-        else if (!f.icon.isEmpty())
-            edit->addAction(docIcon(f.icon), QLineEdit::TrailingPosition);
+        else if (!f.icon.isEmpty()) // a reader hears the icon by the field it marks
+            edit->addAction(docIcon(f.icon), QLineEdit::TrailingPosition)->setText(f.label);
         if (f.field)
             bindText(edit, f.field);
         box->addWidget(edit);
@@ -254,7 +255,8 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
         m_search->setObjectName(QStringLiteral("lineSearch"));
         m_search->setPlaceholderText(QStringLiteral("Cari disini"));
         m_search->setAccessibleName(m_search->placeholderText());
-        m_search->addAction(docIcon(QStringLiteral("ic_search")), QLineEdit::LeadingPosition);
+        m_search->addAction(docIcon(QStringLiteral("ic_search")), QLineEdit::LeadingPosition)
+            ->setText(m_search->placeholderText());
         m_search->setCellStretch(m_look.search.stretch);
         m_search->setProvider([this](const QString &typed) {
             QList<AutocompleteField::Suggestion> out;

@@ -8,6 +8,7 @@
 #include "view/document/icons.h"
 #include "view/widget/live_number.h"
 
+#include <QAction>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -154,8 +155,8 @@ QWidget *masterTabPage(MasterDataController *controller, const MasterTab &tab)
             if (in.onTap)
                 pickerField(edit, in.icon.isEmpty() ? QIcon() : docIcon(in.icon),
                             in.hint.isEmpty() ? in.label : in.hint, [edit, tap = in.onTap] { tap(edit); });
-            else if (!in.icon.isEmpty())
-                edit->addAction(docIcon(in.icon), QLineEdit::TrailingPosition);
+            else if (!in.icon.isEmpty()) // a reader hears the icon by the field it marks
+                edit->addAction(docIcon(in.icon), QLineEdit::TrailingPosition)->setText(in.label);
             // the form finds its inputs by their labels
             edit->setProperty(kLabelProperty, in.label);
             cl->addWidget(edit);

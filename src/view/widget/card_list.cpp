@@ -256,16 +256,9 @@ void CardListView::scrollTo(const QModelIndex &index, ScrollHint hint)
 
 void CardListView::reset()
 {
-    // the current place survives new rows: after a delete, the next card is
-    // there; the selected card, found again by its owner, takes it back
-    const int place = currentIndex().row();
-    const bool wasSelected = place >= 0 && place == m_selected;
     QAbstractItemView::reset();
     m_rowHeight = 0;
     m_selected = -1; // the owner tells the selection in the new rows
-    m_followSelection = wasSelected;
-    if (place >= 0 && rows() > 0)
-        setCurrentQuietly(std::min(place, rows() - 1));
     // laid out at once, not a turn later: the next frame shows the new rows,
     // and is the only one they cost
     executeDelayedItemsLayout();
@@ -385,6 +378,29 @@ void CardListView::resizeEvent(QResizeEvent *event)
 {
     QAbstractItemView::resizeEvent(event);
     updateGeometries();
+}
+
+void CardListView::setModel(QAbstractItemModel *model)
+{
+    for (const QMetaObject::Connection &c : std::as_const(m_resets))
+        disconnect(c);
+    m_resets.clear();
+    QAbstractItemView::setModel(model);
+    if (!model)
+        return;
+    // The current place survives new rows: after a delete, the next card is
+    // there; the selected card, found again by its owner, takes it back. It
+    // is put back once the selection model has forgotten it, which it does
+    // after the view's own reset.
+    m_resets << connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_place = currentIndex().row();
+        m_followSelection = m_place >= 0 && m_place == m_selected;
+    });
+    m_resets << connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        const int place = std::exchange(m_place, -1);
+        if (place >= 0 && rows() > 0)
+            setCurrentQuietly(std::min(place, rows() - 1));
+    });
 }
 
 void CardListView::rowsInserted(const QModelIndex &parent, int start, int end)

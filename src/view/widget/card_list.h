@@ -37,6 +37,7 @@ public:
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint &point) const override;
     void reset() override;
+    void setModel(QAbstractItemModel *model) override;
 
 signals:
     // the user's wishes for one row (Enter or Space, or a screen reader's
@@ -83,6 +84,8 @@ private:
     bool m_followSelection = false; // a reload put the current card at the selected one's old place
     bool m_announcing = false;      // a Focus of the current card is on its way
     bool m_silent = false;          // the current card changes unsaid
+    int m_place = -1;               // the current row when the model began its reset
+    QList<QMetaObject::Connection> m_resets;
 };
 
 // A card's rounded edge, `width` pixels wide and centred on `outline`, over

@@ -147,6 +147,13 @@ bool activate(ScreenHarness &h)
     return QTest::qWaitForWindowActive(h.window.get());
 }
 
+// with READER_SHOTS set, the screen as it stands goes to that folder as name.png
+void shot(ScreenHarness &h, const QString &name)
+{
+    if (qEnvironmentVariableIsSet("READER_SHOTS"))
+        grabScreen(h.window.get(), qEnvironmentVariable("READER_SHOTS") + '/' + name + ".png");
+}
+
 QPushButton *button(QWidget *root, const QString &text)
 {
     for (QPushButton *b : root->findChildren<QPushButton *>())
@@ -262,6 +269,7 @@ private slots:
         // Tab to the supplier field, F4: the picker, heard by its title, at its search
         QVERIFY(tabTo(form->field("Kode Supplier")));
         QTRY_COMPARE(reader.focus().at(1), QString("Kode Supplier"));
+        shot(h, "form-supplier-field");
         press(Qt::Key_F4);
         auto *picker = h.dialog<PilihSupplier>();
         QVERIFY(picker);
@@ -273,6 +281,7 @@ private slots:
         press(Qt::Key_Down);
         QTRY_VERIFY2(reader.focus().at(1).startsWith("S004"), qPrintable(reader.focus().join(" | ")));
         press(Qt::Key_Space, {}, " ");
+        shot(h, "picker-chosen");
         QVERIFY(tabTo(button(picker, "Simpan")));
         press(Qt::Key_Space, {}, " ");
         QTRY_VERIFY(!h.dialog<PilihSupplier>());
@@ -285,6 +294,7 @@ private slots:
         QVERIFY(tabTo(form->saveButton()));
         press(Qt::Key_Space, {}, " ");
         QTRY_VERIFY2(reader.alerted("Belum ada detil Transaksi yang di input"), qPrintable(reader.dump()));
+        shot(h, "refused-save");
 
         // a line by the search: typed, Down, Enter; its price and quantity by Tab
         QVERIFY(tabTo(form->search()));
@@ -313,6 +323,7 @@ private slots:
         press(Qt::Key_Space, {}, " ");
         QTRY_VERIFY_WITH_TIMEOUT(h.dialog<SaveSuccess>(), 15000);
         QTRY_VERIFY2(reader.alerted("Success !!"), qPrintable(reader.dump()));
+        shot(h, "saved");
         press(Qt::Key_Escape);
         QTRY_COMPARE(h.nav->depth(), 1);
         QTRY_COMPARE(reg->model()->rowCount(), 1);
@@ -324,6 +335,7 @@ private slots:
         press(Qt::Key_Delete);
         QTRY_VERIFY(h.dialog<NotifHapus>());
         QTRY_COMPARE(reader.focus().mid(0, 2), (QStringList{"push button", "Tidak"}));
+        shot(h, "confirm-delete");
         QVERIFY(reader.ask("fields").contains(
             "dialog\tdialog\tKONFIRMASI, Apakah anda yakin ingin menghapus data ?"));
         press(Qt::Key_Escape);

@@ -31,6 +31,16 @@ QPushButton *buttonNamed(QWidget *root, const QString &text)
             return b;
     return nullptr;
 }
+
+// "hapus", "success" or "export"
+DialogContent *makeDialog(const QString &kind)
+{
+    if (kind == "hapus")
+        return new NotifHapus();
+    if (kind == "success")
+        return new SaveSuccess("Success !!", "Berhasil menyimpan Kas Masuk ...!!");
+    return new ModeExport(1);
+}
 } // namespace
 
 class TestNotifications : public QObject
@@ -161,13 +171,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(QString, button);
         QFETCH(QVariant, result);
-        DialogContent *d = nullptr;
-        if (dialog == "hapus")
-            d = new NotifHapus();
-        else if (dialog == "success")
-            d = new SaveSuccess("Success !!", "Berhasil menyimpan Kas Masuk ...!!");
-        else
-            d = new ModeExport(1);
+        DialogContent *d = makeDialog(dialog);
         int calls = 0;
         QVariant got;
         answer(
@@ -209,13 +213,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, focused);
         QFETCH(QVariant, escape);
-        DialogContent *d = nullptr;
-        if (dialog == "hapus")
-            d = new NotifHapus();
-        else if (dialog == "success")
-            d = new SaveSuccess("Success !!", "Berhasil menyimpan Kas Masuk ...!!");
-        else
-            d = new ModeExport(1);
+        DialogContent *d = makeDialog(dialog);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(d);
         QVERIFY(iface);
         QCOMPARE(int(iface->role()), role);

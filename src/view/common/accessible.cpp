@@ -86,6 +86,17 @@ void pickerField(QLineEdit *edit, const QIcon &icon, const QString &name, std::f
         }
 }
 
+void formField(QLabel *label, QLineEdit *edit, const QIcon &icon, std::function<void()> open)
+{
+    labelField(label, edit);
+    if (open) {
+        const QString hint = edit->placeholderText();
+        pickerField(edit, icon, hint.isEmpty() ? label->text() : hint, std::move(open));
+    } else if (!icon.isNull()) {
+        edit->addAction(icon, QLineEdit::TrailingPosition)->setText(label->text());
+    }
+}
+
 QString saidTogether(const QStringList &parts)
 {
     QStringList said;

@@ -23,5 +23,10 @@ void labelField(QLabel *label, QWidget *field);
 // closes.
 void pickerField(QLineEdit *edit, const QIcon &icon, const QString &name, std::function<void()> open);
 
+// A form's field under its label, named by it: with `open`, a field that a
+// picker fills (as pickerField, its button named by the field's hint or
+// label); else the icon (if any) at its end, named by the label.
+void formField(QLabel *label, QLineEdit *edit, const QIcon &icon, std::function<void()> open);
+
 // Texts said one after the other, the empty ones left out, joined by ", ".
 QString saidTogether(const QStringList &parts);

@@ -232,12 +232,8 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
         const bool readOnly = f.readOnly == FormField::ReadOnly::Always ||
                               (f.readOnly == FormField::ReadOnly::WhenEditing && m_isEdit);
         edit->setReadOnly(readOnly);
-        labelField(label, edit);
-        if (f.onTap)
-            pickerField(edit, f.icon.isEmpty() ? QIcon() : docIcon(f.icon),
-                        f.hint.isEmpty() ? f.label : f.hint, [this, tap = f.onTap] { tap(this); });
-        else if (!f.icon.isEmpty()) // a reader hears the icon by the field it marks
-            edit->addAction(docIcon(f.icon), QLineEdit::TrailingPosition)->setText(f.label);
+        formField(label, edit, f.icon.isEmpty() ? QIcon() : docIcon(f.icon),
+                  f.onTap ? std::function<void()>([this, tap = f.onTap] { tap(this); }) : nullptr);
         if (f.field)
             bindText(edit, f.field);
         box->addWidget(edit);

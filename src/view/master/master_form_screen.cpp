@@ -151,12 +151,8 @@ QWidget *masterTabPage(MasterDataController *controller, const MasterTab &tab)
             }
             edit->setPlaceholderText(in.hint);
             edit->setReadOnly(in.readOnly);
-            labelField(label, edit);
-            if (in.onTap)
-                pickerField(edit, in.icon.isEmpty() ? QIcon() : docIcon(in.icon),
-                            in.hint.isEmpty() ? in.label : in.hint, [edit, tap = in.onTap] { tap(edit); });
-            else if (!in.icon.isEmpty()) // a reader hears the icon by the field it marks
-                edit->addAction(docIcon(in.icon), QLineEdit::TrailingPosition)->setText(in.label);
+            formField(label, edit, in.icon.isEmpty() ? QIcon() : docIcon(in.icon),
+                      in.onTap ? std::function<void()>([edit, tap = in.onTap] { tap(edit); }) : nullptr);
             // the form finds its inputs by their labels
             edit->setProperty(kLabelProperty, in.label);
             cl->addWidget(edit);

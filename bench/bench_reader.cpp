@@ -1,8 +1,9 @@
-// A screen reader over a register of 100,000 documents, in a shown window,
-// the bridge's side played in process: the reader asks for every card's item
-// (as a walk of the list does), then the rows are replaced as a reload's
-// reply replaces them. The reload without a reader pass first is the
-// baseline, in the same run.
+// A screen reader over a register of 100,000 documents, in a shown window:
+// the reader asks for every card's item (as a walk of the list does, played
+// in process), then the rows are replaced as a reload's reply replaces them.
+// The reload without a reader pass first is the baseline, in the same run.
+// A list hears its model's changes only while a bridge is active: run under
+// tests/tools/reader_session.sh (an X display and an accessibility bus).
 //
 // Counters, per reload:
 //   reload_ms        UI-thread CPU of the reload's turn (rows in, the model
@@ -19,11 +20,11 @@
 #include "controller/pobahan_controller.h"
 #include "core/registry.h"
 #include "core/rest.h"
+#include "core/task_util.h"
 #include "form_keystrokes.h"
 #include "support/test_env.h"
 #include "view/document/register_screen.h"
 #include "view/pobahan/data_pobahan_screen.h"
-#include "core/task_util.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -36,13 +37,14 @@ namespace {
 
 constexpr int kRows = 100000;
 
-void ignoreEvents(QAccessibleEvent *) {}
-
 // a register controller whose rows are handed to it as a reply's would be
 class GivenOrders : public PobahanController
 {
 public:
-    void show(Rows rows) { startDetached(replaceRows([rows = std::move(rows)] { return given(rows); })); }
+    void show(Rows rows)
+    {
+        startDetached(replaceRows([rows = std::move(rows)] { return given(rows); }));
+    }
 
 private:
     static QCoro::Task<Rows> given(Rows rows) { co_return rows; }
@@ -103,9 +105,10 @@ double longestTurnFor(int ms)
 
 void reload(benchmark::State &state, bool pass)
 {
-    // a reader is listening: the list hears its model's changes
-    QAccessible::installUpdateHandler(ignoreEvents);
-    QAccessible::setActive(true);
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000)) {
+        state.SkipWithError("no accessibility bridge: run under tests/tools/reader_session.sh");
+        return;
+    }
     const Rows full = rest::parseRows(bench::reply(bench::registerRows(kRows)));
     static auto *c = new GivenOrders;
     c->label = QStringLiteral("15/12/2026 - 15/12/2026");
@@ -158,8 +161,6 @@ void reload(benchmark::State &state, bool pass)
     QCoreApplication::processEvents();
     c->show({});
     QCoreApplication::processEvents();
-    QAccessible::setActive(false);
-    QAccessible::installUpdateHandler(nullptr);
 }
 
 void BM_RegisterReload(benchmark::State &state)
@@ -178,7 +179,8 @@ BENCHMARK(BM_RegisterReloadAfterReaderPass)->Unit(benchmark::kMillisecond)->Iter
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("TZ", "Asia/Jakarta");
     QApplication app(argc, argv);
     TestEnv env;

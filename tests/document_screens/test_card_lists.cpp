@@ -150,19 +150,14 @@ private slots:
         QCOMPARE(s.number(1), next);
     }
 
-    // With a reader listening, a card keeps its item when it is selected
-    // (the reader hears the same object selected); the list is named after
-    // its screen and tells which card is selected
+    // A card keeps its item when it is selected (the reader hears the same
+    // object selected: with a bridge, as test_reader_tree reads it, the
+    // model's change reaches the items too); the list is named after its
+    // screen and tells which card is selected
     void aCardKeepsItsItemWhenSelected_data() { addListKinds(); }
     void aCardKeepsItsItemWhenSelected()
     {
         QFETCH(QString, tag);
-        QAccessible::installUpdateHandler([](QAccessibleEvent *) {});
-        QAccessible::setActive(true);
-        const auto restore = qScopeGuard([] {
-            QAccessible::setActive(false);
-            QAccessible::installUpdateHandler(nullptr);
-        });
         Shown s(tag, 3);
         QTRY_COMPARE(s.model()->rowCount(), 3);
         QAccessibleInterface *view = QAccessible::queryAccessibleInterface(s.list());

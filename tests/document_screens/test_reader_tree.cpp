@@ -147,11 +147,22 @@ bool activate(ScreenHarness &h)
     return QTest::qWaitForWindowActive(h.window.get());
 }
 
-// with READER_SHOTS set, the screen as it stands goes to that folder as name.png
+// For a person recording a screen reader beside the test (never in CI):
+// with READER_SHOTS set, the screen as it stands goes to that folder as
+// name.png; with READER_PACE set, each step waits that many milliseconds,
+// for the reader to ask about what changed and speak.
 void shot(ScreenHarness &h, const QString &name)
 {
     if (qEnvironmentVariableIsSet("READER_SHOTS"))
         grabScreen(h.window.get(), qEnvironmentVariable("READER_SHOTS") + '/' + name + ".png");
+}
+void step(const char *what)
+{
+    const int pace = qEnvironmentVariableIntValue("READER_PACE");
+    if (pace > 0) {
+        qInfo("step: %s", what);
+        QTest::qWait(pace);
+    }
 }
 
 QPushButton *button(QWidget *root, const QString &text)
@@ -265,29 +276,36 @@ private slots:
         QVERIFY(form);
         QTRY_COMPARE_WITH_TIMEOUT(form->field("No. Bukti")->text(), QString("PO2612BH-1"), 15000);
         QTRY_COMPARE(reader.focus().at(1), QString("No. Bukti"));
+        step("the form opened");
 
         // Tab to the supplier field, F4: the picker, heard by its title, at its search
         QVERIFY(tabTo(form->field("Kode Supplier")));
         QTRY_COMPARE(reader.focus().at(1), QString("Kode Supplier"));
         shot(h, "form-supplier-field");
+        step("Tab to Kode Supplier");
         press(Qt::Key_F4);
         auto *picker = h.dialog<PilihSupplier>();
         QVERIFY(picker);
         QTRY_COMPARE(picker->model()->rowCount(), 2);
         QTRY_COMPARE(reader.focus().at(1), QString("Cari disini"));
+        step("F4: the picker");
         const QStringList dialogs = reader.ask("fields");
         QVERIFY2(dialogs.contains("dialog\tdialog\tPilih Supplier"), qPrintable(dialogs.join('\n')));
         // Down to the first line, Space chooses it, Tab to "Simpan", Space
         press(Qt::Key_Down);
         QTRY_VERIFY2(reader.focus().at(1).startsWith("S004"), qPrintable(reader.focus().join(" | ")));
+        step("Down");
         press(Qt::Key_Space, {}, " ");
         shot(h, "picker-chosen");
+        step("Space");
         QVERIFY(tabTo(button(picker, "Simpan")));
+        step("Tab to Simpan");
         press(Qt::Key_Space, {}, " ");
         QTRY_VERIFY(!h.dialog<PilihSupplier>());
         QCOMPARE(form->field("Kode Supplier")->text(), QString("S004"));
         // the focus is back on the field the picker filled
         QTRY_COMPARE(QApplication::focusWidget(), form->field("Kode Supplier"));
+        step("Space: the picker closed");
 
         // "Simpan" with no lines: refused, and the banner is heard
         reader.clear();
@@ -295,6 +313,7 @@ private slots:
         press(Qt::Key_Space, {}, " ");
         QTRY_VERIFY2(reader.alerted("Belum ada detil Transaksi yang di input"), qPrintable(reader.dump()));
         shot(h, "refused-save");
+        step("Simpan refused");
 
         // a line by the search: typed, Down, Enter; its price and quantity by Tab
         QVERIFY(tabTo(form->search()));
@@ -302,11 +321,13 @@ private slots:
         press(Qt::Key_Down);
         press(Qt::Key_Return);
         QTRY_COMPARE(form->lines().size(), 1);
+        step("a line by the search");
         QCOMPARE(QApplication::focusWidget(), form->search());
         QVERIFY(tabTo(form->lines()[0]->editor(5)));
         typeKeys("12500");
         QVERIFY(tabTo(form->lines()[0]->editor(6)));
         typeKeys("4");
+        step("price and quantity");
 
         // every field shown is heard by its label; each line cell by its column
         const QStringList fields = reader.ask("fields");
@@ -324,9 +345,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(h.dialog<SaveSuccess>(), 15000);
         QTRY_VERIFY2(reader.alerted("Success !!"), qPrintable(reader.dump()));
         shot(h, "saved");
+        step("Simpan: saved");
         press(Qt::Key_Escape);
         QTRY_COMPARE(h.nav->depth(), 1);
         QTRY_COMPARE(reg->model()->rowCount(), 1);
+        step("Escape: Selesai");
 
         // back on the register (empty when the form opened: the keyboard at its
         // search), Tab to the list; Delete: a dialog holding the question, "Tidak" focused
@@ -336,11 +359,13 @@ private slots:
         QTRY_VERIFY(h.dialog<NotifHapus>());
         QTRY_COMPARE(reader.focus().mid(0, 2), (QStringList{"push button", "Tidak"}));
         shot(h, "confirm-delete");
+        step("Delete: the confirmation");
         QVERIFY(reader.ask("fields").contains(
             "dialog\tdialog\tKONFIRMASI, Apakah anda yakin ingin menghapus data ?"));
         press(Qt::Key_Escape);
         QTRY_VERIFY(!h.dialog<NotifHapus>());
         QCOMPARE(h.server.count(registerKind("po").remove), 0);
+        step("Escape: Tidak");
         QTRY_VERIFY(reg->list()->hasFocus());
     }
 };

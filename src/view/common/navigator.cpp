@@ -1,6 +1,7 @@
 #include "view/common/navigator.h"
 #include "view/common/screen.h"
 
+#include <QApplication>
 #include <QCoroSignal>
 
 namespace {
@@ -13,6 +14,10 @@ void Navigator::push(Screen *screen, ResultHandler onResult)
 {
     if (onResult)
         m_handlers.insert(screen, std::move(onResult));
+    // the focus goes straight to the new screen, not first to whatever
+    // follows it on the screen that is hidden
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
     addWidget(screen);
     setCurrentWidget(screen);
     screen->focusFirst();

@@ -2,6 +2,7 @@
 #include "view/widget/card_list.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -265,9 +266,17 @@ private:
     }
     void scheduleDrops() const
     {
+        if (m_dropping->isEmpty())
+            return;
+        // with no turns to come, all at once
+        if (!QCoreApplication::instance() || QCoreApplication::closingDown()) {
+            for (QAccessible::Id id : std::as_const(*m_dropping))
+                QAccessible::deleteAccessibleInterface(id);
+            m_dropping->clear();
+            return;
+        }
         // a second chain over the same list only ends sooner
-        if (!m_dropping->isEmpty())
-            QTimer::singleShot(0, [pending = m_dropping] { dropPiece(pending); });
+        QTimer::singleShot(0, [pending = m_dropping] { dropPiece(pending); });
     }
     // the list of ids outlives the view: what is left goes whether or not the list still is
     static void dropPiece(const std::shared_ptr<QList<QAccessible::Id>> &list)

@@ -54,13 +54,10 @@ class TestNotifications : public QObject
     void answer(DialogContent *dialog, const std::function<QWidget *(DialogContent *)> &target, QVariant &got,
                 int &calls)
     {
-        showAnimatedDialog_withCallBack(
-            window.get(), dialog,
-            [&got, &calls](const QVariant &v) {
-                got = v;
-                ++calls;
-            },
-            true);
+        showAnimatedDialog_withCallBack(window.get(), dialog, [&got, &calls](const QVariant &v) {
+            got = v;
+            ++calls;
+        }, true);
         QPointer<DialogBarrier> barrier = DialogBarrier::of(dialog);
         QVERIFY(barrier);
         QVERIFY(barrier->rotates());
@@ -151,20 +148,13 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QVariant>("result");
-        QTest::newRow("NotifHapus Tidak") << "hapus"
-                                          << "Tidak" << QVariant(false);
-        QTest::newRow("NotifHapus Iya") << "hapus"
-                                        << "Iya" << QVariant(true);
-        QTest::newRow("SaveSuccess Tambah Baru") << "success"
-                                                 << "Tambah Baru" << QVariant(true);
-        QTest::newRow("SaveSuccess Selesai") << "success"
-                                             << "Selesai" << QVariant(false);
-        QTest::newRow("ModeExport Semua") << "export"
-                                          << "Export Semua Transaksi" << QVariant(2);
-        QTest::newRow("ModeExport per Transaksi") << "export"
-                                                  << "Export per Transaksi" << QVariant(1);
-        QTest::newRow("ModeExport by Customer") << "export"
-                                                << "Export by Customer" << QVariant(3);
+        QTest::newRow("NotifHapus Tidak") << "hapus" << "Tidak" << QVariant(false);
+        QTest::newRow("NotifHapus Iya") << "hapus" << "Iya" << QVariant(true);
+        QTest::newRow("SaveSuccess Tambah Baru") << "success" << "Tambah Baru" << QVariant(true);
+        QTest::newRow("SaveSuccess Selesai") << "success" << "Selesai" << QVariant(false);
+        QTest::newRow("ModeExport Semua") << "export" << "Export Semua Transaksi" << QVariant(2);
+        QTest::newRow("ModeExport per Transaksi") << "export" << "Export per Transaksi" << QVariant(1);
+        QTest::newRow("ModeExport by Customer") << "export" << "Export by Customer" << QVariant(3);
     }
     void dialogsAnswerByTheirButtons()
     {
@@ -174,14 +164,11 @@ private slots:
         DialogContent *d = makeDialog(dialog);
         int calls = 0;
         QVariant got;
-        answer(
-            d,
-            [button](DialogContent *c) -> QWidget * {
-                if (auto *m = qobject_cast<ModeExport *>(c))
-                    return m->tile(button);
-                return buttonNamed(c, button);
-            },
-            got, calls);
+        answer(d, [button](DialogContent *c) -> QWidget * {
+            if (auto *m = qobject_cast<ModeExport *>(c))
+                return m->tile(button);
+            return buttonNamed(c, button);
+        }, got, calls);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(got, result);
@@ -328,8 +315,7 @@ private slots:
     {
         int calls = 0;
         auto *d = new NotifHapus();
-        showAnimatedDialog_withCallBack(
-            window.get(), d, [&calls](const QVariant &) { ++calls; }, false);
+        showAnimatedDialog_withCallBack(window.get(), d, [&calls](const QVariant &) { ++calls; }, false);
         QPointer<DialogBarrier> b = DialogBarrier::of(d);
         QTRY_VERIFY(b->isSettled());
         d->done(true);
@@ -400,8 +386,7 @@ private slots:
         showAnimatedDialog(window.get(), new NotifHapus());
         auto *barrier = window->findChild<DialogBarrier *>();
         QTRY_VERIFY(window->children().indexOf(barrier) < window->children().indexOf(layer.overlay()));
-        QVERIFY(window->children().indexOf(layer.overlay()) <
-                window->children().indexOf(layer.banners().first()));
+        QVERIFY(window->children().indexOf(layer.overlay()) < window->children().indexOf(layer.banners().first()));
         layer.closeAllLoading();
     }
 

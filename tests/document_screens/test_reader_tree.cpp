@@ -14,6 +14,7 @@
 #include "view/widget/autocomplete_field.h"
 
 #include <QAccessible>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QToolButton>
 
 using Answer = FakeServer::Answer;
@@ -79,11 +81,14 @@ public:
                 out.append(e);
         return out;
     }
-    // the last focus event: its role, name and path
+    // the last object that gained the focus ("focus:", or "focused" set, as
+    // Orca follows it): its role, name and path
     QStringList focus() const
     {
-        const QList<QStringList> f = events("focus:");
-        return f.isEmpty() ? QStringList{"-", "-", "-"} : f.last().mid(2);
+        for (auto e = m_events.crbegin(); e != m_events.crend(); ++e)
+            if (e->at(0) == "focus:" || (e->at(0) == "object:state-changed:focused" && e->at(1) == "1"))
+                return e->mid(2);
+        return {"-", "-", "-"};
     }
     // an alert shown whose name holds the text
     bool alerted(const QString &text) const
@@ -161,7 +166,10 @@ void step(const char *what)
     const int pace = qEnvironmentVariableIntValue("READER_PACE");
     if (pace > 0) {
         qInfo("step: %s", what);
-        QTest::qWait(pace);
+        // an idle loop, as the client's own: a reader's questions are answered at once
+        QEventLoop idle;
+        QTimer::singleShot(pace, &idle, &QEventLoop::quit);
+        idle.exec();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "view/document/icons.h"
 #include "view/widget/cells.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -228,6 +229,17 @@ bool RowPicker::eventFilter(QObject *watched, QEvent *event)
             if (!m_list->currentIndex().isValid())
                 m_list->setCurrentIndex(m_model->index(0));
             m_list->setFocus(Qt::TabFocusReason);
+            // the list's own Focus event follows the line's: the line is said once more, last
+            QMetaObject::invokeMethod(
+                m_list,
+                [list = m_list] {
+                    if (!list->hasFocus() || !list->currentIndex().isValid() || !QAccessible::isActive())
+                        return;
+                    QAccessibleEvent focus(list, QAccessible::Focus);
+                    focus.setChild(list->currentIndex().row());
+                    QAccessible::updateAccessibility(&focus);
+                },
+                Qt::QueuedConnection);
             return true;
         }
     }

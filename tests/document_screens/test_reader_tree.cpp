@@ -90,11 +90,11 @@ public:
                 return e->mid(2);
         return {"-", "-", "-"};
     }
-    // an alert shown whose name holds the text
+    // an alert or a notification shown whose name holds the text
     bool alerted(const QString &text) const
     {
         for (const QStringList &e : events("object:state-changed:showing"))
-            if (e.at(1) == "1" && e.at(2) == "alert" && e.at(3).contains(text))
+            if (e.at(1) == "1" && (e.at(2) == "alert" || e.at(2) == "notification") && e.at(3).contains(text))
                 return true;
         return false;
     }

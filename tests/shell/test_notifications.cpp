@@ -366,11 +366,11 @@ private slots:
         QCOMPARE(green->message(), QString("Data tersimpan"));
         QVERIFY(green->height() > 30 && red->height() > 30);
         QVERIFY(!green->geometry().intersects(red->geometry()));
-        // a reader hears each as an alert of its title and text (an empty text left out)
+        // a reader hears each as a notification of its title and text (an empty text left out)
         for (auto [banner, name] :
              {std::pair{green, "Success !, Data tersimpan"}, std::pair{red, "Peringatan"}}) {
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(banner);
-            QCOMPARE(iface->role(), QAccessible::AlertMessage);
+            QCOMPARE(iface->role(), QAccessible::Notification);
             QCOMPARE(iface->text(QAccessible::Name), QString(name));
         }
         // the close button removes one at once; the other goes after 3 seconds

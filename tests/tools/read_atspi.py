@@ -10,7 +10,7 @@ usage: read_atspi.py PID            prints the lists once (see "lists")
           name<TAB>selected rows", then per item (at most 20 a list)
           "item<TAB>role<TAB>name<TAB>states<TAB>path"
   fields  "field<TAB>role<TAB>name" for every text field and button shown,
-          "dialog<TAB>role<TAB>name" for every dialog and alert
+          "dialog<TAB>role<TAB>name" for every dialog, alert and notification
   quit    ends
 Events: "event<TAB>type<TAB>detail1<TAB>role<TAB>name<TAB>path" for focus,
 selection, selected, showing and focused changes."""
@@ -69,7 +69,7 @@ def fields(node, out, depth=0):
         return
     if node.getRole() in FIELD_ROLES and node.getState().contains(pyatspi.STATE_SHOWING):
         out.append("field\t%s\t%s" % (node.getRoleName(), node.name))
-    if node.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
+    if node.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_NOTIFICATION):
         out.append("dialog\t%s\t%s" % (node.getRoleName(), node.name))
     if node.getRole() == pyatspi.ROLE_LIST:
         return  # its items are the lists' answer

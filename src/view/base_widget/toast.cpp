@@ -25,8 +25,9 @@ ToastBanner::ToastBanner(const QString &title, const QString &message, bool succ
     : QWidget(parent), m_success(success)
 {
     setObjectName(QStringLiteral("toastBanner"));
-    // a reader hears the banner as it shows: an alert of its title and text
-    setAccessibleRole(this, QAccessible::AlertMessage);
+    // a reader hears the banner as it shows: a notification of its title and
+    // text (what a screen reader says when it appears, wherever the focus is)
+    setAccessibleRole(this, QAccessible::Notification);
     setAccessibleName(saidTogether({title, message}));
     setFixedWidth(360);
     auto *row = new QHBoxLayout(this);

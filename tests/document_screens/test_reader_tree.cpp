@@ -318,6 +318,7 @@ private slots:
         // "Simpan" with no lines: refused, and the banner is heard
         reader.clear();
         QVERIFY(tabTo(form->saveButton()));
+        step("Tab to Simpan of the form");
         press(Qt::Key_Space, {}, " ");
         QTRY_VERIFY2(reader.alerted("Belum ada detil Transaksi yang di input"), qPrintable(reader.dump()));
         shot(h, "refused-save");
@@ -325,6 +326,7 @@ private slots:
 
         // a line by the search: typed, Down, Enter; its price and quantity by Tab
         QVERIFY(tabTo(form->search()));
+        step("Tab to the line search");
         typeKeys("bs");
         press(Qt::Key_Down);
         press(Qt::Key_Return);
@@ -349,6 +351,7 @@ private slots:
         // "Simpan": the success dialog is heard as an alert; Escape is its "Selesai"
         reader.clear();
         QVERIFY(tabTo(form->saveButton()));
+        step("Tab to Simpan of the form");
         press(Qt::Key_Space, {}, " ");
         QTRY_VERIFY_WITH_TIMEOUT(h.dialog<SaveSuccess>(), 15000);
         QTRY_VERIFY2(reader.alerted("Success !!"), qPrintable(reader.dump()));
@@ -362,6 +365,7 @@ private slots:
         // back on the register (empty when the form opened: the keyboard at its
         // search), Tab to the list; Delete: a dialog holding the question, "Tidak" focused
         QVERIFY(tabTo(reg->list()));
+        step("Tab to the list");
         reader.clear();
         press(Qt::Key_Delete);
         QTRY_VERIFY(h.dialog<NotifHapus>());

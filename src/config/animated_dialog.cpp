@@ -1,9 +1,11 @@
 #include "config/animated_dialog.h"
 #include "config/animated_transform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoroSignal>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 #include <cmath>
@@ -51,6 +53,16 @@ namespace {
 const char *kBarrierProperty = "_dialogBarrier";
 }
 
+void DialogContent::setEscapeButton(QAbstractButton *button)
+{
+    m_escape = button;
+}
+
+QAbstractButton *DialogContent::escapeButton() const
+{
+    return qobject_cast<QAbstractButton *>(m_escape.data());
+}
+
 DialogBarrier::DialogBarrier(QWidget *window, DialogContent *dialog, bool rotate)
     : QWidget(window), m_dialog(dialog), m_rotate(rotate)
 {
@@ -86,7 +98,11 @@ DialogBarrier::DialogBarrier(QWidget *window, DialogContent *dialog, bool rotate
     raise();
     place();
     dialog->show();
-    setFocus();
+    // the keyboard starts in the dialog: at its safe answer or first field
+    if (QWidget *first = dialog->firstFocus())
+        first->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus();
     m_anim->start();
 }
 
@@ -179,6 +195,14 @@ bool DialogBarrier::eventFilter(QObject *o, QEvent *e)
         place();
     }
     return false;
+}
+
+void DialogBarrier::keyPressEvent(QKeyEvent *e)
+{
+    // every key stays here; Escape gives the dialog's safe answer
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !m_closing)
+        if (QAbstractButton *b = m_dialog->escapeButton(); b && b->isEnabled())
+            b->click();
 }
 
 bool DialogBarrier::focusNextPrevChild(bool next)

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+class QAbstractButton;
 class QVariantAnimation;
 class TransformEffect;
 
@@ -18,8 +19,19 @@ public:
     // closes the dialog; an invalid QVariant means "no value"
     void done(const QVariant &result = {}) { emit finished(result); }
 
+    // Escape answers as this button does, its safe answer (none: Escape does nothing)
+    void setEscapeButton(QAbstractButton *button);
+    QAbstractButton *escapeButton() const;
+    // what has the focus once the dialog opens (none: the dialog's barrier)
+    void setFirstFocus(QWidget *w) { m_firstFocus = w; }
+    QWidget *firstFocus() const { return m_firstFocus; }
+
 signals:
     void finished(const QVariant &result);
+
+private:
+    QPointer<QObject> m_escape;
+    QPointer<QWidget> m_firstFocus;
 };
 
 // The entry and exit transitions, as functions of the progress p (0 to 1).
@@ -68,7 +80,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *) override {}
     void mouseDoubleClickEvent(QMouseEvent *) override {}
     void wheelEvent(QWheelEvent *) override {}
-    void keyPressEvent(QKeyEvent *) override {}
+    void keyPressEvent(QKeyEvent *e) override;
     bool focusNextPrevChild(bool next) override;
 
 private:

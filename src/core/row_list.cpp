@@ -11,21 +11,23 @@ RowList::Identity RowList::identity(const Row &row)
     return {rowText(row, u"NO_BUKTI"_s), rowText(row, u"NO_ID"_s)};
 }
 
+bool RowList::matches(const Row &row, const Identity &id)
+{
+    if (id.isEmpty())
+        return false;
+    // the rarer match first: many rows may share a number, none an id
+    if (!id.id.isEmpty() && rowText(row, u"NO_ID"_s) != id.id)
+        return false;
+    return id.number.isEmpty() || rowText(row, u"NO_BUKTI"_s) == id.number;
+}
+
 qsizetype RowList::find(const Rows &rows, const Identity &id)
 {
     if (id.isEmpty())
         return -1;
-    const QString number = u"NO_BUKTI"_s;
-    const QString key = u"NO_ID"_s;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const Row &row = rows.at(i);
-        // the rarer match first: many rows may share a number, none an id
-        if (!id.id.isEmpty() && rowText(row, key) != id.id)
-            continue;
-        if (!id.number.isEmpty() && rowText(row, number) != id.number)
-            continue;
-        return i;
-    }
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (matches(rows.at(i), id))
+            return i;
     return -1;
 }
 

@@ -73,6 +73,8 @@ public:
         bool isEmpty() const { return number.isEmpty() && id.isEmpty(); }
     };
     static Identity identity(const Row &row);
+    // the row has that whole identity: every part the identity has is equal
+    static bool matches(const Row &row, const Identity &id);
     // the place of the first row with that whole identity, or -1
     static qsizetype find(const Rows &rows, const Identity &id);
 

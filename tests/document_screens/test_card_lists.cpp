@@ -5,123 +5,18 @@
 // third card, F2 its edit form, Delete its confirmation and delete, and
 // nothing chosen by a key in an empty list. (Offscreen no bridge is active,
 // so the events are read under a real display: test_reader_tree.)
-#include "controller/document_controller.h"
-#include "master/master_fixture.h"
-#include "master/master_lists.h"
+#include "card_list_shown.h"
 #include "support/print_recorder.h"
 #include "support/readers.h"
-#include "support/register_kinds.h"
-#include "support/screen_harness.h"
 #include "view/base_widget/notif_hapus.h"
-#include "view/master/master_list_model.h"
-#include "view/master/master_list_screen.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QScopeGuard>
+#include <algorithm>
 
 using Answer = FakeServer::Answer;
-
-namespace {
-
-// One list under test: a register or a master list, opened on n cards.
-struct Shown
-{
-    ScreenHarness h{1};
-    FakeTable table;
-    QString kind;
-    bool isRegister = false;
-    DocumentRegisterScreen *reg = nullptr;
-    MasterListScreen *master = nullptr;
-
-    Shown(const QString &tag, int n)
-    {
-        const QString family = tag.section('/', 0, 0);
-        kind = tag.section('/', 1);
-        isRegister = family == "register";
-        if (isRegister) {
-            Rows rows;
-            for (int i = 1; i <= n; ++i) {
-                Row r = registerRow(QString("DOC-%1").arg(i));
-                r.insert("NO_ID", i);
-                r.insert("TOTAL", 1000 * i);
-                r.insert("JUMLAH", 1000 * i);
-                r.insert("DEBET", 1000 * i);
-                r.insert("NETT", 1000 * i);
-                rows.append(r);
-            }
-            h.server.on(registerKind(kind).list, Answer::rows(rows));
-            reg = openRegister(h, kind);
-        } else {
-            const KindCase &k = ::kind(kind);
-            table.rows = FakeTable::make(k, n);
-            table.install(h.server, k);
-            master = h.push(makeList(kind));
-        }
-    }
-    CardListView *list() const { return reg ? reg->list() : master->listView(); }
-    QAbstractItemModel *model() const { return list()->model(); }
-    std::optional<int> selected() const
-    {
-        return reg ? reg->controller()->selectedIndex() : master->controller()->selectedIndex();
-    }
-    const Row &row(int i) const { return reg ? reg->model()->rows().at(i) : master->rowsModel()->rowAt(i); }
-    QString number(int i) const
-    {
-        return reg ? rowText(row(i), "NO_BUKTI") : master->rowsModel()->cellText(i, 0);
-    }
-    // the texts the card shows beside its number
-    QStringList shownTexts(int i) const
-    {
-        if (reg) {
-            const RegisterLook &l = reg->look();
-            QStringList texts{CardDelegate::dateText(row(i)), rowText(row(i), l.middleKey)};
-            if (l.amount)
-                texts << l.amountPrefix + l.amount(row(i));
-            if (l.secondAmount)
-                texts << l.secondPrefix + l.secondAmount(row(i));
-            return texts;
-        }
-        QStringList texts;
-        for (int c = 1; c < master->rowsModel()->columnCount(); ++c)
-            texts << master->rowsModel()->cellText(i, c);
-        return texts;
-    }
-    void tap(int i) const
-    {
-        if (reg) {
-            clickCard(reg, i, CardDelegate::Part::Card);
-            return;
-        }
-        // on the card's number, away from its icons
-        const QRect r = list()->visualRect(model()->index(i, 0));
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 30, r.center().y()));
-    }
-    // Tab from the search field until the list has the focus
-    bool tabToList() const
-    {
-        QLineEdit *search = reg ? reg->searchField() : master->searchField();
-        search->setFocus(Qt::OtherFocusReason);
-        for (int i = 0; i < 20 && !list()->hasFocus(); ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        return list()->hasFocus();
-    }
-};
-
-void addListKinds()
-{
-    QTest::addColumn<QString>("tag");
-    for (const RegisterKind &k : registerKinds())
-        QTest::newRow(qPrintable("register " + k.name)) << "register/" + k.name;
-    for (const KindCase &k : pagedKinds())
-        QTest::newRow(qPrintable((k.numbered ? "transactions " : "master ") + k.name)) << "list/" + k.name;
-}
-
-QAccessibleInterface *card(CardListView *list, int i)
-{
-    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(list);
-    return view ? view->child(i) : nullptr;
-}
-} // namespace
+using namespace card_lists;
 
 class TestCardLists : public QObject
 {
@@ -207,12 +102,21 @@ private slots:
         QTest::keyClick(s.list(), Qt::Key_Down);
         QTest::keyClick(s.list(), Qt::Key_F2);
         QTRY_COMPARE(s.h.nav->depth(), 2);
+        // the form is the current card's, not the first card's
+        const auto shows = [&](const QString &text) {
+            const QList<QLineEdit *> fields = s.h.nav->top()->findChildren<QLineEdit *>();
+            return std::any_of(fields.begin(), fields.end(), [&](QLineEdit *f) { return f->text() == text; });
+        };
+        QTRY_VERIFY2(shows(s.number(1)), qPrintable(s.number(1)));
+        QVERIFY(!shows(s.number(0)));
         s.h.nav->pop();
         QTRY_COMPARE(s.h.nav->depth(), 1);
+        // the focus is back on the list, at that card
+        QTRY_VERIFY(s.list()->hasFocus());
+        QCOMPARE(s.list()->currentIndex().row(), 1);
 
-        s.list()->setFocus();
-        s.list()->setCurrentIndex(s.model()->index(1, 0));
         const QString number = s.number(1);
+        const QString next = s.number(2);
         const QString id = rowText(s.row(1), "NO_ID");
         QTest::keyClick(s.list(), Qt::Key_Delete);
         auto *confirm = s.h.dialog<NotifHapus>();
@@ -231,10 +135,66 @@ private slots:
             QTRY_VERIFY(!s.h.dialog<NotifHapus>());
             return;
         }
+        if (s.isRegister) { // the server's register no longer holds it
+            Rows left = s.reg->model()->rows();
+            left.removeAt(1);
+            s.h.server.on(registerKind(s.kind).list, Answer::rows(left));
+        }
         buttonWithText(confirm, "Iya")->click();
         QTRY_COMPARE(s.h.server.count(endpoint), 1);
         QCOMPARE(s.h.server.last(endpoint)->form, sent);
         QVERIFY(settled());
+        // the next card takes the deleted one's place as the current card
+        QTRY_COMPARE(s.model()->rowCount(), 2);
+        QCOMPARE(s.list()->currentIndex().row(), 1);
+        QCOMPARE(s.number(1), next);
+    }
+
+    // A card keeps its item when it is selected (the reader hears the same
+    // object selected: with a bridge, as test_reader_tree reads it, the
+    // model's change reaches the items too); the list is named after its
+    // screen and tells which card is selected
+    void aCardKeepsItsItemWhenSelected_data() { addListKinds(); }
+    void aCardKeepsItsItemWhenSelected()
+    {
+        QFETCH(QString, tag);
+        Shown s(tag, 3);
+        QTRY_COMPARE(s.model()->rowCount(), 3);
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(s.list());
+        QCOMPARE(view->text(QAccessible::Name), s.h.nav->top()->title());
+        QVERIFY(s.tabToList());
+        QTest::keyClick(s.list(), Qt::Key_Down);
+        const QAccessible::Id item = QAccessible::uniqueId(view->child(1));
+        QTest::keyClick(s.list(), Qt::Key_Space);
+        QCOMPARE(s.selected(), std::optional<int>(1));
+        QCOMPARE(QAccessible::uniqueId(view->child(1)), item);
+        QVERIFY(QAccessible::accessibleInterface(item)->state().selected);
+        QCOMPARE(view->tableInterface()->selectedRows(), QList<int>{1});
+        s.tap(2);
+        QCOMPARE(QAccessible::uniqueId(view->child(1)), item);
+        QVERIFY(!QAccessible::accessibleInterface(item)->state().selected);
+        QCOMPARE(view->tableInterface()->selectedRows(), QList<int>{2});
+    }
+
+    // a card's name leaves out the texts it shows empty
+    void aCardsNameLeavesOutEmptyTexts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const RegisterKind &k : registerKinds())
+            QTest::newRow(qPrintable(k.name)) << k.name;
+    }
+    void aCardsNameLeavesOutEmptyTexts()
+    {
+        QFETCH(QString, kind);
+        ScreenHarness h{1};
+        Row row = registerRow("DOC-1");
+        h.server.on(registerKind(kind).list, Answer::rows({row}));
+        DocumentRegisterScreen *reg = openRegister(h, kind);
+        QTRY_COMPARE(reg->model()->rowCount(), 1);
+        row.insert(reg->look().middleKey, "");
+        const QString name = CardDelegate(reg->look(), {}).accessibleText(row);
+        QVERIFY2(name.startsWith("DOC-1, ") && !name.contains(", ,") && !name.endsWith(", "),
+                 qPrintable(name));
     }
 
     // Ctrl+P prints the current card, as "Cetak Invoice" prints a tapped one

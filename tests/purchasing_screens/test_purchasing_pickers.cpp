@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QListView>
+#include <QSignalSpy>
 
 namespace {
 Row supplier(int id, const QString &kode, const QString &nama, const QString &kota)
@@ -35,6 +36,26 @@ PilihSupplier *openSupplierPicker(ScreenHarness &h)
     if (!QTest::qWaitFor([&] { return p->model()->rowCount() == 3 && DialogBarrier::of(p)->isSettled(); }))
         return nullptr;
     return p;
+}
+// a supplier picker, an order picker or the date filter, opened over a host screen
+DialogContent *openDialog(ScreenHarness &h, const QString &kind, DateRangeController &range)
+{
+    auto *host = h.push(new Screen("host"));
+    range.setRange(QDate(2026, 12, 3), QDate(2026, 12, 12));
+    if (kind == "filter") {
+        FilterTanggal::Binding b;
+        b.state = &range;
+        b.rangeComplete = [] { return true; };
+        auto *d = new FilterTanggal(b);
+        showAnimatedDialog_withCallBack(host, d, {}, true);
+        return d;
+    }
+    RowPicker *p = kind == "supplier"
+                       ? static_cast<RowPicker *>(new PilihSupplier(QString(), ctrl<PobahanController>()))
+                       : new PilihPobahan(QString(), ctrl<BelibahanController>());
+    showAnimatedDialog(host, p);
+    const int rows = kind == "supplier" ? 3 : 2;
+    return QTest::qWaitFor([&] { return p->model()->rowCount() == rows; }) ? p : nullptr;
 }
 } // namespace
 
@@ -115,33 +136,54 @@ private slots:
         h.server.on("carisup", FakeServer::Answer::rows(suppliers()).after(100));
         h.server.on("cari_po_bahan",
                     FakeServer::Answer::rows(Rows{orderRow("PO-1"), orderRow("PO-2")}).after(100));
-        auto *host = h.push(new Screen("host"));
         DateRangeController range;
-        range.setRange(QDate(2026, 12, 3), QDate(2026, 12, 12));
-        DialogContent *d = nullptr;
-        if (kind == "supplier") {
-            auto *p = new PilihSupplier(QString(), ctrl<PobahanController>());
-            showAnimatedDialog(host, p);
-            QTRY_COMPARE(p->model()->rowCount(), 3);
-            d = p;
-        } else if (kind == "order") {
-            auto *p = new PilihPobahan(QString(), ctrl<BelibahanController>());
-            showAnimatedDialog(host, p);
-            QTRY_COMPARE(p->model()->rowCount(), 2);
-            d = p;
-        } else {
-            FilterTanggal::Binding b;
-            b.state = &range;
-            b.rangeComplete = [] { return true; };
-            d = new FilterTanggal(b);
-            showAnimatedDialog_withCallBack(host, d, {}, true);
-        }
+        DialogContent *d = openDialog(h, kind, range);
+        QVERIFY(d);
         QPointer<DialogBarrier> barrier = DialogBarrier::of(d);
         QTRY_VERIFY(barrier->isSettled());
         const QRect inner = d->rect().adjusted(12, 12, -12, -12);
         QTRY_VERIFY2_WITH_TIMEOUT(unpaintedShare(d, inner) < 0.002,
                                   qPrintable(QString("unpainted: %1").arg(unpaintedShare(d, inner))), 2000);
         d->done(QVariant());
+        QTRY_VERIFY(!barrier);
+    }
+
+    // A reader hears each by its title; the keyboard starts at its search
+    // (the filter: its calendar); Escape closes it as "Batal" (the filter's ✕) does
+    void escapeClosesAsBatal_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("supplier picker") << "supplier"
+                                         << "Pilih Supplier";
+        QTest::newRow("order picker") << "order"
+                                      << "Pilih PO Bahan";
+        QTest::newRow("date filter") << "filter"
+                                     << "Filter Tanggal";
+    }
+    void escapeClosesAsBatal()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        ScreenHarness h(1);
+        h.server.on("carisup", FakeServer::Answer::rows(suppliers()));
+        h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{orderRow("PO-1"), orderRow("PO-2")}));
+        DateRangeController range;
+        DialogContent *d = openDialog(h, kind, range);
+        QVERIFY(d);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(d);
+        QCOMPARE(iface->role(), QAccessible::Dialog);
+        QCOMPARE(iface->text(QAccessible::Name), title);
+        QPointer<DialogBarrier> barrier = DialogBarrier::of(d);
+        QTRY_VERIFY(barrier->isSettled());
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && d->isAncestorOf(focus));
+        if (auto *p = qobject_cast<RowPicker *>(d))
+            QCOMPARE(focus, p->searchField());
+        QSignalSpy finished(d, &DialogContent::finished);
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!finished.at(0).at(0).isValid()); // no value: nothing picked, no range taken
         QTRY_VERIFY(!barrier);
     }
 

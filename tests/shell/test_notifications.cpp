@@ -9,13 +9,15 @@
 #include "view/base_widget/save_success.h"
 #include "view/base_widget/toast.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QEnterEvent>
 #include <QListView>
-#include <QStringListModel>
-#include <QVBoxLayout>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <QWindow>
 #include <cmath>
@@ -29,7 +31,17 @@ QPushButton *buttonNamed(QWidget *root, const QString &text)
             return b;
     return nullptr;
 }
+
+// "hapus", "success" or "export"
+DialogContent *makeDialog(const QString &kind)
+{
+    if (kind == "hapus")
+        return new NotifHapus();
+    if (kind == "success")
+        return new SaveSuccess("Success !!", "Berhasil menyimpan Kas Masuk ...!!");
+    return new ModeExport(1);
 }
+} // namespace
 
 class TestNotifications : public QObject
 {
@@ -38,7 +50,7 @@ class TestNotifications : public QObject
     std::unique_ptr<QWidget> window;
 
     // Opens the dialog with the flip, waits until it has entered, clicks the
-    // barrier and presses Escape (neither may close it), then clicks `target`.
+    // barrier (which does not close it), then clicks `target`.
     void answer(DialogContent *dialog, const std::function<QWidget *(DialogContent *)> &target, QVariant &got,
                 int &calls)
     {
@@ -57,7 +69,6 @@ class TestNotifications : public QObject
         // settled, it draws without any effect: a list or calendar inside it repaints from itself
         QVERIFY(!dialog->graphicsEffect());
         QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::keyClick(barrier, Qt::Key_Escape);
         QCOMPARE(calls, 0);
         QVERIFY(!barrier->isClosing());
         QWidget *t = target(dialog);
@@ -150,13 +161,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(QString, button);
         QFETCH(QVariant, result);
-        DialogContent *d = nullptr;
-        if (dialog == "hapus")
-            d = new NotifHapus();
-        else if (dialog == "success")
-            d = new SaveSuccess("Success !!", "Berhasil menyimpan Kas Masuk ...!!");
-        else
-            d = new ModeExport(1);
+        DialogContent *d = makeDialog(dialog);
         int calls = 0;
         QVariant got;
         answer(d, [button](DialogContent *c) -> QWidget * {
@@ -168,6 +173,63 @@ private slots:
             return;
         QCOMPARE(got, result);
         QCOMPARE(calls, 1);
+    }
+
+    // A reader hears each dialog by its role and name; the keyboard starts at
+    // its safe answer, which Escape gives (a dialog without one stays open)
+    void dialogsAreSaidAndEscapeGivesTheSafeAnswer_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QVariant>("escape"); // invalid: Escape leaves it open
+        QTest::newRow("NotifHapus") << "hapus" << int(QAccessible::Dialog)
+                                    << "KONFIRMASI, Apakah anda yakin ingin menghapus data ?"
+                                    << "Tidak" << QVariant(false);
+        QTest::newRow("SaveSuccess") << "success" << int(QAccessible::AlertMessage)
+                                     << "Success !!, Berhasil menyimpan Kas Masuk ...!!"
+                                     << "Selesai" << QVariant(false);
+        QTest::newRow("ModeExport") << "export" << int(QAccessible::Dialog) << "EXPORT DATA" << QString()
+                                    << QVariant();
+    }
+    void dialogsAreSaidAndEscapeGivesTheSafeAnswer()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, focused);
+        QFETCH(QVariant, escape);
+        DialogContent *d = makeDialog(dialog);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(d);
+        QVERIFY(iface);
+        QCOMPARE(int(iface->role()), role);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        int calls = 0;
+        QVariant got;
+        showAnimatedDialog_withCallBack(
+            window.get(), d,
+            [&](const QVariant &v) {
+                got = v;
+                ++calls;
+            },
+            true);
+        QPointer<DialogBarrier> barrier = DialogBarrier::of(d);
+        QVERIFY(barrier);
+        QTRY_VERIFY_WITH_TIMEOUT(barrier->isSettled(), 2000);
+        if (!focused.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), buttonNamed(d, focused));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (!escape.isValid()) {
+            QVERIFY(!barrier->isClosing());
+            QCOMPARE(calls, 0);
+            barrier->closeWith({});
+            QTRY_VERIFY_WITH_TIMEOUT(!barrier, 2000);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!barrier, 2000);
+        QCOMPARE(calls, 1);
+        QCOMPARE(got, escape);
     }
 
     void dialogLayouts()
@@ -304,6 +366,13 @@ private slots:
         QCOMPARE(green->message(), QString("Data tersimpan"));
         QVERIFY(green->height() > 30 && red->height() > 30);
         QVERIFY(!green->geometry().intersects(red->geometry()));
+        // a reader hears each as a notification of its title and text (an empty text left out)
+        for (auto [banner, name] :
+             {std::pair{green, "Success !, Data tersimpan"}, std::pair{red, "Peringatan"}}) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(banner);
+            QCOMPARE(iface->role(), QAccessible::Notification);
+            QCOMPARE(iface->text(QAccessible::Name), QString(name));
+        }
         // the close button removes one at once; the other goes after 3 seconds
         QPointer<ToastBanner> r(red);
         QTest::mouseClick(red->closeButton(), Qt::LeftButton);

@@ -1,5 +1,6 @@
 #include "view/base_widget/dialog_frame.h"
 #include "config/theme.h"
+#include "view/common/accessible.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -22,6 +23,9 @@ QFont dialogFont(const QFont &base, int pixelSize, QFont::Weight weight, const Q
 DialogFrame::DialogFrame(const QString &heading, QWidget *parent) : DialogContent(parent)
 {
     setObjectName(QStringLiteral("dialogFrame"));
+    // a reader hears a dialog named by its heading (and, with a message, by that too)
+    setAccessibleRole(this, QAccessible::Dialog);
+    setAccessibleName(heading);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 16, 0, 0);
     outer->setSpacing(0);

@@ -1,5 +1,6 @@
 #include "view/base_widget/notif_hapus.h"
 #include "config/theme.h"
+#include "view/common/accessible.h"
 
 // heading, rule, image, question, rule, "Tidak" | "Iya"
 void fillMessageDialog(DialogFrame *frame, const QString &image, const QString &text)
@@ -19,12 +20,16 @@ void fillMessageDialog(DialogFrame *frame, const QString &image, const QString &
     label->setStyleSheet(QStringLiteral("color: black;"));
     frame->content()->addWidget(label);
     frame->content()->addStretch(1);
+    frame->setAccessibleName(saidTogether({frame->heading()->text(), text}));
 }
 
 NotifHapus::NotifHapus(QWidget *parent) : DialogFrame(QStringLiteral("KONFIRMASI"), parent)
 {
     fillMessageDialog(this, QStringLiteral("ic_hapus"),
                       QStringLiteral("Apakah anda yakin ingin menghapus data ?"));
-    addButton(QStringLiteral("Tidak"), false, ButtonLook{});
+    // the safe answer has the focus, and Escape gives it
+    QPushButton *no = addButton(QStringLiteral("Tidak"), false, ButtonLook{});
     addButton(QStringLiteral("Iya"), true, ButtonLook{palette::green, Qt::white});
+    setFirstFocus(no);
+    setEscapeButton(no);
 }

@@ -1,5 +1,6 @@
 #include "view/base_widget/toast.h"
 #include "config/theme.h"
+#include "view/common/accessible.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -24,6 +25,10 @@ ToastBanner::ToastBanner(const QString &title, const QString &message, bool succ
     : QWidget(parent), m_success(success)
 {
     setObjectName(QStringLiteral("toastBanner"));
+    // a reader hears the banner as it shows: a notification of its title and
+    // text (what a screen reader says when it appears, wherever the focus is)
+    setAccessibleRole(this, QAccessible::Notification);
+    setAccessibleName(saidTogether({title, message}));
     setFixedWidth(360);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 10, 8, 10);

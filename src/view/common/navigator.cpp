@@ -1,6 +1,7 @@
 #include "view/common/navigator.h"
 #include "view/common/screen.h"
 
+#include <QApplication>
 #include <QCoroSignal>
 
 namespace {
@@ -13,9 +14,13 @@ void Navigator::push(Screen *screen, ResultHandler onResult)
 {
     if (onResult)
         m_handlers.insert(screen, std::move(onResult));
+    // the focus goes straight to the new screen, not first to whatever
+    // follows it on the screen that is hidden
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
     addWidget(screen);
     setCurrentWidget(screen);
-    screen->setFocus();
+    screen->focusFirst();
     emit stackChanged();
 }
 
@@ -33,8 +38,11 @@ void Navigator::pop(const QVariant &result)
         return;
     removeWidget(s);
     ResultHandler h = m_handlers.take(s);
-    if (Screen *under = top())
+    if (Screen *under = top()) {
         setCurrentWidget(under);
+        // the keyboard is back at the screen's list (its current card) or first field
+        under->focusFirst();
+    }
     emit stackChanged();
     if (h)
         h(result);
@@ -52,6 +60,7 @@ void Navigator::replace(Screen *screen)
     }
     addWidget(screen);
     setCurrentWidget(screen);
+    screen->focusFirst();
     emit stackChanged();
 }
 

@@ -1,4 +1,5 @@
 #include "view/common/screen.h"
+#include "view/common/accessible.h"
 #include "view/common/navigator.h"
 
 #include "config/theme.h"
@@ -13,6 +14,8 @@
 Screen::Screen(const QString &title, bool backIcon, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("screen"));
+    setAccessibleRole(this, QAccessible::Pane);
+    setAccessibleName(title);
     setAttribute(Qt::WA_StyledBackground);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -30,6 +33,7 @@ Screen::Screen(const QString &title, bool backIcon, QWidget *parent) : QWidget(p
         m_back->setIcon(QIcon(QStringLiteral(":/assets/images/ic_back.svg")));
         m_back->setIconSize(QSize(24, 24));
         m_back->setToolTip(QStringLiteral("Back"));
+        m_back->setAccessibleName(m_back->toolTip());
         connect(m_back, &QToolButton::clicked, this, [this] { pop(); });
         bar->addWidget(m_back);
     }
@@ -114,6 +118,24 @@ void Screen::setAppBarLight()
         m_back->setIcon(darkIcon(m_back->icon(), m_back->iconSize()));
     if (m_rule)
         m_rule->setStyleSheet(separatorStyle(true));
+}
+
+void Screen::focusFirst()
+{
+    if (m_firstFocus && m_firstFocus->isVisibleTo(this) && m_firstFocus->isEnabled()) {
+        m_firstFocus->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // the body's first stop of Tab
+    for (QWidget *w = m_body->nextInFocusChain(); w && w != m_body; w = w->nextInFocusChain()) {
+        if (!m_body->isAncestorOf(w))
+            continue;
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
 }
 
 Navigator *Screen::navigator() const

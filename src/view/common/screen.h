@@ -1,5 +1,6 @@
 #pragma once
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 #include <QVariant>
 #include <QWidget>
@@ -16,7 +17,12 @@ public:
     explicit Screen(const QString &title, bool backIcon = true, QWidget *parent = nullptr);
 
     QString title() const { return m_title->text(); }
-    void setTitle(const QString &t) { m_title->setText(t); }
+    // a reader hears the title as the screen's name
+    void setTitle(const QString &t)
+    {
+        m_title->setText(t);
+        setAccessibleName(t);
+    }
     // centres the title in the app bar (it starts left-aligned)
     void setTitleCentered(bool centered);
     // puts a widget in the app bar before the title
@@ -31,6 +37,11 @@ public:
     // the content area, with a vertical layout
     QWidget *body() const { return m_body; }
     QVBoxLayout *bodyLayout() const { return m_bodyLayout; }
+
+    // what takes the focus when the screen opens: the widget set here (a
+    // screen's list), else the body's first field
+    void setFirstFocus(QWidget *w) { m_firstFocus = w; }
+    void focusFirst();
 
     Navigator *navigator() const;
     // pops this screen with a result (when it is on top)
@@ -57,4 +68,5 @@ private:
     QWidget *m_body;
     QVBoxLayout *m_bodyLayout;
     bool m_started = false;
+    QPointer<QWidget> m_firstFocus;
 };

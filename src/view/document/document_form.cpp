@@ -4,13 +4,14 @@
 #include "controller/document_controller.h"
 #include "core/task_util.h"
 #include "view/base_widget/save_success.h"
+#include "view/common/accessible.h"
 #include "view/common/bind_text.h"
-#include "view/common/on_tap.h"
 #include "view/document/icons.h"
 #include "view/widget/autocomplete_field.h"
 #include "view/widget/cells.h"
 #include "view/widget/live_number.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -93,6 +94,8 @@ LineRow::LineRow(const FormLook *look, DocumentLines *lines, DocumentFormScreen 
         } else {
             w = new CellLabel(this);
         }
+        // a reader hears a cell by its column
+        w->setAccessibleName(col.title);
         w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         layout->addWidget(w, col.stretch);
         m_cells.append(w);
@@ -100,6 +103,7 @@ LineRow::LineRow(const FormLook *look, DocumentLines *lines, DocumentFormScreen 
     }
     auto *del = new QToolButton(this);
     del->setObjectName(QStringLiteral("lineDelete"));
+    del->setAccessibleName(QStringLiteral("Hapus"));
     del->setIcon(docIcon(QStringLiteral("ic_hapus")));
     del->setIconSize(QSize(20, 20));
     del->setAutoRaise(true);
@@ -228,12 +232,8 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
         const bool readOnly = f.readOnly == FormField::ReadOnly::Always ||
                               (f.readOnly == FormField::ReadOnly::WhenEditing && m_isEdit);
         edit->setReadOnly(readOnly);
-        if (!f.icon.isEmpty())
-            edit->addAction(docIcon(f.icon), QLineEdit::TrailingPosition);
-        if (f.onTap) {
-            onTap(edit, [this, tap = f.onTap] { tap(this); });
-            edit->setCursor(Qt::PointingHandCursor);
-        }
+        formField(label, edit, f.icon.isEmpty() ? QIcon() : docIcon(f.icon),
+                  f.onTap ? std::function<void()>([this, tap = f.onTap] { tap(this); }) : nullptr);
         if (f.field)
             bindText(edit, f.field);
         box->addWidget(edit);
@@ -250,7 +250,9 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
         m_search = new AutocompleteField(searchCard);
         m_search->setObjectName(QStringLiteral("lineSearch"));
         m_search->setPlaceholderText(QStringLiteral("Cari disini"));
-        m_search->addAction(docIcon(QStringLiteral("ic_search")), QLineEdit::LeadingPosition);
+        m_search->setAccessibleName(m_search->placeholderText());
+        m_search->addAction(docIcon(QStringLiteral("ic_search")), QLineEdit::LeadingPosition)
+            ->setText(m_search->placeholderText());
         m_search->setCellStretch(m_look.search.stretch);
         m_search->setProvider([this](const QString &typed) {
             QList<AutocompleteField::Suggestion> out;

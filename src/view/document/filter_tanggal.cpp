@@ -1,5 +1,6 @@
 #include "view/document/filter_tanggal.h"
 #include "core/controller.h"
+#include "view/common/accessible.h"
 #include "view/document/icons.h"
 #include "view/widget/date_range_picker.h"
 
@@ -23,7 +24,11 @@ FilterTanggal::FilterTanggal(Binding binding, QWidget *parent)
     close->setText(QStringLiteral("✕"));
     close->setAutoRaise(true);
     close->setStyleSheet(QStringLiteral("QToolButton { border: none; font-size: 18px; }"));
+    close->setAccessibleName(QStringLiteral("Tutup"));
     connect(close, &QToolButton::clicked, this, [this] { done(); });
+    setAccessibleRole(this, QAccessible::Dialog);
+    setAccessibleName(QStringLiteral("Filter Tanggal"));
+    setEscapeButton(close);
     top->addWidget(close);
     auto *title = new QLabel(QStringLiteral("Filter Tanggal"), this);
     QFont f = title->font();
@@ -37,6 +42,7 @@ FilterTanggal::FilterTanggal(Binding binding, QWidget *parent)
     m_picker = new DateRangePicker(this);
     m_picker->bind(m_binding.state);
     layout->addWidget(m_picker, 1);
+    setFirstFocus(m_picker);
     connect(m_picker, &DateRangePicker::rangeChanged, this, [this](const DateSelection &s) {
         if (m_binding.onSelectionChanged)
             m_binding.onSelectionChanged(s);

@@ -14,7 +14,7 @@ void copyInto(DocumentController *form, const Row &row, const QStringList &keys)
             f->setText(rowText(row, key));
 }
 
-// the register rows of a document kind, known by their numbers
+// the register rows of a document kind, known as the register knows them
 PickerKind documentsOf(QString title, DocumentController *source, std::function<void(const QString &)> search,
                        QString selectedNo)
 {
@@ -23,7 +23,6 @@ PickerKind documentsOf(QString title, DocumentController *source, std::function<
     k.source = source;
     k.rows = [source] { return source->rows(); };
     k.search = std::move(search);
-    k.identityKey = u"NO_BUKTI"_s;
     k.preselectKey = u"NO_BUKTI"_s;
     k.preselectValue = std::move(selectedNo);
     return k;
@@ -46,7 +45,6 @@ PickerKind party(const PartyKeys &party, MasterDataController *source, QString s
     k.source = source;
     k.rows = [source] { return source->list(); };
     k.search = [source](const QString &text) { startDetached(source->search(text), "party search"); };
-    k.identityKey = u"NO_ID"_s;
     k.preselectKey = party.nameKey;
     k.preselectValue = std::move(selectedName);
     const QStringList copied{party.codeKey, party.nameKey, u"KOTA"_s, u"ALAMAT"_s};

@@ -1,6 +1,7 @@
 #include "view/document/register_model.h"
 #include "config/theme.h"
 #include "model/document_kind.h"
+#include "view/common/accessible.h"
 #include "view/document/icons.h"
 #include "view/widget/card_list.h"
 
@@ -82,7 +83,7 @@ QString CardDelegate::accessibleText(const Row &row) const
         parts << m_look.amountPrefix + m_look.amount(row);
     if (m_look.secondAmount)
         parts << m_look.secondPrefix + m_look.secondAmount(row);
-    return parts.join(QStringLiteral(", "));
+    return saidTogether(parts);
 }
 
 CardDelegate::Geometry CardDelegate::geometry(const QRect &itemRect) const

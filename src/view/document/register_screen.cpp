@@ -94,6 +94,7 @@ DocumentRegisterScreen::DocumentRegisterScreen(DocumentController *controller, R
     m_search = new QLineEdit(searchBox);
     m_search->setObjectName(QStringLiteral("registerSearch"));
     m_search->setPlaceholderText(QStringLiteral("Cari Disini"));
+    m_search->setAccessibleName(m_search->placeholderText());
     m_search->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; }"));
     sl->addWidget(m_search, 1);
     filterRow->addWidget(searchBox, 2);
@@ -133,6 +134,8 @@ DocumentRegisterScreen::DocumentRegisterScreen(DocumentController *controller, R
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setMouseTracking(true);
     m_stack->addWidget(m_list);
+    // the screen opens at its list (a reader hears it named after the title)
+    setFirstFocus(m_list);
     bodyLayout()->addWidget(m_stack, 1);
     connect(m_delegate, &CardDelegate::tapped, this, &DocumentRegisterScreen::tapCard);
     // the card's keys do what its parts do

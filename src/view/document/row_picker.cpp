@@ -1,10 +1,13 @@
 #include "view/document/row_picker.h"
 #include "config/theme.h"
 #include "core/controller.h"
+#include "core/row_list.h"
 #include "core/services.h"
+#include "view/common/accessible.h"
 #include "view/document/icons.h"
 #include "view/widget/cells.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,9 +67,11 @@ bool PickerModel::isChosen(int row) const
         return false;
     const Row &r = m_rows.at(row);
     if (tapped) {
-        if (m_kind->identityKey.isEmpty())
-            return r == *tapped;
-        return rowText(r, m_kind->identityKey) == rowText(*tapped, m_kind->identityKey);
+        if (!m_kind->identityKey.isEmpty())
+            return rowText(r, m_kind->identityKey) == rowText(*tapped, m_kind->identityKey);
+        // known as a list's selection is: by its whole identity, else as it is
+        const RowList::Identity id = RowList::identity(*tapped);
+        return id.isEmpty() ? r == *tapped : RowList::matches(r, id);
     }
     return !m_kind->preselectValue.isEmpty() && rowText(r, m_kind->preselectKey) == m_kind->preselectValue;
 }
@@ -91,13 +96,16 @@ QVariant PickerModel::data(const QModelIndex &index, int role) const
         for (const PickerColumn &c : columns)
             parts << (c.key == QLatin1String("NO_ID") ? c.title + u' ' + rowText(row, c.key)
                                                       : rowText(row, c.key));
-        return parts.join(QStringLiteral(", "));
+        return saidTogether(parts);
     }
     return {};
 }
 
 RowPicker::RowPicker(PickerKind kind, QWidget *parent) : DialogContent(parent), m_kind(std::move(kind))
 {
+    // a reader hears the picker by its title
+    setAccessibleRole(this, QAccessible::Dialog);
+    setAccessibleName(m_kind.title);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 16, 0, 0);
     layout->setSpacing(0);
@@ -122,6 +130,10 @@ RowPicker::RowPicker(PickerKind kind, QWidget *parent) : DialogContent(parent), 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("pickerSearch"));
     m_search->setPlaceholderText(QStringLiteral("Cari disini"));
+    m_search->setAccessibleName(m_search->placeholderText());
+    // the keyboard starts at the search; Down goes on to the lines
+    m_search->installEventFilter(this);
+    setFirstFocus(m_search);
     m_search->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; }"));
     searchRow->addWidget(m_search, 1);
     layout->addLayout(searchRow);
@@ -168,6 +180,7 @@ RowPicker::RowPicker(PickerKind kind, QWidget *parent) : DialogContent(parent), 
     buttons->addWidget(simpan, 1);
     layout->addLayout(buttons);
     connect(batal, &QPushButton::clicked, this, &RowPicker::cancel);
+    setEscapeButton(batal);
     connect(simpan, &QPushButton::clicked, this, &RowPicker::save);
 
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString &t) {
@@ -210,6 +223,26 @@ void RowPicker::showChosen()
 
 bool RowPicker::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_search && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier && m_model->rowCount() > 0) {
+            if (!m_list->currentIndex().isValid())
+                m_list->setCurrentIndex(m_model->index(0));
+            m_list->setFocus(Qt::TabFocusReason);
+            // the list's own Focus event follows the line's: the line is said once more, last
+            QMetaObject::invokeMethod(
+                m_list,
+                [list = m_list] {
+                    if (!list->hasFocus() || !list->currentIndex().isValid() || !QAccessible::isActive())
+                        return;
+                    QAccessibleEvent focus(list, QAccessible::Focus);
+                    focus.setChild(list->currentIndex().row());
+                    QAccessible::updateAccessibility(&focus);
+                },
+                Qt::QueuedConnection);
+            return true;
+        }
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {

@@ -26,7 +26,7 @@ struct PickerKind
     Controller *source = nullptr; // notifies when its rows change
     std::function<Rows()> rows;
     std::function<void(const QString &)> search; // starts a search, not awaited
-    QString identityKey;                         // what a row is known by
+    QString identityKey;                         // a key a row is known by in place of its whole identity
     QString preselectKey;                        // a row whose value here equals
     QString preselectValue;                      // this one shows as chosen
     std::function<void(const Row &)> onSave;     // writes the pick into the form

@@ -63,6 +63,8 @@ QLineEdit *loginField(const QString &hint, QWidget *parent)
     e->setFixedWidth(350);
     e->setFixedHeight(48);
     e->setPlaceholderText(hint);
+    // the hint is the field's only label: a reader hears it as its name
+    e->setAccessibleName(hint);
     e->setAlignment(Qt::AlignCenter);
     e->setStyleSheet(
         QStringLiteral("QLineEdit { color: white; background: transparent; border: 1px solid white;"

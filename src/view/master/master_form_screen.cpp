@@ -3,11 +3,12 @@
 #include "config/theme.h"
 #include "controller/master_data_controller.h"
 #include "core/task_util.h"
+#include "view/common/accessible.h"
 #include "view/common/bind_text.h"
-#include "view/common/on_tap.h"
 #include "view/document/icons.h"
 #include "view/widget/live_number.h"
 
+#include <QAction>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -150,12 +151,8 @@ QWidget *masterTabPage(MasterDataController *controller, const MasterTab &tab)
             }
             edit->setPlaceholderText(in.hint);
             edit->setReadOnly(in.readOnly);
-            if (!in.icon.isEmpty())
-                edit->addAction(docIcon(in.icon), QLineEdit::TrailingPosition);
-            if (in.onTap) {
-                onTap(edit, [edit, tap = in.onTap] { tap(edit); });
-                edit->setCursor(Qt::PointingHandCursor);
-            }
+            formField(label, edit, in.icon.isEmpty() ? QIcon() : docIcon(in.icon),
+                      in.onTap ? std::function<void()>([edit, tap = in.onTap] { tap(edit); }) : nullptr);
             // the form finds its inputs by their labels
             edit->setProperty(kLabelProperty, in.label);
             cl->addWidget(edit);

@@ -1,5 +1,6 @@
 #include "view/master/master_list_model.h"
 #include "controller/master_data_controller.h"
+#include "view/common/accessible.h"
 
 MasterRowsModel::MasterRowsModel(MasterDataController *controller, QStringList keys, QObject *parent)
     : QAbstractListModel(parent), m_controller(controller), m_keys(std::move(keys))
@@ -24,7 +25,7 @@ QVariant MasterRowsModel::data(const QModelIndex &index, int role) const
         for (int c = 0; c < m_keys.size(); ++c)
             parts << cellText(index.row(), c);
         parts << QStringLiteral("No. ") + numberText(index.row());
-        return parts.join(QStringLiteral(", "));
+        return saidTogether(parts);
     }
     case CellsRole:
     case Qt::DisplayRole: {

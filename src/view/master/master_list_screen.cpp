@@ -101,6 +101,7 @@ MasterListScreen::MasterListScreen(MasterDataController *controller, MasterListS
     sl->addWidget(rule);
     m_search = new QLineEdit(searchBox);
     m_search->setPlaceholderText(u"Cari Disini"_s);
+    m_search->setAccessibleName(m_search->placeholderText());
     bindText(m_search, &m_controller->searchController);
     connect(m_search, &QLineEdit::textEdited, this,
             [c = m_controller](const QString &t) { startDetached(c->search(t), "search"); });
@@ -141,6 +142,8 @@ MasterListScreen::MasterListScreen(MasterDataController *controller, MasterListS
     m_empty->setStyleSheet(u"color: #BFBFBF; font-size: 16px;"_s);
     rowsArea->addWidget(m_empty);
     rowsArea->addWidget(m_list);
+    // the screen opens at its list (a reader hears it named after the title)
+    setFirstFocus(m_list);
     body->addWidget(rowsArea, 1);
 
     // footer: showing text, page size, then Previous / page / Next at the right end
@@ -163,6 +166,7 @@ MasterListScreen::MasterListScreen(MasterDataController *controller, MasterListS
     m_page->setFixedSize(70, 35);
     m_page->setAlignment(Qt::AlignCenter);
     m_page->setPlaceholderText(u"1"_s);
+    m_page->setAccessibleName(u"Halaman"_s);
     m_page->setStyleSheet(u"QLineEdit { border: none; background: transparent; }"_s);
     bindText(m_page, &m_controller->c_page);
     fl->addWidget(m_page);

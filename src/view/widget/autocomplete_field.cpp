@@ -132,8 +132,11 @@ void AutocompleteField::keyPressEvent(QKeyEvent *e)
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (row >= 0)
+            if (row >= 0) {
                 pick(row);
+                // the keyboard stays here for the next line (a tap lets the focus go)
+                setFocus(Qt::OtherFocusReason);
+            }
             return;
         case Qt::Key_Escape:
             hidePopup();

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 CardListView::CardListView(QWidget *parent) : QAbstractItemView(parent)
 {
@@ -53,16 +54,47 @@ void CardListView::setSelectedRow(int row)
     const int old = m_selected;
     m_selected = row;
     // a reload keeps the keyboard's place at the selected card, without scrolling
-    if (row >= 0 && !currentIndex().isValid() && selectionModel()) {
-        const bool scrolls = hasAutoScroll();
-        setAutoScroll(false);
-        selectionModel()->setCurrentIndex(model()->index(row, 0, rootIndex()), QItemSelectionModel::NoUpdate);
-        setAutoScroll(scrolls);
-    }
+    const bool follow = std::exchange(m_followSelection, false);
+    if (row >= 0 && (follow || !currentIndex().isValid()))
+        setCurrentQuietly(row);
     updateRow(old);
     updateRow(row);
     announce(QAccessible::SelectionRemove, old);
     announce(QAccessible::Selection, row);
+}
+
+void CardListView::setCurrentQuietly(int row, bool said)
+{
+    if (!selectionModel() || row < 0 || row >= rows())
+        return;
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    m_silent = !said;
+    selectionModel()->setCurrentIndex(model()->index(row, 0, rootIndex()), QItemSelectionModel::NoUpdate);
+    m_silent = false;
+    setAutoScroll(scrolls);
+}
+
+int CardListView::ensureCurrent(bool said)
+{
+    if (!currentIndex().isValid() && rows() > 0)
+        setCurrentQuietly(m_selected >= 0 ? m_selected : 0, said);
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void CardListView::announceCurrentLater()
+{
+    if (m_announcing || !QAccessible::isActive())
+        return;
+    m_announcing = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_announcing = false;
+            if (hasFocus())
+                announce(QAccessible::Focus, currentIndex().row());
+        },
+        Qt::QueuedConnection);
 }
 
 void CardListView::setKeyboardMark(bool on)
@@ -81,8 +113,14 @@ void CardListView::keyPressEvent(QKeyEvent *event)
     auto ask = [&](void (CardListView::*signal)(int)) {
         event->accept();
         setKeyboardMark(true);
-        if (row >= 0) // nothing is chosen in an empty list, or before a card is current
-            emit(this->*signal)(row);
+        if (row < 0) {
+            // no card was current: one becomes so, framed and said, and the next key acts on it
+            if (ensureCurrent() >= 0)
+                scrollTo(currentIndex());
+            return;
+        }
+        scrollTo(current);
+        emit(this->*signal)(row);
     };
     if (mods == Qt::NoModifier) {
         switch (event->key()) {
@@ -118,10 +156,12 @@ void CardListView::focusInEvent(QFocusEvent *event)
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
         m_keyboard = true;
+    if (reason != Qt::MouseFocusReason)
+        ensureCurrent(false);
     QAbstractItemView::focusInEvent(event);
-    const QModelIndex current = currentIndex();
-    updateRow(current.row());
-    announce(QAccessible::Focus, current.row());
+    updateRow(currentIndex().row());
+    // the widget's own Focus event comes after this one: the card's is sent behind it
+    announceCurrentLater();
 }
 
 void CardListView::focusOutEvent(QFocusEvent *event)
@@ -140,7 +180,7 @@ void CardListView::currentChanged(const QModelIndex &current, const QModelIndex 
 {
     QAbstractItemView::currentChanged(current, previous);
     updateRow(previous.row());
-    if (hasFocus())
+    if (hasFocus() && !m_silent)
         announce(QAccessible::Focus, current.row());
 }
 
@@ -338,6 +378,29 @@ void CardListView::resizeEvent(QResizeEvent *event)
 {
     QAbstractItemView::resizeEvent(event);
     updateGeometries();
+}
+
+void CardListView::setModel(QAbstractItemModel *model)
+{
+    for (const QMetaObject::Connection &c : std::as_const(m_resets))
+        disconnect(c);
+    m_resets.clear();
+    QAbstractItemView::setModel(model);
+    if (!model)
+        return;
+    // The current place survives new rows: after a delete, the next card is
+    // there; the selected card, found again by its owner, takes it back. It
+    // is put back once the selection model has forgotten it, which it does
+    // after the view's own reset.
+    m_resets << connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_place = currentIndex().row();
+        m_followSelection = m_place >= 0 && m_place == m_selected;
+    });
+    m_resets << connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        const int place = std::exchange(m_place, -1);
+        if (place >= 0 && rows() > 0)
+            setCurrentQuietly(std::min(place, rows() - 1));
+    });
 }
 
 void CardListView::rowsInserted(const QModelIndex &parent, int start, int end)

@@ -12,9 +12,13 @@ class QPainter;
 // Without a mouse: it takes the focus (Tab); Up, Down, Page Up, Page Down,
 // Home and End move the current card, marked while the keyboard moves it;
 // Enter or Space choose it, F2 asks to edit it, Delete to delete it, Ctrl+P
-// to print it. The selection is its owner's (a controller's): the view shows
-// the row it is given and tells what the user chose. A screen reader sees a
-// list of one item per row, named by the model's Qt::AccessibleTextRole.
+// to print it. Taking the focus, it makes a card current when none is (the
+// selected one, else the first); a reload keeps the current place, so after
+// a delete the next card is current. The selection is its owner's (a
+// controller's): the view shows the row it is given and tells what the user
+// chose. A screen reader sees a list named after the screen it is on (or its
+// accessible name), of one item per row, named by the model's
+// Qt::AccessibleTextRole.
 class CardListView : public QAbstractItemView
 {
     Q_OBJECT
@@ -33,6 +37,7 @@ public:
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint &point) const override;
     void reset() override;
+    void setModel(QAbstractItemModel *model) override;
 
 signals:
     // the user's wishes for one row (Enter or Space, or a screen reader's
@@ -67,9 +72,20 @@ private:
     void rowsMoved();
     // a reader hears that row `row` changed so
     void announce(QAccessible::Event what, int row);
+    // the current card, made so when none is: the selected one, else the first
+    int ensureCurrent(bool said = true);
+    // makes row current without scrolling; `said`: the reader hears it now
+    void setCurrentQuietly(int row, bool said = true);
+    // the reader hears the current card as the focus, after the list's own focus event
+    void announceCurrentLater();
     mutable int m_rowHeight = 0; // 0: ask the delegate again
     int m_selected = -1;
-    bool m_keyboard = false; // the keyboard moved the current card: it is marked
+    bool m_keyboard = false;        // the keyboard moved the current card: it is marked
+    bool m_followSelection = false; // a reload put the current card at the selected one's old place
+    bool m_announcing = false;      // a Focus of the current card is on its way
+    bool m_silent = false;          // the current card changes unsaid
+    int m_place = -1;               // the current row when the model began its reset
+    QList<QMetaObject::Connection> m_resets;
 };
 
 // A card's rounded edge, `width` pixels wide and centred on `outline`, over

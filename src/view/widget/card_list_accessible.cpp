@@ -2,11 +2,17 @@
 #include "view/widget/card_list.h"
 
 #include <QAccessibleWidget>
-#include <QHash>
+#include <QCoreApplication>
+#include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
+#include <memory>
 
 namespace {
+
+// how many items of rows that went are deleted in one turn of the UI thread
+constexpr qsizetype kDropsPerTurn = 2000;
 
 class CardListAccessible;
 
@@ -126,11 +132,37 @@ private:
 };
 
 // The view: a list, and a one-column table so that a reader can select.
+//
+// Its items are kept by row and read the row they stand for when asked: a
+// selection or a change of a card's data keeps them (a reader hears the same
+// object selected), and new rows (a reload, rows put in or taken out) give
+// each kept item the texts of the row now at its place, so that a reload
+// neither loses the reader's place nor costs a turn per item made. The items
+// of rows past the new end go in pieces of kDropsPerTurn, one piece a turn.
 class CardListAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
-    explicit CardListAccessible(CardListView *view) : QAccessibleWidget(view, QAccessible::List) {}
-    ~CardListAccessible() override { forgetItems(); }
+    explicit CardListAccessible(CardListView *view)
+        : QAccessibleWidget(view, QAccessible::List), m_dropping(std::make_shared<QList<QAccessible::Id>>())
+    {
+    }
+    ~CardListAccessible() override
+    {
+        // a closed list's items go as those of rows that went
+        keepRows(0);
+    }
+
+    // named by its own accessible name, else by the screen it is on
+    QString text(QAccessible::Text t) const override
+    {
+        QString s = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !s.isEmpty())
+            return s;
+        for (const QWidget *w = view()->parentWidget(); w; w = w->parentWidget())
+            if (!w->accessibleName().isEmpty())
+                return w->accessibleName();
+        return s;
+    }
 
     CardListView *view() const { return static_cast<CardListView *>(widget()); }
 
@@ -151,8 +183,10 @@ public:
         if (!cell)
             return -1;
         const int row = cell->rowIndex();
-        const auto it = m_items.constFind(row);
-        return it != m_items.constEnd() && QAccessible::accessibleInterface(*it) == child ? row : -1;
+        return row >= 0 && row < m_items.size() && m_items.at(row) &&
+                       QAccessible::accessibleInterface(m_items.at(row)) == child
+                   ? row
+                   : -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
@@ -198,28 +232,66 @@ public:
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent *) override { forgetItems(); }
+    void modelChange(QAccessibleTableModelChangeEvent *event) override
+    {
+        // a card's data (its selection among them) keeps every item
+        if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged)
+            keepRows(view()->rowCount());
+    }
 
 private:
     QAccessibleInterface *item(int row) const
     {
         if (row < 0 || row >= view()->rowCount())
             return nullptr;
-        const auto it = m_items.constFind(row);
-        if (it != m_items.constEnd())
-            return QAccessible::accessibleInterface(*it);
+        if (row >= m_items.size())
+            m_items.resize(row + 1, 0);
+        if (QAccessible::Id id = m_items.at(row))
+            return QAccessible::accessibleInterface(id);
         auto *card = new CardAccessible(view(), row);
-        m_items.insert(row, QAccessible::registerAccessibleInterface(card));
+        m_items[row] = QAccessible::registerAccessibleInterface(card);
         return card;
     }
-    // the items made so far go with the rows they named
-    void forgetItems()
+    // the items of rows past `count` go, a piece a turn; they are invalid meanwhile
+    void keepRows(qsizetype count)
     {
-        for (QAccessible::Id id : std::as_const(m_items))
-            QAccessible::deleteAccessibleInterface(id);
-        m_items.clear();
+        if (m_items.size() <= count)
+            return;
+        for (qsizetype r = count; r < m_items.size(); ++r)
+            if (QAccessible::Id id = m_items.at(r))
+                m_dropping->append(id);
+        m_items.resize(count);
+        m_items.squeeze();
+        scheduleDrops();
     }
-    mutable QHash<int, QAccessible::Id> m_items;
+    void scheduleDrops() const
+    {
+        if (m_dropping->isEmpty())
+            return;
+        // with no turns to come, all at once
+        if (!QCoreApplication::instance() || QCoreApplication::closingDown()) {
+            for (QAccessible::Id id : std::as_const(*m_dropping))
+                QAccessible::deleteAccessibleInterface(id);
+            m_dropping->clear();
+            return;
+        }
+        // a second chain over the same list only ends sooner
+        QTimer::singleShot(0, [pending = m_dropping] { dropPiece(pending); });
+    }
+    // the list of ids outlives the view: what is left goes whether or not the list still is
+    static void dropPiece(const std::shared_ptr<QList<QAccessible::Id>> &list)
+    {
+        if (list->isEmpty())
+            return;
+        const qsizetype n = std::min(kDropsPerTurn, list->size());
+        for (qsizetype i = list->size() - n; i < list->size(); ++i)
+            QAccessible::deleteAccessibleInterface(list->at(i));
+        list->resize(list->size() - n);
+        if (!list->isEmpty())
+            QTimer::singleShot(0, [list] { dropPiece(list); });
+    }
+    mutable QList<QAccessible::Id> m_items; // by row; 0: none made
+    std::shared_ptr<QList<QAccessible::Id>> m_dropping;
 };
 
 } // namespace

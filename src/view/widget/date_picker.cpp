@@ -1,5 +1,6 @@
 #include "view/widget/date_picker.h"
 #include "core/services.h"
+#include "view/common/accessible.h"
 
 #include "view/widget/cells.h"
 
@@ -43,6 +44,10 @@ DatePickerDialog::DatePickerDialog(QDate initial, QWidget *parent) : DialogConte
     buttons->addWidget(ok);
     layout->addLayout(buttons);
     connect(cancel, &QPushButton::clicked, this, [this] { done(); });
+    setAccessibleRole(this, QAccessible::Dialog);
+    setAccessibleName(QStringLiteral("Tanggal"));
+    setEscapeButton(cancel);
+    setFirstFocus(m_calendar);
     connect(ok, &QPushButton::clicked, this, [this] { done(m_calendar->selectedDate()); });
     connect(m_calendar, &QCalendarWidget::activated, this, [this](QDate d) { done(d); });
 }

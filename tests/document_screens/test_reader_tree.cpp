@@ -121,7 +121,8 @@ private:
 NotificationLayer *g_layer = nullptr;
 void press(Qt::Key key, Qt::KeyboardModifiers mods = {}, const QString &text = {})
 {
-    QTest::qWaitFor([] { return !g_layer || !g_layer->isLoading(); }, 10000);
+    if (!QTest::qWaitFor([] { return !g_layer || !g_layer->isLoading(); }, 10000))
+        qWarning("the loading overlay stayed for 10 s; the key goes where the focus is");
     QWidget *w = QApplication::focusWidget();
     if (!w)
         return;
@@ -342,9 +343,9 @@ private slots:
         // every field shown is heard by its label; each line cell by its column
         const QStringList fields = reader.ask("fields");
         qInfo().noquote() << "fields:\n" + fields.join('\n');
-        for (const QString &name : {"No. Bukti", "Tanggal", "Kode Supplier", "Nama Supplier", "Kota", "Notes",
+        for (const char *name : {"No. Bukti", "Tanggal", "Kode Supplier", "Nama Supplier", "Kota", "Notes",
                                     "Cari disini", "Harga", "Qty"})
-            QVERIFY2(fields.contains("field\ttext\t" + name), qPrintable(name));
+            QVERIFY2(fields.contains("field\ttext\t" + QString(name)), name);
         for (const QString &line : fields)
             QVERIFY2(!line.endsWith('\t'), qPrintable("unnamed: " + line));
 

@@ -12,19 +12,32 @@
 #include "view/login/login_screen.h"
 
 #include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QPointer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 
 // counts the paint events a widget gets
+// Paints of a widget; with `over`, only those that reach that widget's
+// rectangle (a field's blinking caret elsewhere on the panel is no frame).
 struct PaintCount : QObject
 {
     int count = 0;
-    explicit PaintCount(QWidget *w) { w->installEventFilter(this); }
+    QWidget *watched;
+    QPointer<QWidget> over;
+    explicit PaintCount(QWidget *w, QWidget *overWidget = nullptr) : watched(w), over(overWidget)
+    {
+        w->installEventFilter(this);
+    }
     bool eventFilter(QObject *, QEvent *e) override
     {
-        count += e->type() == QEvent::Paint;
+        if (e->type() != QEvent::Paint)
+            return false;
+        const QRegion painted = static_cast<QPaintEvent *>(e)->region();
+        if (!over || painted.intersects(QRect(over->mapTo(watched, QPoint(0, 0)), over->size())))
+            ++count;
         return false;
     }
 };
@@ -123,7 +136,7 @@ private slots:
         auto *screen = host.top<LoginScreen>();
         LoginAnimation *anim = screen->animation();
         QTRY_VERIFY(anim->isRunning() && anim->hasBackdrop());
-        PaintCount picture(anim), panel(anim->parentWidget()), login(screen);
+        PaintCount picture(anim), panel(anim->parentWidget(), anim), login(screen, anim);
         QElapsedTimer clock;
         clock.start();
         QTRY_VERIFY(picture.count >= 8);

@@ -389,11 +389,12 @@ QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind)
     reply->deleteLater();
     QObject::disconnect(reading);
     QObject::disconnect(announced);
-    // The request went out: whatever it asked may have been done. A write
-    // whose form was handed out may have gone out in part or whole.
-    const bool wentOut = sent > 0 || (once && once->handedOut());
-    const auto unknown = wentOut ? RestError::Outcome::Unknown : RestError::Outcome::NotDone;
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // The request went out: whatever it asked may have been done. A write
+    // whose form was handed out may have gone out in part or whole. A status
+    // that came back says so too, even where Qt's requestSent came late or not at all.
+    const bool wentOut = sent > 0 || out.status != 0 || (once && once->handedOut());
+    const auto unknown = wentOut ? RestError::Outcome::Unknown : RestError::Outcome::NotDone;
     const auto cut = [&] {
         out.body = QByteArray();
         return RestError(

@@ -16,6 +16,7 @@
 //   children_ms      (with a pass) every child asked for in one call, as the
 //                    bridge answers GetChildren: one turn, whatever the view
 #include "bench_support.h"
+#include "manager_main.h"
 #include "controller/login_controller.h"
 #include "controller/pobahan_controller.h"
 #include "core/registry.h"
@@ -179,11 +180,5 @@ BENCHMARK(BM_RegisterReloadAfterReaderPass)->Unit(benchmark::kMillisecond)->Iter
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("TZ", "Asia/Jakarta");
-    QApplication app(argc, argv);
-    TestEnv env;
-    ctrl<LoginController>()->role_staff = 1;
-    return bench::run(argc, argv);
+    return bench::runAsManager(argc, argv);
 }

@@ -5,6 +5,7 @@
 // keystroke in a line of a 5-line form against the same keystroke in a
 // 200-line form.
 #include "bench_support.h"
+#include "manager_main.h"
 #include "controller/login_controller.h"
 #include "controller/pobahan_controller.h"
 #include "core/registry.h"
@@ -145,10 +146,5 @@ BENCHMARK(BM_KeystrokeInLine)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("TZ", "Asia/Jakarta");
-    QApplication app(argc, argv);
-    TestEnv env;
-    ctrl<LoginController>()->role_staff = 1;
-    return bench::run(argc, argv);
+    return bench::runAsManager(argc, argv);
 }

@@ -16,6 +16,7 @@
 //                  between two ticks (what other processes cannot lengthen)
 // The time column is the whole call (wall clock), less the last byte's wait.
 #include "bench_support.h"
+#include "manager_main.h"
 #include "controller/customer_controller.h"
 #include "controller/login_controller.h"
 #include "controller/pobahan_controller.h"
@@ -468,10 +469,5 @@ BENCHMARK(BM_RegisterTapOnCard)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("TZ", "Asia/Jakarta");
-    QApplication app(argc, argv);
-    TestEnv env;
-    ctrl<LoginController>()->role_staff = 1;
-    return bench::run(argc, argv);
+    return bench::runAsManager(argc, argv);
 }

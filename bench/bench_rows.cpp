@@ -253,6 +253,8 @@ int client(const QByteArray &kind, int pace)
         }(rows, form, start, end));
         longest = std::max(longest, probe.longestMs());
         longestCpu = std::max(longestCpu, probe.longestCpuMs());
+        if (qEnvironmentVariableIsSet("I42_DEBUG"))
+            std::fprintf(stderr, "call %d turn %.2f cpu %.2f wait %.1f\n", call, probe.longestMs(), probe.longestCpuMs(), (monotonicNs() - start) / 1e6);
         if (rows.size() != kRows)
             return 3;
         wait.values.push_back((end - start) / 1e6);
@@ -261,6 +263,12 @@ int client(const QByteArray &kind, int pace)
             const double peak = (bench::statusKb("VmHWM") - startKb) / 1024.0;
             bench::idle(1000);
             const double resident = (bench::statusKb("VmRSS") - startKb) / 1024.0;
+            if (qEnvironmentVariableIsSet("I42_DEBUG")) {
+                const struct mallinfo2 m = mallinfo2();
+                std::fprintf(stderr, "arena %.1f inuse %.1f free %.1f mmapped %.1f keepcost %.1f\n", mib(m.arena), mib(m.uordblks), mib(m.fordblks), mib(m.hblkhd), mib(m.keepcost));
+                malloc_trim(0);
+                std::fprintf(stderr, "after trim resident %.1f\n", (bench::statusKb("VmRSS") - startKb) / 1024.0);
+            }
             // the rows' own heap: what letting them go gives back
             const double held = heapInUse();
             rows = Rows();
@@ -354,6 +362,7 @@ void BM_Rows(benchmark::State &state, const char *kind)
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--client=%1:%2").arg(QString::fromLatin1(kind)).arg(pace)});
+        child.setProcessChannelMode(qEnvironmentVariableIsSet("I42_DEBUG") ? QProcess::ForwardedErrorChannel : QProcess::SeparateChannels);
         if (!child.waitForFinished(600000) || child.exitCode() != 0) {
             state.SkipWithError(qPrintable(QStringLiteral("the client failed (%1): %2")
                                                .arg(child.exitCode())

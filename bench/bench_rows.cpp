@@ -24,7 +24,8 @@
 //   floor_ms              curl transfer + DOM parse (unpaced only), and
 //                         wait_to_floor the ratio of the medians
 //   reading_cpu_ms        the CPU of `rest::parseRows` of the same body, every
-//                         thread's (unpaced only), dom_ms simdjson's parse,
+//                         thread's (unpaced only), dom_ms simdjson's parse
+//                         (its parser reused), each a second after the last,
 //                         cpu_to_dom the ratio of the medians
 #include "bench_support.h"
 #include "core/rest.h"
@@ -69,8 +70,9 @@ qint64 monotonicNs()
 // ---------------------------------------------------------------- the server
 
 // Answers every POST with the body over kept-alive connections, paced at
-// `pace` MB/s when it is not 0; writes "last NS" (CLOCK_MONOTONIC) on its
-// standard output after the last byte of each reply.
+// `pace` MB/s when it is not 0, and "buka" with an empty list; writes "last
+// NS" (CLOCK_MONOTONIC) on its standard output after the last byte of each
+// reply of the body.
 int serve(const QByteArray &kind, int pace)
 {
     const QByteArray body = bodyOf(kind);
@@ -122,7 +124,15 @@ int serve(const QByteArray &kind, int pace)
                         return;
                     in.append(buf, n);
                 }
+                const bool small = in.startsWith("POST /buka ");
                 in.remove(0, end + 4 + length);
+                if (small) { // the client's first call, as a login is
+                    static const QByteArray empty = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                                    "Content-Length: 11\r\n\r\n{\"data\":[]}";
+                    if (::write(fd, empty.constData(), size_t(empty.size())) != empty.size())
+                        return;
+                    continue;
+                }
                 constexpr qsizetype kPaced = 64 << 10;
                 const auto start = std::chrono::steady_clock::now();
                 for (qsizetype sent = 0; sent < response.size();) {
@@ -231,6 +241,9 @@ int client(const QByteArray &kind, int pace)
     Settings::instance().setHost(QStringLiteral("127.0.0.1"));
     Settings::instance().setRestPort(server.port());
     const Form form = master::cariForm(QString());
+    // a small call first, as the client's login is: what the first call of a
+    // process sets up (the network's libraries, a connection) is not the list's
+    bench::wait([]() -> QCoro::Task<void> { co_await rest::rows(QStringLiteral("buka"), {}); }());
     Spread wait, lastByte;
     double longest = 0, longestCpu = 0;
     for (int call = 0; call < kCalls; ++call) {
@@ -253,8 +266,6 @@ int client(const QByteArray &kind, int pace)
         }(rows, form, start, end));
         longest = std::max(longest, probe.longestMs());
         longestCpu = std::max(longestCpu, probe.longestCpuMs());
-        if (qEnvironmentVariableIsSet("I42_DEBUG"))
-            std::fprintf(stderr, "call %d turn %.2f cpu %.2f wait %.1f\n", call, probe.longestMs(), probe.longestCpuMs(), (monotonicNs() - start) / 1e6);
         if (rows.size() != kRows)
             return 3;
         wait.values.push_back((end - start) / 1e6);
@@ -263,12 +274,6 @@ int client(const QByteArray &kind, int pace)
             const double peak = (bench::statusKb("VmHWM") - startKb) / 1024.0;
             bench::idle(1000);
             const double resident = (bench::statusKb("VmRSS") - startKb) / 1024.0;
-            if (qEnvironmentVariableIsSet("I42_DEBUG")) {
-                const struct mallinfo2 m = mallinfo2();
-                std::fprintf(stderr, "arena %.1f inuse %.1f free %.1f mmapped %.1f keepcost %.1f\n", mib(m.arena), mib(m.uordblks), mib(m.fordblks), mib(m.hblkhd), mib(m.keepcost));
-                malloc_trim(0);
-                std::fprintf(stderr, "after trim resident %.1f\n", (bench::statusKb("VmRSS") - startKb) / 1024.0);
-            }
             // the rows' own heap: what letting them go gives back
             const double held = heapInUse();
             rows = Rows();
@@ -323,25 +328,27 @@ int client(const QByteArray &kind, int pace)
         server.lastByte();
     }
     curl_easy_cleanup(curl);
+    // The reading alone of the body it has whole, every thread's CPU, and
+    // simdjson's parse of it (the parser reused), each a second after the last
     const simdjson::padded_string padded(received);
-    simdjson::dom::parser parser;
-    for (int i = 0; i <= kCalls; ++i) {
-        const qint64 start = bench::cpuNs();
-        simdjson::dom::element doc;
-        if (parser.parse(padded).get(doc))
-            return 5;
-        if (i > 0) // the first makes the parser's buffers
-            dom.values.push_back((bench::cpuNs() - start) / 1e6);
-    }
-    // the reading alone, as the client reads a body it has whole
     const RestReply reply = bench::replyOf(QByteArray(received.data(), qsizetype(received.size())));
+    simdjson::dom::parser parser;
+    simdjson::dom::element doc;
+    if (parser.parse(padded).get(doc)) // its buffers made
+        return 5;
     for (int i = 0; i < kCalls; ++i) {
         bench::idle(kApartMs);
-        const qint64 start = bench::cpuNs(CLOCK_PROCESS_CPUTIME_ID);
+        qint64 start = bench::cpuNs(CLOCK_PROCESS_CPUTIME_ID);
         Rows rows = rest::parseRows(reply);
         reading.values.push_back((bench::cpuNs(CLOCK_PROCESS_CPUTIME_ID) - start) / 1e6);
         if (rows.size() != kRows)
             return 6;
+        releaseRows(std::move(rows));
+        bench::idle(kApartMs);
+        start = bench::cpuNs(CLOCK_PROCESS_CPUTIME_ID);
+        if (parser.parse(padded).get(doc))
+            return 5;
+        dom.values.push_back((bench::cpuNs(CLOCK_PROCESS_CPUTIME_ID) - start) / 1e6);
     }
     post.print("post_ms");
     transfer.print("transfer_ms");
@@ -362,7 +369,6 @@ void BM_Rows(benchmark::State &state, const char *kind)
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--client=%1:%2").arg(QString::fromLatin1(kind)).arg(pace)});
-        child.setProcessChannelMode(qEnvironmentVariableIsSet("I42_DEBUG") ? QProcess::ForwardedErrorChannel : QProcess::SeparateChannels);
         if (!child.waitForFinished(600000) || child.exitCode() != 0) {
             state.SkipWithError(qPrintable(QStringLiteral("the client failed (%1): %2")
                                                .arg(child.exitCode())

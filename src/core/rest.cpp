@@ -603,24 +603,23 @@ public:
         auto done = std::make_shared<QPromise<void>>();
         QFuture<void> future = done->future();
         done->start();
-        const auto read = [parsed, done](RestReply &r, const std::function<Rows()> &rows) {
+        // the body goes after the rows are handed over, with the job that read them
+        const auto read = [parsed, done](const std::function<Rows()> &rows) {
             try {
                 parsed->rows = rows();
             } catch (const std::exception &e) {
                 parsed->error = failureText(e);
             }
-            r = RestReply();
             done->finish();
         };
         if (m_stream) {
             // no reference to the body stays here, where its freeing would stall the window
             const QByteArray body = reply.body;
             m_stream->end(body, [r = std::move(reply), read](std::optional<Rows> rows) mutable {
-                read(r, [&] { return rowsOf(r.body, r.status, std::move(rows), nullptr); });
+                read([&] { return rowsOf(r.body, r.status, std::move(rows), nullptr); });
             });
         } else {
-            parsePool()->start(
-                [r = std::move(reply), read]() mutable { read(r, [&] { return parseRows(r); }); });
+            parsePool()->start([r = std::move(reply), read] { read([&] { return parseRows(r); }); });
         }
         co_await future;
         if (parsed->error)

@@ -106,6 +106,8 @@ public:
     }
     int keyOf(const QString &key);
     int keyCount() const { return int(m_keysUtf8.size()); }
+    // the bytes of the block written so far
+    qsizetype size() const { return m_size; }
 
     void beginRow();
     // false when the row has the key already
@@ -225,7 +227,7 @@ namespace rowdata {
 // The room a text needs past its end to be read in place (simdjson's padding).
 constexpr qsizetype kPadding = 64;
 // About how much of a list a batch holds (see RowStream).
-constexpr qsizetype kBatchBytes = qsizetype(1) << 20;
+constexpr qsizetype kBatchBytes = qsizetype(512) << 10;
 
 // The rows of a JSON object's "data" list, read from its UTF-8 text in one
 // parse, in place when the text has kPadding bytes of room past its end (else
@@ -233,9 +235,11 @@ constexpr qsizetype kBatchBytes = qsizetype(1) << 20;
 // (see row_reader.cpp); nothing for anything else, another shape or a fault.
 std::optional<Rows> readDataList(const QByteArray &json);
 // The rows of a batch of a list's elements: "[" elements "]" in text[0,
-// size), kPadding bytes readable past it. Nothing where the reply is left to
-// QJsonDocument, or once `stop` is set.
-std::optional<Rows> readBatch(const char *text, qsizetype size, const std::atomic<bool> &stop);
+// size), kPadding bytes readable past it, written into a block first made
+// for blockHint bytes (`written` gets what they took). Nothing where the
+// reply is left to QJsonDocument, or once `stop` is set.
+std::optional<Rows> readBatch(const char *text, qsizetype size, qsizetype blockHint,
+                              const std::atomic<bool> &stop, qsizetype &written);
 
 // What a text is that the quick reading left: UTF-8, and JSON (RFC 8259;
 // QJsonDocument reads more).

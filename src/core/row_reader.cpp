@@ -229,6 +229,8 @@ public:
         return readList(data);
     }
 
+    qsizetype written() const { return w.size(); }
+
     // the rows of a list of objects
     std::optional<Rows> readList(const dom::array &list)
     {
@@ -358,7 +360,8 @@ std::optional<Rows> readDataList(const QByteArray &json)
                   [&](const dom::element &doc) { return Reader(json.size(), nullptr).read(doc); });
 }
 
-std::optional<Rows> readBatch(const char *text, qsizetype size, const std::atomic<bool> &stop)
+std::optional<Rows> readBatch(const char *text, qsizetype size, qsizetype blockHint,
+                              const std::atomic<bool> &stop, qsizetype &written)
 {
     // one level less than the whole reply's: the object around the list
     simdjson::error_code error;
@@ -366,7 +369,10 @@ std::optional<Rows> readBatch(const char *text, qsizetype size, const std::atomi
         dom::array list;
         if (doc.get(list))
             return std::nullopt;
-        return Reader(size, &stop).readList(list);
+        Reader reader(blockHint, &stop);
+        std::optional<Rows> rows = reader.readList(list);
+        written = reader.written();
+        return rows;
     });
 }
 

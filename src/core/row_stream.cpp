@@ -26,6 +26,9 @@
 #include <new>
 #include <string_view>
 #include <utility>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -71,6 +74,40 @@ bool isData(const char *p, int n)
     return letters == kData.size();
 }
 
+// Memory of its own for a batch's bytes, given back to the system when it
+// goes: the heap would keep what a burst of batches took. (The sanitizer
+// watches the heap's.)
+#if defined(__SANITIZE_ADDRESS__)
+#define PEMBELIAN_HEAP_BUFFERS
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PEMBELIAN_HEAP_BUFFERS
+#endif
+#endif
+#if defined(__linux__) && !defined(PEMBELIAN_HEAP_BUFFERS)
+char *reallocated(char *data, qsizetype capacity, qsizetype wanted)
+{
+    void *p = data
+                  ? mremap(data, size_t(capacity), size_t(wanted), MREMAP_MAYMOVE)
+                  : mmap(nullptr, size_t(wanted), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return p == MAP_FAILED ? nullptr : static_cast<char *>(p);
+}
+void released(char *data, qsizetype capacity)
+{
+    if (data)
+        munmap(data, size_t(capacity));
+}
+#else
+char *reallocated(char *data, qsizetype, qsizetype wanted)
+{
+    return static_cast<char *>(std::realloc(data, size_t(wanted)));
+}
+void released(char *data, qsizetype)
+{
+    std::free(data);
+}
+#endif
+
 // A batch's bytes, with room past them for a closing bracket and the parser's padding.
 class Buffer
 {
@@ -88,7 +125,7 @@ public:
         std::swap(m_capacity, o.m_capacity);
         return *this;
     }
-    ~Buffer() { std::free(m_data); }
+    ~Buffer() { released(m_data, m_capacity); }
 
     char *data() const { return m_data; }
     qsizetype size() const { return m_size; }
@@ -106,8 +143,10 @@ public:
         const qsizetype needed = n + 1 + kPadding;
         if (needed <= m_capacity)
             return;
-        const qsizetype capacity = std::max(needed, m_capacity + m_capacity / 2);
-        char *grown = static_cast<char *>(std::realloc(m_data, size_t(capacity)));
+        constexpr qsizetype kPage = 4096;
+        const qsizetype capacity =
+            (std::max(needed, m_capacity + m_capacity / 2) + kPage - 1) / kPage * kPage;
+        char *grown = reallocated(m_data, m_capacity, capacity);
         if (!grown)
             throw std::bad_alloc();
         m_data = grown;
@@ -177,6 +216,10 @@ struct Shared
     std::atomic<bool> stopped{false}; // the call failed or was superseded
     std::atomic<bool> left{false};    // the reply is left to QJsonDocument
     std::mutex mutex;
+    // what the batches read so far took, to make the next one's block as
+    // large as its rows will be (little to give back, nothing to copy)
+    std::atomic<qint64> textRead{0};
+    std::atomic<qint64> blockWritten{0};
     int pending = 0;  // batches cut and not yet read
     int appended = 0; // batches whose rows are in `rows`, in order
     std::map<int, Rows> early;
@@ -213,7 +256,7 @@ void place(Shared &s, int index, Rows &&rows)
 }
 
 // The batch read as a list of its own; nothing where it does not read so.
-std::optional<Rows> readCut(Batch &b, const std::atomic<bool> &stop)
+std::optional<Rows> readCut(Batch &b, Shared &s)
 {
     char *t = b.text.data();
     qsizetype n = b.text.size();
@@ -235,7 +278,14 @@ std::optional<Rows> readCut(Batch &b, const std::atomic<bool> &stop)
     }
     if (!b.last)
         t[n++] = ']';
-    return readBatch(t + i, n - i, stop);
+    const qint64 text = s.textRead, block = s.blockWritten;
+    const qsizetype hint =
+        text > 0 ? qsizetype(double(n - i) * double(block) / double(text) * 1.02) + 4096 : n - i;
+    qsizetype written = 0;
+    std::optional<Rows> rows = readBatch(t + i, n - i, hint, s.stopped, written);
+    s.textRead += n - i;
+    s.blockWritten += written;
+    return rows;
 }
 
 void finish(const std::shared_ptr<Shared> &s);
@@ -244,8 +294,12 @@ void finish(const std::shared_ptr<Shared> &s);
 void read(const std::shared_ptr<Shared> &s, Batch b)
 {
     std::optional<Rows> rows;
-    if (!s->stopped && !s->left)
-        rows = readCut(b, s->stopped);
+    try {
+        if (!s->stopped && !s->left)
+            rows = readCut(b, *s);
+    } catch (const std::exception &) {
+        // out of memory, or past what a block holds: QJsonDocument says it
+    }
     spare().give(std::move(b.text));
     bool last;
     {
@@ -286,11 +340,14 @@ void finish(const std::shared_ptr<Shared> &s)
 {
     std::function<void(std::optional<Rows>)> then = std::move(s->then);
     std::optional<Rows> out;
-    if (!s->stopped && !s->left && s->close > s->open && s->open >= 0) {
-        // the object with its list emptied, read as the whole body's reading reads it
-        const QByteArray around = s->whole.left(s->open + 1) + s->whole.mid(s->close);
-        if (const std::optional<Rows> none = readDataList(around); none && none->isEmpty())
-            out = std::move(s->rows);
+    try {
+        if (!s->stopped && !s->left && s->close > s->open && s->open >= 0) {
+            // the object with its list emptied, read as the whole body's reading reads it
+            const QByteArray around = s->whole.left(s->open + 1) + s->whole.mid(s->close);
+            if (const std::optional<Rows> none = readDataList(around); none && none->isEmpty())
+                out = std::move(s->rows);
+        }
+    } catch (const std::exception &) {
     }
     s->whole = QByteArray();
     s->rows = Rows();
@@ -704,14 +761,22 @@ RowStream::~RowStream()
 
 void RowStream::add(const char *data, qsizetype size)
 {
-    m_scan->add(data, size);
+    try {
+        m_scan->add(data, size);
+    } catch (const std::exception &) {
+        m_scan->leave(); // out of memory: QJsonDocument tries
+    }
 }
 
 void RowStream::end(const QByteArray &whole, std::function<void(std::optional<Rows>)> then)
 {
     Scan &scan = *m_scan;
-    if (scan.part == Scan::Part::List)
-        scan.scanList(true);
+    try {
+        if (scan.part == Scan::Part::List)
+            scan.scanList(true);
+    } catch (const std::exception &) {
+        scan.leave();
+    }
     // what was handed over is the whole body, its list ended within it
     if (scan.part != Scan::Part::After || scan.offset != whole.size())
         scan.leave();

@@ -23,6 +23,8 @@
 //                         same request (unpaced only)
 //   floor_ms              curl transfer + DOM parse (unpaced only), and
 //                         wait_to_floor the ratio of the medians
+//   batches_cpu_ms        the CPU of the pool's threads over a call: the
+//                         batches read there (and batches_to_dom, unpaced)
 //   reading_cpu_ms        the CPU of `rest::parseRows` of the same body, every
 //                         thread's (unpaced only), dom_ms simdjson's parse
 //                         (its parser reused), each a second after the last,
@@ -33,7 +35,9 @@
 #include "model/model_master.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <algorithm>
 #include <arpa/inet.h>
@@ -226,6 +230,22 @@ double heapInUse()
     return double(m.uordblks + m.hblkhd);
 }
 
+// The CPU time of the process's pool threads (the parse pool's among them),
+// from the scheduler's figures.
+double poolCpuMs()
+{
+    double ms = 0;
+    for (const QString &task :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)") &&
+            stat.open(QIODevice::ReadOnly))
+            ms += stat.readAll().split(' ').value(0).toDouble() / 1e6;
+    }
+    return ms;
+}
+
 size_t onData(char *data, size_t size, size_t n, void *out)
 {
     static_cast<std::string *>(out)->append(data, size * n);
@@ -244,7 +264,7 @@ int client(const QByteArray &kind, int pace)
     // a small call first, as the client's login is: what the first call of a
     // process sets up (the network's libraries, a connection) is not the list's
     bench::wait([]() -> QCoro::Task<void> { co_await rest::rows(QStringLiteral("buka"), {}); }());
-    Spread wait, lastByte;
+    Spread wait, lastByte, batches;
     double longest = 0, longestCpu = 0;
     for (int call = 0; call < kCalls; ++call) {
         bench::idle(kApartMs);
@@ -258,6 +278,7 @@ int client(const QByteArray &kind, int pace)
         }
         Rows rows;
         qint64 start = 0, end = 0;
+        const double poolStart = poolCpuMs();
         bench::StallProbe probe;
         bench::wait([](Rows &rows, const Form &form, qint64 &start, qint64 &end) -> QCoro::Task<void> {
             start = monotonicNs();
@@ -270,6 +291,7 @@ int client(const QByteArray &kind, int pace)
             return 3;
         wait.values.push_back((end - start) / 1e6);
         lastByte.values.push_back((end - server.lastByte()) / 1e6);
+        batches.values.push_back(poolCpuMs() - poolStart);
         if (first) {
             const double peak = (bench::statusKb("VmHWM") - startKb) / 1024.0;
             bench::idle(1000);
@@ -287,6 +309,7 @@ int client(const QByteArray &kind, int pace)
     }
     wait.print("wait_ms");
     lastByte.print("last_byte_ms");
+    batches.print("batches_cpu_ms");
     std::printf("longest_turn_ms %.3f\nlongest_turn_cpu_ms %.3f\n", longest, longestCpu);
     if (pace > 0)
         return 0;
@@ -355,8 +378,8 @@ int client(const QByteArray &kind, int pace)
     dom.print("dom_ms");
     reading.print("reading_cpu_ms");
     const double floor = transfer.median() + dom.median();
-    std::printf("floor_ms %.3f\nwait_to_floor %.3f\ncpu_to_dom %.3f\n", floor, wait.median() / floor,
-                reading.median() / dom.median());
+    std::printf("floor_ms %.3f\nwait_to_floor %.3f\ncpu_to_dom %.3f\nbatches_to_dom %.3f\n", floor,
+                wait.median() / floor, reading.median() / dom.median(), batches.median() / dom.median());
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #include "core/rest.h"
+#include "core/row_block.h"
 #include "core/settings.h"
 #include "model/model_staff.h"
+#include "support/document_rows.h"
 #include "support/fake_server.h"
 #include "support/test_env.h"
 
@@ -211,8 +213,8 @@ private slots:
             QTest::addRow("write, a whole JSON short of its length, %s", on)
                 << true << shortOf(R"({"data":[]})") << kept << true;
             QTest::addRow("read, chunked, cut inside its rows, %s", on)
-                << false << head + "Transfer-Encoding: chunked\r\n\r\n40\r\n{\"data\":[{\"A\":1},"
-                << kept << false;
+                << false << head + "Transfer-Encoding: chunked\r\n\r\n40\r\n{\"data\":[{\"A\":1}," << kept
+                << false;
             QTest::addRow("read, a compressed stream ended early, %s", on)
                 << false
                 << head +
@@ -238,6 +240,48 @@ private slots:
         QCOMPARE(failure->message().left(56),
                  QString("Sambungan ke server terputus sebelum balasan selesai (cari)").left(56));
         QVERIFY(failure->outcomeUnknown());
+    }
+
+    // A list of many batches, read while it arrives, reads as its body read
+    // whole does; cut short, or still arriving at the deadline, after some of
+    // its batches were read, it gives no rows
+    void aListIsReadWhileItArrives()
+    {
+        QJsonArray objects;
+        for (int i = 0; i < 40000; ++i)
+            objects.append(QJsonObject{{"NO_ID", i},
+                                       {"NAMA", QString("Toko \"%1\" ]},").arg(i)},
+                                       {"ALAMAT", QString::fromUtf8("Jl. Caf\xc3\xa9 %1, gudang dua").arg(i)},
+                                       {"L", QJsonArray{i, QJsonObject{{"k", "]"}}}}});
+        const QByteArray body = QJsonDocument(QJsonObject{{"data", objects}}).toJson(QJsonDocument::Compact);
+        QVERIFY(body.size() > 6 * rowdata::kBatchBytes);
+        server->on("banyak", FakeServer::Answer::raw(200, "application/json", body));
+        const Rows got = await(rest::rows("banyak", {}));
+        RestReply whole;
+        whole.status = 200;
+        whole.body = body;
+        const Rows want = rest::parseRows(whole, nullptr, {.whole = true});
+        QCOMPARE(got.size(), want.size());
+        for (qsizetype i = 0; i < want.size(); ++i)
+            QVERIFY2(oracle::difference(got.at(i), want.at(i).toJsonObject()).isEmpty(),
+                     qPrintable(QString::number(i)));
+
+        server->on("banyak", FakeServer::Answer::cut(body.size(), body.left(body.size() - 100)));
+        auto failure = failureOf(readCall("banyak"));
+        QVERIFY(failure);
+        QVERIFY2(
+            failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai (banyak)"),
+            qPrintable(failure->message()));
+
+        QByteArray rows;
+        for (int i = 0; i < 500; ++i)
+            rows += "{\"NO_ID\":1,\"NAMA\":\"Toko \\\"x\\\" ]},\"},";
+        server->on("banyak", FakeServer::Answer::endless(rows, 2));
+        Settings::instance().setRestTimeoutMs(400);
+        failure = failureOf(readCall("banyak"));
+        QVERIFY(failure);
+        QVERIFY2(failure->message().startsWith("Balasan server belum selesai dalam 0.4 detik (banyak)"),
+                 qPrintable(failure->message()));
     }
 
     // a compressed body that the server sends unasked reads when its stream ends
@@ -276,12 +320,14 @@ private slots:
         QFETCH(int, closeMs);
         for (int i = 0; i < 20; ++i) {
             await(rest::rows("tampil", {}));
-            server->once("cari", FakeServer::Answer::hangUp(wire, FakeServer::Answer::Hangup::Close)
-                                     .hangingUpAfter(closeMs));
+            server->once(
+                "cari",
+                FakeServer::Answer::hangUp(wire, FakeServer::Answer::Hangup::Close).hangingUpAfter(closeMs));
             const auto failure = failureOf(readCall("cari"));
             QVERIFY2(failure, qPrintable(QString("run %1 took the part as whole").arg(i)));
-            QVERIFY2(failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai (cari)"),
-                     qPrintable(failure->message()));
+            QVERIFY2(
+                failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai (cari)"),
+                qPrintable(failure->message()));
             QVERIFY(server->last("cari")->keptConnection);
         }
     }

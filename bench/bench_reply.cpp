@@ -110,27 +110,7 @@ private:
     void serve(int fd)
     {
         QByteArray in;
-        char buf[65536];
-        for (;;) {
-            // one request: headers, then Content-Length bytes of form
-            qsizetype end;
-            while ((end = in.indexOf("\r\n\r\n")) < 0) {
-                const ssize_t n = ::read(fd, buf, sizeof buf);
-                if (n <= 0)
-                    return;
-                in.append(buf, n);
-            }
-            qsizetype length = 0;
-            for (const QByteArray &line : in.left(end).split('\n'))
-                if (line.toLower().startsWith("content-length:"))
-                    length = line.mid(15).trimmed().toLongLong();
-            while (in.size() < end + 4 + length) {
-                const ssize_t n = ::read(fd, buf, sizeof buf);
-                if (n <= 0)
-                    return;
-                in.append(buf, n);
-            }
-            in.remove(0, end + 4 + length);
+        while (bench::readRequest(fd, in)) {
             const qsizetype all = m_response.size();
             for (qsizetype sent = 0; sent < all;) {
                 if (sent == all - 1) {

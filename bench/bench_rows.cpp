@@ -108,29 +108,8 @@ int serve(const QByteArray &kind, int pace)
             return 1;
         std::thread([fd, &response, pace] {
             QByteArray in;
-            char buf[65536];
-            for (;;) {
-                // one request: its headers, then Content-Length bytes of form
-                qsizetype end;
-                while ((end = in.indexOf("\r\n\r\n")) < 0) {
-                    const ssize_t n = ::read(fd, buf, sizeof buf);
-                    if (n <= 0)
-                        return;
-                    in.append(buf, n);
-                }
-                qsizetype length = 0;
-                for (const QByteArray &line : in.left(end).split('\n'))
-                    if (line.toLower().startsWith("content-length:"))
-                        length = line.mid(15).trimmed().toLongLong();
-                while (in.size() < end + 4 + length) {
-                    const ssize_t n = ::read(fd, buf, sizeof buf);
-                    if (n <= 0)
-                        return;
-                    in.append(buf, n);
-                }
-                const bool small = in.startsWith("POST /buka ");
-                in.remove(0, end + 4 + length);
-                if (small) { // the client's first call, as a login is
+            while (const std::optional<QByteArray> head = bench::readRequest(fd, in)) {
+                if (head->startsWith("POST /buka ")) { // the client's first call, as a login is
                     static const QByteArray empty = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
                                                     "Content-Length: 11\r\n\r\n{\"data\":[]}";
                     if (::write(fd, empty.constData(), size_t(empty.size())) != empty.size())

@@ -227,7 +227,7 @@ namespace rowdata {
 // The room a text needs past its end to be read in place (simdjson's padding).
 constexpr qsizetype kPadding = 64;
 // About how much of a list a batch holds (see RowStream).
-constexpr qsizetype kBatchBytes = qsizetype(512) << 10;
+constexpr qsizetype kBatchBytes = qsizetype(256) << 10;
 
 // The rows of a JSON object's "data" list, read from its UTF-8 text in one
 // parse, in place when the text has kPadding bytes of room past its end (else

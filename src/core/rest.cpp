@@ -330,8 +330,6 @@ QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind)
     if (t_joining)
         t_joining->add(t_joiningTicket, reply);
     QObject::connect(reply, &QNetworkReply::socketStartedConnecting, [] { ++g_connections; });
-    int sent = 0;
-    QObject::connect(reply, &QNetworkReply::requestSent, reply, [&sent] { ++sent; });
 
     // One deadline for the whole exchange, however the body trickles in.
     Ended ended = Ended::No;
@@ -347,10 +345,15 @@ QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind)
     // padding behind it, so that the parser takes it in place; a piece a
     // turn, the rest in the next one.
     RestReply out;
-    QObject turns; // the next turns' takes go with this call
+    int sent = 0;
+    // Every handler that touches this frame has the call as its context, so
+    // that it goes with the frame: the reply outlives the call (until Qt gets
+    // to delete it), and its queued notices may still arrive then.
+    QObject call;
+    QObject::connect(reply, &QNetworkReply::requestSent, &call, [&sent] { ++sent; });
     std::function<void()> take;
     bool takeQueued = false;
-    take = [r = reply.data(), &out, &ended, &take, &takeQueued, &turns, maxBody] {
+    take = [r = reply.data(), &out, &ended, &take, &takeQueued, &call, maxBody] {
         takeQueued = false;
         const qint64 n = std::min(r->bytesAvailable(), kPiece);
         if (n <= 0 || ended != Ended::No)
@@ -368,11 +371,11 @@ QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind)
         out.body.resize(at + std::max<qint64>(got, 0));
         if (r->bytesAvailable() > 0 && !takeQueued) {
             takeQueued = true;
-            QTimer::singleShot(0, &turns, [&take] { take(); });
+            QTimer::singleShot(0, &call, [&take] { take(); });
         }
     };
     const auto announced =
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [r = reply.data(), &out, maxBody] {
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &call, [r = reply.data(), &out, maxBody] {
             // one buffer for the whole announced body, when it is a sane size;
             // past some megabytes the body has to come before it is given room
             constexpr qint64 kTrusted = 16 << 20;
@@ -381,7 +384,7 @@ QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind)
             if (ok && length > 0 && length <= maxBody && out.body.isEmpty())
                 makeRoom(out.body, std::min(length, kTrusted));
         });
-    const auto reading = QObject::connect(reply, &QIODevice::readyRead, reply, [&take] { take(); });
+    const auto reading = QObject::connect(reply, &QIODevice::readyRead, &call, [&take] { take(); });
     co_await qCoro(reply.data()).waitForFinished();
     deadline.stop();
     if (!reply)

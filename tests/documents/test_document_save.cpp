@@ -583,6 +583,72 @@ private slots:
         QVERIFY(!k.c->isStoredIncomplete());
     }
 
+    // An edit whose hapus_detail reached the server, which deleted the stored
+    // lines, and whose answer was lost (none came, a reply cut after its
+    // status, a redirect, a 5xx, the connection closed) leaves the document
+    // incomplete and says so; the next "Simpan" runs the whole edit again,
+    // and the server ends with the form's lines once.
+    void lostDeleteAnswerLeavesTheEditIncomplete_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("how");
+        for (const QString &kind : everyKind())
+            for (const char *how : {"no answer", "cut after 200", "303", "500", "connection closed"})
+                QTest::addRow("%s %s", qPrintable(kind), how) << kind << QString(how);
+    }
+    void lostDeleteAnswerLeavesTheEditIncomplete()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, how);
+        Settings::instance().setRestTimeoutMs(200);
+        const auto restore = qScopeGuard([] { Settings::instance().setRestTimeoutMs(30000); });
+        const KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, "DOC-9");
+        const QString numberKey = k.isVoucher() ? "nobukti" : "NO_BUKTI";
+        QHash<QString, int> lines{{"DOC-9", 5}}; // the stored document's lines
+        bool first = true;
+        server->on("hapus_detail", [&](const FakeServer::Request &r) {
+            lines.remove(r.value("no_bukti"));
+            if (!std::exchange(first, false))
+                return Answer();
+            if (how == "cut after 200")
+                return Answer::cut(100, "{\"da");
+            if (how == "303")
+                return Answer::redirect(303, "/");
+            if (how == "500")
+                return Answer::withStatus(500);
+            if (how == "connection closed")
+                return Answer::hangUp({}, Answer::Hangup::Close);
+            Answer never;
+            never.never = true;
+            return never;
+        });
+        const auto addLine = [&](const FakeServer::Request &r) {
+            ++lines[r.value(numberKey)];
+            return Answer();
+        };
+        server->on(k.lineInsertOnUpdate, addLine);
+
+        QVERIFY(!await(k.edit()));
+        QCOMPARE(notifier().lastToast().title, QString("Error"));
+        QVERIFY2(notifier().lastToast().message.startsWith("Data belum tersimpan lengkap: "),
+                 qPrintable(notifier().lastToast().message));
+        QVERIFY(notifier().lastToast().message.size() > QString("Data belum tersimpan lengkap: ").size());
+        QVERIFY(!notifier().lastToast().success);
+        QCOMPARE(notifier().open, 0);
+        QCOMPARE(writes(), QStringList{"hapus_detail"}); // nothing after it
+        QCOMPARE(lines.value("DOC-9"), 0);
+        QCOMPARE(k.c->lines()->size(), 3);
+
+        server->clearRequests();
+        notifier().clear();
+        QVERIFY(await(k.edit()));
+        QCOMPARE(server->endpoints(),
+                 QStringList{"hapus_detail"} << k.headerUpdate << times(3, k.lineInsertOnUpdate));
+        QCOMPARE(lines, (QHash<QString, int>{{"DOC-9", 3}}));
+        QCOMPARE(notifier().lastToast().message, QString("Berhasil mengedit data"));
+    }
+
     // A new document's header post whose outcome is unknown (no answer, a
     // reply cut after its 200 status, a redirect or a 5xx after storing, a
     // repeat the client refused) may be stored. The form says so, and its next

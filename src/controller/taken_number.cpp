@@ -26,14 +26,36 @@ QCoro::Task<bool> refuseTakenNumber(QCoro::Task<Rows> lookup, QString number, QS
 }
 
 namespace {
+// An amount to the sen. A sent value finer than the sen (a sum of quantities,
+// "6.125") may be stored rounded either way: 6.12 or 6.13.
+bool sameAmount(const QString &sent, const QJsonValue &stored)
+{
+    const std::optional<Money> a = Money::plain(sent);
+    const std::optional<Money> b = Money::fromJson(stored);
+    if (!a || !b)
+        return false;
+    if (*a == *b)
+        return true;
+    const QString text = sent.trimmed();
+    const qsizetype dot = text.indexOf(u'.');
+    if (dot < 0 || text.size() - dot <= 3)
+        return false;
+    const QStringView finer = QStringView(text).mid(dot + 3);
+    if (std::all_of(finer.begin(), finer.end(), [](QChar c) { return c == u'0'; }))
+        return false;
+    // cut after the sen (toward zero), and one sen away from zero
+    const std::optional<Money> cut = Money::plain(QStringView(text).left(dot + 3));
+    if (!cut)
+        return false;
+    const qint64 away = cut->sen() + (text.startsWith(u'-') ? -1 : 1);
+    return b->sen() == cut->sen() || b->sen() == away;
+}
+
 bool sameValue(const QString &sent, const QJsonValue &stored, SentShape::As as)
 {
     switch (as) {
-    case SentShape::As::Amount: {
-        const std::optional<Money> a = Money::plain(sent);
-        const std::optional<Money> b = Money::fromJson(stored);
-        return a && b && *a == *b;
-    }
+    case SentShape::As::Amount:
+        return sameAmount(sent, stored);
     case SentShape::As::Date: {
         const QDate a = document::rowDate(QJsonValue(sent));
         return a.isValid() && a == document::rowDate(stored);

@@ -20,7 +20,7 @@ struct SentShape
 {
     enum class As {
         Text,   // trimmed: a server may drop the spaces around a text
-        Amount, // to the sen: "6.5", 6.50 and "6.500" alike
+        Amount, // to the sen: "6.5", 6.50 and "6.500" alike; "6.125" as 6.12 or 6.13
         Date,   // by the day: "2026-12-10" and "2026-12-09T17:00:00.000Z" (at +7) alike
     };
     struct Key

@@ -6,6 +6,7 @@
 #include "support/document_kinds.h"
 
 #include <QScopeGuard>
+#include <cmath>
 
 using Answer = FakeServer::Answer;
 
@@ -54,7 +55,8 @@ class TestDocumentSave : public QObject
     // How the server's tables keep a header that a post sent: each key in
     // the column it fills (a voucher posts its keys apart from its book's
     // columns), amounts as numbers, dates with a time (the local midnight, in
-    // UTC), texts as they came or, as a server may keep them, trimmed.
+    // UTC), texts as they came or, as a server may keep them, trimmed (and
+    // numbers cut after the sen).
     static QString columnOf(const KindUnderTest &k, const QString &key)
     {
         static const QHash<QString, QString> book{
@@ -74,7 +76,8 @@ class TestDocumentSave : public QObject
                     column,
                     QDate::fromString(value, Qt::ISODate).startOfDay().toUTC().toString(Qt::ISODateWithMs));
             else if (amounts.contains(column))
-                h.insert(column, value.toDouble());
+                h.insert(column,
+                         trimmed ? std::floor(value.toDouble() * 100 + 1e-6) / 100 : value.toDouble());
             else
                 h.insert(column, trimmed ? value.trimmed() : value);
         }
@@ -667,8 +670,8 @@ private slots:
         QTest::addColumn<QString>("how");
         for (const QString &kind : everyKind())
             for (const char *how :
-                 {"stored late", "never stored", "cut after 200", "stored, form changed", "stored trimmed",
-                  "303 after storing", "500 after storing", "repeat refused",
+                 {"stored late", "never stored", "cut after 200", "stored, form changed",
+                  "stored trimmed and rounded", "303 after storing", "500 after storing", "repeat refused",
                   "another's, other values and lines", "another's, same values and lines",
                   "another's, other values, no lines yet", "another's, only its number"})
                 QTest::addRow("%s %s", qPrintable(kind), how) << kind << QString(how);
@@ -683,9 +686,14 @@ private slots:
         const QString noteColumn = k.isMemo() || k.isVoucher() ? "KET" : "NOTES";
         TextField *note = k.notes ? k.notes : k.c->field(noteColumn);
         QVERIFY(note);
-        const bool trimmed = how == "stored trimmed";
-        if (trimmed)
+        const bool trimmed = how == "stored trimmed and rounded";
+        if (trimmed) {
             note->setText("  catatan  ");
+            // a quantity whose sum is finer than the sen
+            DocumentLines *cart = k.c->lines();
+            if (cart->field("QTY") >= 0)
+                cart->setQuantity(1, cart->field("QTY"), 2.125);
+        }
         const bool others = how.startsWith("another's");
         // the server's tables: every header stored (a second one for a number
         // shows as two), the lines of each number

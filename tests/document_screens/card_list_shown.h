@@ -12,7 +12,8 @@
 #include "view/master/master_list_screen.h"
 
 #include <QAccessible>
-
+#include <QLineEdit>
+#include <algorithm>
 
 namespace card_lists {
 
@@ -120,6 +121,12 @@ struct Shown
         rows.removeIf([&](const Row &r) { return rowText(r, key) == number; });
         if (isRegister)
             h.server.on(registerKind(kind).list, FakeServer::Answer::rows(serverRows()));
+    }
+    // the form on top shows the text in one of its fields
+    bool formShows(const QString &text) const
+    {
+        const QList<QLineEdit *> fields = h.nav->top()->findChildren<QLineEdit *>();
+        return std::any_of(fields.begin(), fields.end(), [&](QLineEdit *f) { return f->text() == text; });
     }
     // the list loaded again as its screen opened it
     void reload()

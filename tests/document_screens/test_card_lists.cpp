@@ -104,12 +104,8 @@ private slots:
         QTest::keyClick(s.list(), Qt::Key_F2);
         QTRY_COMPARE(s.h.nav->depth(), 2);
         // the form is the current card's, not the first card's
-        const auto shows = [&](const QString &text) {
-            const QList<QLineEdit *> fields = s.h.nav->top()->findChildren<QLineEdit *>();
-            return std::any_of(fields.begin(), fields.end(), [&](QLineEdit *f) { return f->text() == text; });
-        };
-        QTRY_VERIFY2(shows(s.number(1)), qPrintable(s.number(1)));
-        QVERIFY(!shows(s.number(0)));
+        QTRY_VERIFY2(s.formShows(s.number(1)), qPrintable(s.number(1)));
+        QVERIFY(!s.formShows(s.number(0)));
         s.h.nav->pop();
         QTRY_COMPARE(s.h.nav->depth(), 1);
         // the focus is back on the list, at that card
@@ -175,12 +171,8 @@ private slots:
         QCOMPARE(s.list()->currentIndex().row(), 2);
         QTest::keyClick(s.list(), Qt::Key_F2);
         QTRY_COMPARE(s.h.nav->depth(), 2);
-        const auto shows = [&](const QString &text) {
-            const QList<QLineEdit *> fields = s.h.nav->top()->findChildren<QLineEdit *>();
-            return std::any_of(fields.begin(), fields.end(), [&](QLineEdit *f) { return f->text() == text; });
-        };
-        QTRY_VERIFY2(shows(current), qPrintable(current));
-        QVERIFY(!shows(first));
+        QTRY_VERIFY2(s.formShows(current), qPrintable(current));
+        QVERIFY(!s.formShows(first));
         s.h.nav->pop();
         QTRY_COMPARE(s.h.nav->depth(), 1);
         QTRY_VERIFY(s.list()->hasFocus());

@@ -52,6 +52,23 @@ class TestDocumentSave : public QObject
                 pair.contains('=') ? std::optional<QString>(pair.section('=', 1)) : std::nullopt};
     }
 
+    // What a post the server has done answers when its answer is lost: a
+    // reply cut after its status, a redirect, a 5xx, the connection closed
+    // (a repeat the client refuses), or (any other how) no answer ever.
+    static Answer lostAnswer(const QString &how)
+    {
+        if (how == "cut after 200")
+            return Answer::cut(100, "{\"da");
+        if (how == "303 after storing")
+            return Answer::redirect(303, "/");
+        if (how == "500 after storing")
+            return Answer::withStatus(500);
+        if (how == "repeat refused")
+            return Answer::hangUp({}, Answer::Hangup::Close);
+        Answer never;
+        never.never = true;
+        return never;
+    }
     // How the server's tables keep a header that a post sent: each key in
     // the column it fills (a voucher posts its keys apart from its book's
     // columns), amounts as numbers, dates with a time (the local midnight, in
@@ -596,7 +613,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("how");
         for (const QString &kind : everyKind())
-            for (const char *how : {"no answer", "cut after 200", "303", "500", "connection closed"})
+            for (const char *how :
+                 {"no answer", "cut after 200", "303 after storing", "500 after storing", "repeat refused"})
                 QTest::addRow("%s %s", qPrintable(kind), how) << kind << QString(how);
     }
     void lostDeleteAnswerLeavesTheEditIncomplete()
@@ -612,19 +630,7 @@ private slots:
         bool first = true;
         server->on("hapus_detail", [&](const FakeServer::Request &r) {
             lines.remove(r.value("no_bukti"));
-            if (!std::exchange(first, false))
-                return Answer();
-            if (how == "cut after 200")
-                return Answer::cut(100, "{\"da");
-            if (how == "303")
-                return Answer::redirect(303, "/");
-            if (how == "500")
-                return Answer::withStatus(500);
-            if (how == "connection closed")
-                return Answer::hangUp({}, Answer::Hangup::Close);
-            Answer never;
-            never.never = true;
-            return never;
+            return std::exchange(first, false) ? lostAnswer(how) : Answer();
         });
         const auto addLine = [&](const FakeServer::Request &r) {
             ++lines[r.value(numberKey)];
@@ -722,19 +728,7 @@ private slots:
                 sent = r.form;
             if (!first || (how != "never stored" && !others))
                 headers << storedHeader(k, r.form, trimmed);
-            if (!first)
-                return Answer();
-            if (how == "cut after 200")
-                return Answer::cut(100, "{\"da");
-            if (how == "303 after storing")
-                return Answer::redirect(303, "/");
-            if (how == "500 after storing")
-                return Answer::withStatus(500);
-            if (how == "repeat refused")
-                return Answer::hangUp({}, Answer::Hangup::Close);
-            Answer never;
-            never.never = true;
-            return never;
+            return first ? lostAnswer(how) : Answer();
         });
         server->on(k.headerUpdate, [&](const FakeServer::Request &r) {
             for (QJsonObject &h : headers)

@@ -363,6 +363,27 @@ QString MasterDataController::codeKey() const
     return numbered() ? m_endpoints.numbering.numberKey : m_fields.value(0).key;
 }
 
+SentShape MasterDataController::sentShape() const
+{
+    SentShape shape;
+    const master::Numbering &n = m_endpoints.numbering;
+    for (const QString &key : m_endpoints.keys) {
+        SentShape::As as = SentShape::As::Text;
+        if (m_rules.moneyKeys.contains(key))
+            as = SentShape::As::Amount;
+        else if (numbered() && key == n.dateKey)
+            as = SentShape::As::Date;
+        shape.keys.append({key, key, as});
+    }
+    // a master record by its code and its name; a numbered one by its number,
+    // its date and its amount or party
+    if (numbered())
+        shape.required = {{n.numberKey}, {n.dateKey}, m_rules.moneyKeys + m_rules.partyKeys};
+    else
+        shape.required = {{codeKey()}, {m_fields.value(1).key}};
+    return shape;
+}
+
 QCoro::Task<std::pair<MasterDataController::Sent, Row>> MasterDataController::lookUpSent()
 {
     const QString key = codeKey();
@@ -372,11 +393,12 @@ QCoro::Task<std::pair<MasterDataController::Sent, Row>> MasterDataController::lo
             code = v;
     // the list's search matches in part: only rows of exactly this code count
     const Rows found = co_await master::search(m_endpoints, code);
+    const SentShape shape = sentShape();
     bool other = false;
     for (const Row &r : found) {
         if (rowText(r, key) != code)
             continue;
-        if (holdsSent(r, m_sentRecord))
+        if (holdsSent(r, m_sentRecord, shape))
             co_return std::pair{Sent::Stored, r};
         other = true;
     }

@@ -169,7 +169,8 @@ QCoro::Task<void> document_model::update(Document doc)
     try {
         co_await rest::write(u"hapus_detail"_s, std::move(del));
     } catch (const RestError &e) {
-        throw DocumentWriteError(e.message(), false);
+        // the lines may be gone already, unless the server refused
+        throw DocumentWriteError(e.message(), e.outcomeUnknown());
     }
     Form header = headerForm(doc, true);
     try {

@@ -5,6 +5,9 @@
 #include "core/settings.h"
 #include "support/document_kinds.h"
 
+#include <QScopeGuard>
+#include <cmath>
+
 using Answer = FakeServer::Answer;
 
 class TestDocumentSave : public QObject
@@ -47,6 +50,88 @@ class TestDocumentSave : public QObject
         const QString pair = entry.section(':', 1);
         return {entry.section(':', 0, 0).toInt(), pair.section('=', 0, 0),
                 pair.contains('=') ? std::optional<QString>(pair.section('=', 1)) : std::nullopt};
+    }
+
+    // What a post the server has done answers when its answer is lost: a
+    // reply cut after its status, a redirect, a 5xx, the connection closed
+    // (a repeat the client refuses), or (any other how) no answer ever.
+    static Answer lostAnswer(const QString &how)
+    {
+        if (how == "cut after 200")
+            return Answer::cut(100, "{\"da");
+        if (how == "303 after storing")
+            return Answer::redirect(303, "/");
+        if (how == "500 after storing")
+            return Answer::withStatus(500);
+        if (how == "repeat refused")
+            return Answer::hangUp({}, Answer::Hangup::Close);
+        Answer never;
+        never.never = true;
+        return never;
+    }
+    // How the server's tables keep a header that a post sent: each key in
+    // the column it fills (a voucher posts its keys apart from its book's
+    // columns), amounts as numbers, dates with a time (the local midnight, in
+    // UTC), texts as they came or, as a server may keep them, trimmed (and
+    // numbers cut after the sen).
+    static QString columnOf(const KindUnderTest &k, const QString &key)
+    {
+        static const QHash<QString, QString> book{
+            {"nobukti", "NO_BUKTI"}, {"tgl", "TGL"},     {"per", "PER"},
+            {"tipe", "TYPE"},        {"ket", "KET"},     {"user", "USRNM"},
+            {"bacno", "BACNO"},      {"bnama", "BNAMA"}, {"jumlah", "JUMLAH"}};
+        return k.isVoucher() ? book.value(key, key) : key;
+    }
+    static QJsonObject storedHeader(const KindUnderTest &k, const Form &form, bool trimmed)
+    {
+        static const QStringList amounts{"TOTAL_QTY", "TOTAL", "NETT", "BAYAR", "DEBET", "KREDIT", "JUMLAH"};
+        QJsonObject h;
+        for (const auto &[key, value] : form) {
+            const QString column = columnOf(k, key);
+            if (column == "TGL" || column == "JTEMPO")
+                h.insert(
+                    column,
+                    QDate::fromString(value, Qt::ISODate).startOfDay().toUTC().toString(Qt::ISODateWithMs));
+            else if (amounts.contains(column))
+                h.insert(column,
+                         trimmed ? std::floor(value.toDouble() * 100 + 1e-6) / 100 : value.toDouble());
+            else
+                h.insert(column, trimmed ? value.trimmed() : value);
+        }
+        return h;
+    }
+    // another workstation's header under the same number: every value but
+    // the number, the kind and the period its own
+    static QJsonObject othersHeader(QJsonObject h)
+    {
+        for (auto it = h.begin(); it != h.end(); ++it) {
+            const QString column = it.key();
+            if (column == "NO_BUKTI" || column == "FLAG" || column == "TYPE" || column == "PER")
+                continue;
+            if (it->isDouble())
+                *it = it->toDouble() + 1000;
+            else if (column == "TGL" || column == "JTEMPO")
+                *it = QDateTime::fromString(it->toString(), Qt::ISODateWithMs)
+                          .addDays(1)
+                          .toString(Qt::ISODateWithMs);
+            else
+                *it = it->toString() + " lain";
+        }
+        return h;
+    }
+    // the refusal of a number another's document holds, naming its date and party
+    static QString refusal(const KindUnderTest &k, const QString &number, const QJsonObject &theirs)
+    {
+        QString about;
+        if (theirs.contains("TGL"))
+            about += ", tanggal " + QDateTime::fromString(theirs.value("TGL").toString(), Qt::ISODateWithMs)
+                                        .toLocalTime()
+                                        .toString("dd/MM/yyyy");
+        if (!k.partyCode.isEmpty() && theirs.contains(k.partyCode))
+            about += ", untuk " + k.partyLabel + " " + theirs.value(k.partyName).toString() + " (" +
+                     theirs.value(k.partyCode).toString() + ")";
+        return "No bukti '" + number + "' sudah ada. Dokumen dengan nomor itu" +
+               (about.isEmpty() ? "" : about + ",") + " bukan dokumen form ini; lihat dokumen itu di daftar.";
     }
 
 private slots:
@@ -518,24 +603,84 @@ private slots:
         QVERIFY(!k.c->isStoredIncomplete());
     }
 
+    // An edit whose hapus_detail reached the server, which deleted the stored
+    // lines, and whose answer was lost (none came, a reply cut after its
+    // status, a redirect, a 5xx, the connection closed) leaves the document
+    // incomplete and says so; the next "Simpan" runs the whole edit again,
+    // and the server ends with the form's lines once.
+    void lostDeleteAnswerLeavesTheEditIncomplete_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("how");
+        for (const QString &kind : everyKind())
+            for (const char *how :
+                 {"no answer", "cut after 200", "303 after storing", "500 after storing", "repeat refused"})
+                QTest::addRow("%s %s", qPrintable(kind), how) << kind << QString(how);
+    }
+    void lostDeleteAnswerLeavesTheEditIncomplete()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, how);
+        Settings::instance().setRestTimeoutMs(200);
+        const auto restore = qScopeGuard([] { Settings::instance().setRestTimeoutMs(30000); });
+        const KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, "DOC-9");
+        const QString numberKey = k.isVoucher() ? "nobukti" : "NO_BUKTI";
+        QHash<QString, int> lines{{"DOC-9", 5}}; // the stored document's lines
+        bool first = true;
+        server->on("hapus_detail", [&](const FakeServer::Request &r) {
+            lines.remove(r.value("no_bukti"));
+            return std::exchange(first, false) ? lostAnswer(how) : Answer();
+        });
+        const auto addLine = [&](const FakeServer::Request &r) {
+            ++lines[r.value(numberKey)];
+            return Answer();
+        };
+        server->on(k.lineInsertOnUpdate, addLine);
+
+        QVERIFY(!await(k.edit()));
+        QCOMPARE(notifier().lastToast().title, QString("Error"));
+        QVERIFY2(notifier().lastToast().message.startsWith("Data belum tersimpan lengkap: "),
+                 qPrintable(notifier().lastToast().message));
+        QVERIFY(notifier().lastToast().message.size() > QString("Data belum tersimpan lengkap: ").size());
+        QVERIFY(!notifier().lastToast().success);
+        QCOMPARE(notifier().open, 0);
+        QCOMPARE(writes(), QStringList{"hapus_detail"}); // nothing after it
+        QCOMPARE(lines.value("DOC-9"), 0);
+        QCOMPARE(k.c->lines()->size(), 3);
+
+        server->clearRequests();
+        notifier().clear();
+        QVERIFY(await(k.edit()));
+        QCOMPARE(server->endpoints(),
+                 QStringList{"hapus_detail"} << k.headerUpdate << times(3, k.lineInsertOnUpdate));
+        QCOMPARE(lines, (QHash<QString, int>{{"DOC-9", 3}}));
+        QCOMPARE(notifier().lastToast().message, QString("Berhasil mengedit data"));
+    }
+
     // A new document's header post whose outcome is unknown (no answer, a
     // reply cut after its 200 status, a redirect or a 5xx after storing, a
     // repeat the client refused) may be stored. The form says so, and its next
-    // "Simpan" asks for the number: taken by the header that post sent (the
-    // form changed since or not), the edit sequence for it; taken by another
-    // document (saved meanwhile under the same proposed number), nothing of it
-    // is touched and the save is refused; free, the insert again. The server
-    // ends with the form's header and lines once, and the form never refuses
-    // its own number.
+    // "Simpan" asks for the number. Taken by the header that post sent (the
+    // form changed since or not, stored as the server keeps it), the edit
+    // sequence for it; taken by another document (saved meanwhile under the
+    // same proposed number), nothing of it is touched and the save is refused,
+    // naming what is known of that document: the same values with lines of
+    // its own (the lines decide), other values with no lines yet (the values
+    // decide), a row that names nothing but its number (nothing to compare is
+    // never the same). Free, the insert again. The server ends with the
+    // form's header and lines once, and the form never refuses its own number.
     void unknownHeaderOutcomeIsSettledByNextSave_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("how");
-        for (const char *kind : {"po", "tr", "so", "memo", "ka", "pk"})
+        for (const QString &kind : everyKind())
             for (const char *how :
-                 {"stored late", "never stored", "cut after 200", "another stored meanwhile",
-                  "stored, form changed", "303 after storing", "500 after storing", "repeat refused"})
-                QTest::addRow("%s %s", kind, how) << QString(kind) << QString(how);
+                 {"stored late", "never stored", "cut after 200", "stored, form changed",
+                  "stored trimmed and rounded", "303 after storing", "500 after storing", "repeat refused",
+                  "another's, other values and lines", "another's, same values and lines",
+                  "another's, other values, no lines yet", "another's, only its number"})
+                QTest::addRow("%s %s", qPrintable(kind), how) << kind << QString(how);
     }
     void unknownHeaderOutcomeIsSettledByNextSave()
     {
@@ -544,9 +689,18 @@ private slots:
         Settings::instance().setRestTimeoutMs(200);
         const KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "DOC-5");
-        const QString noteKey = k.isMemo() ? "KET" : "NOTES";
-        TextField *note = k.notes ? k.notes : k.c->field(noteKey);
+        const QString noteColumn = k.isMemo() || k.isVoucher() ? "KET" : "NOTES";
+        TextField *note = k.notes ? k.notes : k.c->field(noteColumn);
         QVERIFY(note);
+        const bool trimmed = how == "stored trimmed and rounded";
+        if (trimmed) {
+            note->setText("  catatan  ");
+            // a quantity whose sum is finer than the sen
+            DocumentLines *cart = k.c->lines();
+            if (cart->field("QTY") >= 0)
+                cart->setQuantity(1, cart->field("QTY"), 2.125);
+        }
+        const bool others = how.startsWith("another's");
         // the server's tables: every header stored (a second one for a number
         // shows as two), the lines of each number
         QList<QJsonObject> headers;
@@ -558,13 +712,8 @@ private slots:
                     out.append(h);
             return out;
         };
-        const auto store = [&](const FakeServer::Request &r) {
-            QJsonObject h;
-            for (const auto &[key, value] : r.form)
-                h.insert(key, value);
-            headers << h;
-        };
-        bool firstHeader = true;
+        const QString numberKey = k.isVoucher() ? "nobukti" : "NO_BUKTI";
+        Form sent; // what the first header post sent
         server->on("check_nobukti",
                    [&](const FakeServer::Request &r) { return Answer::rows(headersOf(r.value("cari"))); });
         server->on("select_detail", [&](const FakeServer::Request &r) {
@@ -574,36 +723,23 @@ private slots:
             return Answer::rows(rows);
         });
         server->on(k.headerInsert, [&](const FakeServer::Request &r) {
-            const bool first = std::exchange(firstHeader, false);
-            if (!first || (how != "never stored" && how != "another stored meanwhile"))
-                store(r);
-            if (!first)
-                return Answer();
-            if (how == "cut after 200")
-                return Answer::cut(100, "{\"da");
-            if (how == "303 after storing")
-                return Answer::redirect(303, "/");
-            if (how == "500 after storing")
-                return Answer::withStatus(500);
-            if (how == "repeat refused")
-                return Answer::hangUp({}, Answer::Hangup::Close);
-            Answer never;
-            never.never = true;
-            return never;
+            const bool first = sent.isEmpty();
+            if (first)
+                sent = r.form;
+            if (!first || (how != "never stored" && !others))
+                headers << storedHeader(k, r.form, trimmed);
+            return first ? lostAnswer(how) : Answer();
         });
         server->on(k.headerUpdate, [&](const FakeServer::Request &r) {
             for (QJsonObject &h : headers)
-                if (h.value("NO_BUKTI").toString() == r.value("NO_BUKTI")) {
-                    for (const auto &[key, value] : r.form)
-                        h.insert(key, value);
+                if (h.value("NO_BUKTI").toString() == r.value(numberKey)) {
+                    const QJsonObject update = storedHeader(k, r.form, trimmed);
+                    for (auto it = update.begin(); it != update.end(); ++it)
+                        h.insert(it.key(), it.value());
                     return Answer();
                 }
             return Answer::withStatus(404);
         });
-        QString numberKey;
-        for (const FormKey &key : k.kind->lineKeys)
-            if (key.from == FormKey::From::Number)
-                numberKey = key.key;
         const auto addLine = [&](const FakeServer::Request &r) {
             ++lines[r.value(numberKey)];
             return Answer();
@@ -611,7 +747,7 @@ private slots:
         server->on(k.lineInsert, addLine);
         server->on(k.lineInsertOnUpdate, addLine);
         server->on("hapus_detail", [&](const FakeServer::Request &r) {
-            lines.remove(r.value(k.kind->detailDeleteKey));
+            lines.remove(r.value("no_bukti"));
             return Answer();
         });
 
@@ -626,27 +762,33 @@ private slots:
         QCOMPARE(k.c->lines()->size(), 3);
         QVERIFY(k.c->isStoredIncomplete());
 
-        if (how == "another stored meanwhile") {
-            // another workstation's document, its own header and seven lines
-            headers << QJsonObject{{"NO_BUKTI", "DOC-5"}, {noteKey, "punya orang lain"}};
-            lines["DOC-5"] = 7;
+        // another workstation's document under the same number
+        QJsonObject theirs = storedHeader(k, sent, false);
+        if (how.contains("other values"))
+            theirs = othersHeader(theirs);
+        if (how == "another's, only its number")
+            theirs = QJsonObject{{"NO_BUKTI", "DOC-5"}};
+        const int theirLines = how.endsWith("lines") ? 7 : 0;
+        if (others) {
+            headers << theirs;
+            if (theirLines)
+                lines["DOC-5"] = theirLines;
         }
         if (how == "stored, form changed")
             note->setText("diubah");
         notifier().clear();
         server->clearRequests();
         const bool saved = await(k.save());
-        if (how == "another stored meanwhile") {
+        if (others) {
             QVERIFY(!saved);
             QCOMPARE(notifier().lastToast().title, QString("Peringatan !"));
-            QCOMPARE(notifier().lastToast().message,
-                     QString("No bukti 'DOC-5' sudah ada. Penyimpanan sebelumnya tidak sampai ke server."));
+            QCOMPARE(notifier().lastToast().message, refusal(k, "DOC-5", theirs));
             QCOMPARE(server->count("hapus_detail"), 0);
             QCOMPARE(server->count(k.headerUpdate), 0);
             QCOMPARE(server->count(k.headerInsert), 0);
-            QCOMPARE(headers.size(), 1);
-            QCOMPARE(headers.first().value(noteKey).toString(), QString("punya orang lain"));
-            QCOMPARE(lines, (QHash<QString, int>{{"DOC-5", 7}}));
+            QCOMPARE(server->count(k.lineInsert), 0);
+            QCOMPARE(headers, QList<QJsonObject>{theirs});
+            QCOMPARE(lines.value("DOC-5"), theirLines);
             QCOMPARE(k.c->lines()->size(), 3);
             QCOMPARE(k.c->nobuktiController->text(), QString("DOC-5"));
             QCOMPARE(notifier().open, 0);
@@ -654,8 +796,9 @@ private slots:
             k.c->nobuktiController->setText("DOC-6");
             QVERIFY(await(k.save()));
             QCOMPARE(headersOf("DOC-6").size(), 1);
-            QCOMPARE(lines, (QHash<QString, int>{{"DOC-5", 7}, {"DOC-6", 3}}));
-            QCOMPARE(headersOf("DOC-5").first().toObject().value(noteKey).toString(), QString("punya orang lain"));
+            QCOMPARE(lines.value("DOC-6"), 3);
+            QCOMPARE(lines.value("DOC-5"), theirLines);
+            QCOMPARE(headersOf("DOC-5"), QJsonArray{theirs});
             Settings::instance().setRestTimeoutMs(30000);
             return;
         }
@@ -664,9 +807,8 @@ private slots:
             QVERIFY2(!t.message.contains("sudah ada"), qPrintable(t.message));
         QCOMPARE(headersOf("DOC-5").size(), 1);
         QCOMPARE(headers.size(), 1);
-        if (headers.first().contains(noteKey))
-            QCOMPARE(headers.first().value(noteKey).toString(),
-                     QString(how == "stored, form changed" ? "diubah" : note->text()));
+        QCOMPARE(headers.first().value(noteColumn).toString(),
+                 how == "stored, form changed" ? QString("diubah") : note->text().trimmed());
         QCOMPARE(lines, (QHash<QString, int>{{"DOC-5", 3}}));
         QVERIFY(!k.c->isStoredIncomplete());
         Settings::instance().setRestTimeoutMs(30000);

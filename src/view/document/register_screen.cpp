@@ -260,7 +260,7 @@ void DocumentRegisterScreen::askDelete(int row)
     const QString number = rowText(tapped, QStringLiteral("NO_BUKTI"));
     QPointer<DocumentRegisterScreen> self(this);
     showAnimatedDialog_withCallBack(
-        this, new NotifHapus(),
+        this, new NotifHapus(number),
         [self, number](const QVariant &result) {
             if (self && result.toBool())
                 startDetached(deleteFlow(self, number), "delete");

@@ -382,7 +382,10 @@ private slots:
         QVERIFY(objectsOf(reader, "push button").contains("Next\tShowing 1 to 8 of 10 entries"));
         press(Qt::Key_Space, {}, " ");
         QCOMPARE(s->table()->page(), 1);
-        QTRY_VERIFY(objectsOf(reader, "push button").contains("Previous\tShowing 9 to 10 of 10 entries"));
+        // on the last page "Next" is out of use: the keyboard goes to "Previous"
+        QTRY_COMPARE(reader.focus().mid(0, 2), (QStringList{"push button", "Previous"}));
+        QVERIFY(objectsOf(reader, "push button").contains("Previous\tShowing 9 to 10 of 10 entries"));
+        step("Space on Next");
         QVERIFY2(unnamedTabStops(reader).isEmpty(), qPrintable(unnamedTabStops(reader).join('\n')));
     }
 
@@ -438,6 +441,8 @@ private slots:
         press(Qt::Key_Space, {}, " ");
         QTRY_VERIFY2(!reader.events("object:state-changed:selected").isEmpty(), qPrintable(reader.dump()));
         QTRY_VERIFY(reader.ask("lists").filter("\tC008, ").value(0).contains(", dipilih\t"));
+        QTRY_VERIFY2(reader.alerted("C008, CV Ñusa + Jaya, Malang, Jl. Ijen 3, No. 8, dipilih"),
+                     qPrintable(reader.dump()));
         QVERIFY(!reader.ask("lists").filter("\tC007, ").value(0).contains("dipilih"));
         shot(h, "so-picker-chosen");
         step("Space");
@@ -483,7 +488,8 @@ private slots:
             QVERIFY2(labels.contains(QString(cell) + '\t'), cell);
         const QStringList texts = objectsOf(reader, "text");
         QVERIFY2(texts.contains("Keterangan\tkosong"), qPrintable(texts.join('\n')));
-        QVERIFY2(!texts.contains("Harga\tkosong"), qPrintable(texts.join('\n')));
+        // a filled cell says its value alone, not its hint
+        QVERIFY2(texts.contains("Harga\tHarga"), qPrintable(texts.join('\n')));
         for (int col : {2, 3, 4, 5, 6}) {
             QVERIFY(tabTo(form->lines()[0]->editor(col)));
             step(qPrintable("the line's cell " + QString::number(col)));
@@ -496,6 +502,7 @@ private slots:
         press(Qt::Key_Space, {}, " ");
         QTRY_COMPARE(form->lines().size(), 0);
         QTRY_VERIFY2(reader.alerted("Qty : 0.0 Total : Rp 0"), qPrintable(reader.dump()));
+        QCOMPARE(QApplication::focusWidget(), form->search());
         step("the line removed");
     }
 

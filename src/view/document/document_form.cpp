@@ -92,9 +92,9 @@ LineRow::LineRow(const FormLook *look, DocumentLines *lines, DocumentFormScreen 
             else
                 connect(e, &QLineEdit::textEdited, this, edited);
             connect(e, &QLineEdit::editingFinished, this, [this, c] { committed(c); });
-            // an empty cell says so
-            const auto empty = [e](const QString &t) {
-                e->setAccessibleDescription(t.isEmpty() ? saidValue(t) : QString());
+            // an empty cell says so; a filled one says only its value (not its hint, as Qt would)
+            const auto empty = [e, title = col.title](const QString &t) {
+                e->setAccessibleDescription(t.isEmpty() ? saidValue(t) : title);
             };
             connect(e, &QLineEdit::textChanged, e, empty);
             empty(e->text());
@@ -375,6 +375,9 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
                 r->setIndex(r->index() - (last - first + 1));
             } else if (r->index() >= first) {
                 m_rows.removeAt(i);
+                // the keyboard in a line that goes waits in the line search
+                if (const QWidget *focus = QApplication::focusWidget(); focus && r->isAncestorOf(focus) && m_search)
+                    m_search->setFocus(Qt::OtherFocusReason);
                 r->hide();
                 r->deleteLater(); // its delete button may be the one still clicking
             }

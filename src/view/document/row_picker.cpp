@@ -252,6 +252,9 @@ bool RowPicker::eventFilter(QObject *watched, QEvent *event)
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         if (key->key() == Qt::Key_Space && mods == Qt::NoModifier) {
             tap(m_list->currentIndex().row());
+            // said wherever a reader stays silent on a line's selection or new name
+            if (m_list->currentIndex().isValid())
+                announce(this, m_list->currentIndex().data(Qt::AccessibleTextRole).toString());
             return true;
         }
         // Enter chooses the current line and closes, as "Simpan" after a tap

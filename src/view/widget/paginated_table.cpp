@@ -185,8 +185,19 @@ void PaginatedTable::refresh()
     // the page buttons say the rows they led to
     m_previous->setAccessibleDescription(m_footer->text());
     m_next->setAccessibleDescription(m_footer->text());
-    m_previous->setEnabled(m_page > 0);
-    m_next->setEnabled(m_page + 1 < pageCount());
+    const bool previous = m_page > 0;
+    const bool next = m_page + 1 < pageCount();
+    if (previous)
+        m_previous->setEnabled(true);
+    if (next)
+        m_next->setEnabled(true);
+    // a page button that goes out of use hands the keyboard to the other one, not to what follows
+    if (m_next->hasFocus() && !next && previous)
+        m_previous->setFocus(Qt::OtherFocusReason);
+    else if (m_previous->hasFocus() && !previous && next)
+        m_next->setFocus(Qt::OtherFocusReason);
+    m_previous->setEnabled(previous);
+    m_next->setEnabled(next);
     fitColumns();
 }
 

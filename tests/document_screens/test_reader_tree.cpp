@@ -35,7 +35,6 @@
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
@@ -245,6 +244,14 @@ QStringList objectsOf(Reader &reader, const QString &role)
     return out;
 }
 
+// "Tambah Baru" of a register by Space: the form it opens
+template <class Form> Form *addByKeys(ScreenHarness &h, DocumentRegisterScreen *reg)
+{
+    reg->addButton()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space, {}, " ");
+    return qobject_cast<Form *>(h.nav->top());
+}
+
 // the banners shown as the client shows them, for as long as it lives
 struct ShownBanners
 {
@@ -412,9 +419,7 @@ private slots:
         Reader reader;
         QVERIFY(reader.ready());
 
-        reg->addButton()->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_Space, {}, " ");
-        auto *form = qobject_cast<AddSoScreen *>(h.nav->top());
+        auto *form = addByKeys<AddSoScreen>(h, reg);
         QVERIFY(form);
         QTRY_COMPARE_WITH_TIMEOUT(form->field("No. Bukti")->text(), QString("SO2612BRG-1"), 15000);
         QTRY_COMPARE(ctrl<SoController>()->brgList().size(), 4);
@@ -668,9 +673,11 @@ private slots:
         QTRY_COMPARE(reader.focus().mid(0, 2), (QStringList{"text", "Periode"}));
         step("the period page");
         typeKeys("02/2027");
+        shot(h, "periode");
         press(Qt::Key_Return);
         QTRY_COMPARE(h.nav->top(), reg);
         QCOMPARE(prefs::getString("periode"), QString("02/2027"));
+        shot(h, "periode-stored");
         QTRY_VERIFY2(reader.alerted("Periode 02/2027 berhasil disimpan"), qPrintable(reader.dump()));
         Q_UNUSED(periode);
         step("Enter: stored");
@@ -694,6 +701,7 @@ private slots:
         press(Qt::Key_Right);
         press(Qt::Key_Return);
         QTRY_VERIFY2(reader.alerted("14/12/2026 - 16/12/2026 dipilih"), qPrintable(reader.dump()));
+        shot(h, "date-filter");
         step("Right, Right, Enter: the range");
         press(Qt::Key_Escape);
         QTRY_VERIFY(!filterBarrier);
@@ -732,14 +740,7 @@ private slots:
         testdb::exec(db, "CREATE TABLE po (NO_BUKTI varchar(30), TGL date)");
         ScreenHarness h(1);
         testdb::useForClient();
-        // the banners shown as the client shows them
-        NotificationLayer layer(h.window.get());
-        services::setNotifier(&layer);
-        g_layer = &layer;
-        const auto restore = qScopeGuard([] {
-            g_layer = nullptr;
-            services::setNotifier(&TestEnv::get().notifier);
-        });
+        ShownBanners banners(h);
         h.server.on("caribahan", Answer::rows({material(1, "BS-01", "Besi Siku 40", "btg")}));
         h.server.on("carisup",
                     Answer::rows(Rows{supplier(4, "S004", "CV Sumber Makmur", "Bandung", "Jl. Mawar 5"),
@@ -759,9 +760,7 @@ private slots:
         QVERIFY(reader.ready());
 
         // "Tambah Baru" by Space: the form opens at its first field, said by its label
-        reg->addButton()->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_Space, {}, " ");
-        auto *form = qobject_cast<AddPobahanScreen *>(h.nav->top());
+        auto *form = addByKeys<AddPobahanScreen>(h, reg);
         QVERIFY(form);
         QTRY_COMPARE_WITH_TIMEOUT(form->field("No. Bukti")->text(), QString("PO2612BH-1"), 15000);
         QTRY_COMPARE(reader.focus().at(1), QString("No. Bukti"));

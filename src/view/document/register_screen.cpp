@@ -5,6 +5,7 @@
 #include "core/task_util.h"
 #include "view/base_widget/mode_export.h"
 #include "view/base_widget/notif_hapus.h"
+#include "view/common/accessible.h"
 #include "view/common/bind_text.h"
 #include "view/common/navigator.h"
 #include "view/document/filter_tanggal.h"
@@ -181,6 +182,7 @@ void DocumentRegisterScreen::refresh()
     // "Tidak ada data" only when the server said so; a failed load said "Error"
     m_stack->setCurrentIndex(m_model->rowCount() == 0 && !m_c->loadFailed() ? 0 : 1);
     m_date->setText(m_c->label);
+    m_date->setAccessibleName(dateButtonName(m_c->label));
 }
 
 void DocumentRegisterScreen::tapCard(int row, CardDelegate::Part part)

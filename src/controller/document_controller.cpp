@@ -1,6 +1,7 @@
 #include "controller/document_controller.h"
 #include "controller/login_controller.h"
 #include "controller/taken_number.h"
+#include "core/in_flight.h"
 #include "core/prefs.h"
 #include "core/registry.h"
 #include "core/services.h"
@@ -305,6 +306,8 @@ QCoro::Task<void> DocumentController::initAdd()
 QCoro::Task<std::optional<bool>> DocumentController::loadLines(std::function<QCoro::Task<Rows>()> make,
                                                                bool emptyFirst)
 {
+    // the reply, then its reading on a worker
+    const inflight::Call call("lines read");
     const int generation = m_formGeneration;
     const int ticket = m_lineRead.start();
     QCoro::Task<Rows> request = m_lineRead.made(ticket, make);

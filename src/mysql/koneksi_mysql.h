@@ -1,5 +1,6 @@
 #pragma once
 #include "core/failure.h"
+#include "core/in_flight.h"
 
 #include <QCoroFuture>
 #include <QCoroTask>
@@ -42,6 +43,7 @@ public:
     template <class F> auto koneksi(F job) -> QCoro::Task<std::invoke_result_t<F, QSqlDatabase &>>
     {
         using T = std::invoke_result_t<F, QSqlDatabase &>;
+        const inflight::Call call("database job");
         // a setting that cannot be used opens nothing (and never a default)
         if (const QString problem = settingsProblem(); !problem.isEmpty())
             throw settingsFailure<DbError>(problem);

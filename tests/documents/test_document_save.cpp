@@ -692,8 +692,11 @@ private slots:
         const QString none(""); // no toast
         QTest::newRow("po staff may delete") << "po" << 2 << 200 << no << true
                                              << QStringList{"hapus_po_bahan", "tampil_po_bahan"} << -1 << any;
-        QTest::newRow("po refused") << "po" << 1 << 500 << no << false << QStringList{"hapus_po_bahan"} << -1
+        QTest::newRow("po refused") << "po" << 1 << 400 << no << false << QStringList{"hapus_po_bahan"} << -1
                                     << any;
+        // a 5xx may come after the delete was done: the register reads what the server holds
+        QTest::newRow("po server error")
+            << "po" << 1 << 500 << no << false << QStringList{"hapus_po_bahan", "tampil_po_bahan"} << -1 << any;
         // a purchase's delete also says it is not posted
         QTest::newRow("bl") << "bl" << 3 << 200 << no << true
                             << QStringList{"hapus_beli_bahan", "tampil_beli_bahan"} << -1 << any;
@@ -706,7 +709,7 @@ private slots:
         QTest::newRow("sj staff") << "sj" << 2 << 200 << yes << true
                                   << QStringList{"hapus_surat_jalan", "tampil_surat_jalan"} << -1 << any;
         QTest::newRow("jl manager, refused")
-            << "jl" << 1 << 500 << yes << false << QStringList{"hapus_jual"} << -1 << any;
+            << "jl" << 1 << 403 << yes << false << QStringList{"hapus_jual"} << -1 << any;
         QTest::newRow("memo manager")
             << "memo" << 1 << 200 << no << true << QStringList{"hapus_memo", "tampil_memo"} << 0 << none;
         QTest::newRow("memo staff") << "memo" << 2 << 200 << no << false << QStringList{} << 0 << "No Access";
@@ -714,7 +717,7 @@ private slots:
         QTest::newRow("ka posted as text")
             << "ka" << 1 << 200 << QJsonValue("1") << false << QStringList{} << 1 << none;
         QTest::newRow("ka refused by the server")
-            << "ka" << 1 << 500 << no << false << QStringList{"hapus_mutasibhn"} << 0 << none;
+            << "ka" << 1 << 409 << no << false << QStringList{"hapus_mutasibhn"} << 0 << none;
         QTest::newRow("kb staff") << "kb" << 3 << 200 << no << false << QStringList{} << 0 << "No Access";
         QTest::newRow("kb manager, posted 2")
             << "kb" << 1 << 200 << QJsonValue(2) << true << QStringList{"hapus_mutasibrg", "tampil_mutasibrg"}

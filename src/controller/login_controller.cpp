@@ -1,10 +1,13 @@
 #include "controller/login_controller.h"
+#include "controller/db_controller.h"
 #include "core/prefs.h"
+#include "core/registry.h"
 #include "core/rest.h"
 #include "core/services.h"
 #include "core/settings.h"
 #include "model/model_staff.h"
 
+#include <QScopeGuard>
 #include <exception>
 
 LoginController::LoginController() = default;
@@ -12,6 +15,11 @@ LoginController::LoginController() = default;
 QCoro::Task<bool> LoginController::getLogin()
 {
     auto &notifier = services::notifier();
+    // a failure of the start-up tables is said after the login's own outcome
+    const auto answered = qScopeGuard([] {
+        if (ControllerScope *scope = ControllerScope::current())
+            scope->get<db_controller>()->loginAnswered();
+    });
     // the texts go as typed: a name of spaces is not empty
     const QString username = usernameLogin.text();
     const QString password = passwordLogin.text();

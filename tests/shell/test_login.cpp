@@ -13,6 +13,7 @@
 #include "view/login/login_screen.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QJsonArray>
@@ -83,11 +84,14 @@ private slots:
     }
     void cleanup() { server.reset(); }
 
-    // first, while no controller has been made yet
-    void startSeedsPreferencesAndEmptiesTheFields()
+    // First, while no controller has been made yet. The connection is the
+    // settings file's alone: the fields show it (never the password), and a
+    // store from before is rid of its connection keys, the password above all.
+    void startKeepsTheConnectionOutOfThePreferences()
     {
-        for (const char *k : {"host", "port", "user", "password", "db"})
-            prefs::remove(k);
+        for (const char *k : {"host", "port", "user", "db"})
+            QVERIFY(prefs::setValue(k, "lama"));
+        QVERIFY(prefs::setValue("password", "rahasia-lama"));
         {
             ShellHost host(new LoginScreen());
             // the start's lookups are the first of the run, in this order
@@ -97,22 +101,23 @@ private slots:
             QTRY_VERIFY(host.top<LoginScreen>()->usernameField()->text().isEmpty());
             QVERIFY(host.top<LoginScreen>()->animation()->isRunning());
         }
-        QCOMPARE(prefs::getString("host"), QString("localhost"));
-        QCOMPARE(prefs::getString("port"), QString("3306"));
-        QCOMPARE(prefs::getString("user"), QString("root"));
-        QVERIFY(prefs::contains("password") && prefs::getString("password").isEmpty());
-        QVERIFY(prefs::contains("db") && prefs::getString("db").isEmpty());
+        for (const char *k : {"host", "port", "user", "password", "db"})
+            QVERIFY2(!prefs::contains(k), k);
+        QFile stored(prefs::filePath());
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QVERIFY(!stored.readAll().contains("rahasia-lama"));
         auto *c = ctrl<LoginController>();
-        // a first run leaves the settings fields as they were (empty)
-        QVERIFY(c->hostController.text().isEmpty());
-        QVERIFY(c->portController.text().isEmpty());
-        // the next start shows the stored values and empties what was typed
+        const Settings &s = Settings::instance();
+        QCOMPARE(c->hostController.text(), s.host());
+        QCOMPARE(c->portController.text(), QString::number(s.mysqlPort()));
+        QCOMPARE(c->userController.text(), QString("root"));
+        QCOMPARE(c->dbController.text(), QString("sintor"));
+        QVERIFY(c->passwordController.text().isEmpty());
+        // the next start empties what was typed and writes nothing of the connection
         c->usernameLogin.setText("ketik");
         await(c->initData());
-        QCOMPARE(c->hostController.text(), QString("localhost"));
-        QCOMPARE(c->portController.text(), QString("3306"));
-        QCOMPARE(c->userController.text(), QString("root"));
         QVERIFY(c->usernameLogin.text().isEmpty());
+        QVERIFY(!prefs::contains("host") && !prefs::contains("password"));
     }
 
     // Start-up tables that cannot be made are said once, right after the

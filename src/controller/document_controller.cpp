@@ -1,6 +1,7 @@
 #include "controller/document_controller.h"
 #include "controller/login_controller.h"
 #include "controller/taken_number.h"
+#include "core/in_flight.h"
 #include "core/prefs.h"
 #include "core/registry.h"
 #include "core/services.h"
@@ -207,27 +208,36 @@ QCoro::Task<void> DocumentController::deleteRequest(QString no_bukti)
     return m_model.remove(std::move(no_bukti));
 }
 
-QCoro::Task<bool> DocumentController::deleteDocument(QString no_bukti)
+QCoro::Task<DocumentController::Deletion> DocumentController::removeDocument(QString no_bukti)
 {
     // without a number the server deletes nothing and still answers 200
     if (no_bukti.trimmed().isEmpty())
-        co_return false;
+        co_return Deletion{false, u"Data tanpa NO_BUKTI tidak dapat dihapus"_s};
     if (!mayDeleteAny()) {
         warn(u"No Access"_s, QString());
-        co_return false;
+        co_return Deletion{};
     }
     for (const Row &r : std::as_const(m_rowList.rows())) {
         if (rowText(r, kNoBukti) == no_bukti && isKept(r))
-            co_return false;
+            co_return Deletion{false, u"Dokumen '"_s + no_bukti + u"' sudah diposting"_s};
     }
+    Deletion failed;
     try {
         co_await deleteRequest(no_bukti);
     } catch (const std::exception &e) {
-        qWarning().noquote() << "delete" << no_bukti << "failed:" << e.what();
-        co_return false;
+        failed.failure = failureText(e);
+        const auto *rest = dynamic_cast<const RestError *>(&e);
+        if (!rest || !rest->outcomeUnknown())
+            co_return failed;
     }
     co_await select_data();
-    co_return true;
+    co_return failed.failure.isEmpty() ? Deletion{true, QString()} : failed;
+}
+
+QCoro::Task<bool> DocumentController::deleteDocument(QString no_bukti)
+{
+    const Deletion d = co_await removeDocument(std::move(no_bukti));
+    co_return d.done;
 }
 
 // ---- form -------------------------------------------------------------------
@@ -357,6 +367,8 @@ QCoro::Task<void> DocumentController::initAdd()
 QCoro::Task<std::optional<bool>> DocumentController::loadLines(std::function<QCoro::Task<Rows>()> make,
                                                                bool emptyFirst)
 {
+    // the reply, then its reading on a worker
+    const inflight::Call call("lines read");
     const int generation = m_formGeneration;
     const int ticket = m_lineRead.start();
     QCoro::Task<Rows> request = m_lineRead.made(ticket, make);

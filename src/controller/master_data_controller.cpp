@@ -133,19 +133,25 @@ QCoro::Task<bool> MasterDataController::hapus_akun(Row row)
 {
     InFlight busy(this);
     const QString id = rowText(row, u"NO_ID"_s);
+    const QString failedTitle = u"Delete Failed !"_s;
     // without an id the server deletes nothing and still answers 200
     if (id.trimmed().isEmpty()) {
-        services::notifier().toast(u"Error"_s, u"Data tanpa NO_ID tidak dapat dihapus"_s, false);
+        services::notifier().toast(failedTitle, u"Data tanpa NO_ID tidak dapat dihapus"_s, false);
         co_return false;
     }
+    bool done = true;
     try {
         co_await master::remove(m_endpoints, id);
     } catch (const std::exception &e) {
-        services::notifier().toast(u"Error"_s, failureText(e), false);
-        co_return false;
+        services::notifier().toast(failedTitle, failureText(e), false);
+        // one that may have been done: the list shows what the server holds
+        const auto *rest = dynamic_cast<const RestError *>(&e);
+        if (!rest || !rest->outcomeUnknown())
+            co_return false;
+        done = false;
     }
     startDetached(reloadCurrentPage(), "reload after delete");
-    co_return true;
+    co_return done;
 }
 
 QString MasterDataController::footerText() const

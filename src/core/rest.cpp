@@ -1,4 +1,5 @@
 #include "core/rest.h"
+#include "core/in_flight.h"
 #include "core/row_block.h"
 #include "core/settings.h"
 
@@ -521,6 +522,7 @@ void setMaxBodyForTests(qsizetype bytes)
 
 QCoro::Task<RestReply> post(QString endpoint, Form form)
 {
+    const inflight::Call call("REST read");
     co_return co_await send(std::move(endpoint), std::move(form), Kind::Read);
 }
 
@@ -572,6 +574,8 @@ Rows parseRows(const RestReply &reply, ReadBy *readBy)
 
 QCoro::Task<Rows> rows(QString endpoint, Form form)
 {
+    // until the rows are parsed
+    const inflight::Call call("REST rows");
     RestReply r = co_await send(std::move(endpoint), std::move(form), Kind::Read);
     // The reply moves into the job: its body is parsed and freed there. The rows come back through `parsed`,
     // not as the future's result, which would keep a copy that the UI thread frees later.
@@ -593,6 +597,7 @@ QCoro::Task<Rows> rows(QString endpoint, Form form)
 
 QCoro::Task<bool> status(QString endpoint, Form form)
 {
+    const inflight::Call call("REST write");
     const RestReply r = co_await send(std::move(endpoint), std::move(form), Kind::Write);
     co_return r.ok();
 }
@@ -601,6 +606,7 @@ namespace {
 // the reply of a write: accepted only with a 2xx status
 QCoro::Task<RestReply> accepted(QString endpoint, Form form)
 {
+    const inflight::Call call("REST write");
     const QString ep = endpoint;
     RestReply r = co_await send(std::move(endpoint), std::move(form), Kind::Write);
     // a 4xx refuses the request; any other status may come after it was done

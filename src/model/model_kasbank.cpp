@@ -9,8 +9,7 @@ using namespace Qt::StringLiterals;
 namespace {
 DbError transactionError(const QSqlDatabase &db)
 {
-    const QString text = db.lastError().text().trimmed();
-    return DbError(text.isEmpty() ? u"Transaksi database gagal"_s : text);
+    return koneksi_mysql::statementFailure(db.lastError());
 }
 
 const std::array<CashBook, 4> kBooks{{

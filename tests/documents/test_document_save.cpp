@@ -1,10 +1,14 @@
 // Saving, opening, editing and deleting a document of every item and journal kind
 // against the scripted REST server: what is posted, in which order, and what
 // the user is told.
+#include "core/money.h"
 #include "core/prefs.h"
 #include "core/settings.h"
 #include "support/document_kinds.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <cmath>
 
@@ -394,6 +398,79 @@ private slots:
         const auto head = server->requests(k.headerUpdate).first();
         QCOMPARE(head.value("NO_BUKTI"), QString("DOC-5"));
         QCOMPARE(head.value("TGL"), QString("2026-11-03"));
+    }
+
+    // An opened document shows what is stored: each line's amount comes from
+    // its price as the server sent it (more decimals than the sen included),
+    // rounded once, so the total is the stored one; an edit that changes
+    // nothing sends the lines as stored, and a changed price is taken as typed.
+    // lines: "HARGA QTY" as the server sends them (a price in quotes is a text)
+    void editShowsTheStoredTotal_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("total");      // the form's total, as shown
+        QTest::addColumn<QStringList>("prices"); // each line's price as sent back
+        QTest::addColumn<QStringList>("amounts");
+        QTest::newRow("po four decimals")
+            << "po" << QByteArray(R"([[12500.1667, 3]])") << "Rp 37.500,50" << QStringList{"12500.1667"}
+            << QStringList{"37500.5"};
+        QTest::newRow("po a third, as the server keeps it")
+            << "po" << QByteArray(R"([[12500.166666666666, 3]])") << "Rp 37.500,50"
+            << QStringList{"12500.166666666666"} << QStringList{"37500.5"};
+        QTest::newRow("po price as a text")
+            << "po" << QByteArray(R"([["416666.6667", 3]])") << "Rp 1.250.000" << QStringList{"416666.6667"}
+            << QStringList{"1250000.0"};
+        QTest::newRow("so two lines, one to the sen")
+            << "so" << QByteArray(R"([[416666.6667, 3], [1500.5, "2"]])") << "Rp 1.253.001"
+            << QStringList{"416666.6667", "1500.5"} << QStringList{"1250000.0", "3001.0"};
+        QTest::newRow("jl a price below a sen")
+            << "jl" << QByteArray(R"([[0.004, 1000]])") << "Rp 4" << QStringList{"0.004"} << QStringList{"4.0"};
+    }
+    void editShowsTheStoredTotal()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, total);
+        QFETCH(QStringList, prices);
+        QFETCH(QStringList, amounts);
+        const KindUnderTest k = kindUnderTest(kind);
+        const bool goods = k.codeKey() == "KD_BRG";
+        const QJsonArray given = QJsonDocument::fromJson(lines).array();
+        QJsonArray stored;
+        for (int i = 0; i < given.size(); ++i) {
+            const QJsonArray l = given.at(i).toArray();
+            stored.append(QJsonObject{{"NO_ID", 4 + i},
+                                      {goods ? "KD_BRG" : "KD_BHN", QString("B%1").arg(i)},
+                                      {goods ? "NA_BRG" : "NA_BHN", "Besi"},
+                                      {"SATUAN", "KG"},
+                                      {"KET", ""},
+                                      {"HARGA", l.at(0)},
+                                      {"QTY", l.at(1)}});
+        }
+        server->on("select_detail", Answer::rows(stored));
+        await(k.initEdit(Row{{"NO_BUKTI", "DOC-5"}, {"TGL", "2026-11-03"}, {"NOTES", "lama"}}));
+        QVERIFY(k.c->isLoaded());
+        DocumentLines *read = k.c->lines();
+        QCOMPARE(read->amountSum("sumTotal")->rupiah(), total);
+
+        QVERIFY(await(k.edit()));
+        const auto sent = server->requests(k.lineInsertOnUpdate);
+        QCOMPARE(sent.size(), prices.size());
+        for (int i = 0; i < sent.size(); ++i) {
+            QCOMPARE(sent[i].value("HARGA"), prices[i]);
+            QCOMPARE(sent[i].value("TOTAL"), amounts[i]);
+        }
+        const QString header = Money::typed(total)->decimalText();
+        QCOMPARE(server->requests(k.headerUpdate).first().value("TOTAL"), header);
+
+        // a price typed anew is the user's, to the sen: the amount follows it
+        server->clearRequests();
+        read->setText(0, read->field("HARGA"), "Rp 12.500,17");
+        const double qty = read->quantity(0, "QTY").value();
+        QCOMPARE(read->amount(0, "TOTAL")->plainText(), Money::typed(u"Rp 12.500,17")->times(qty)->plainText());
+        QVERIFY(await(k.edit()));
+        QCOMPARE(server->requests(k.lineInsertOnUpdate).first().value("HARGA"), QString("12500.17"));
     }
 
     // A stored date that cannot be read: the date of the form before is not
@@ -834,8 +911,11 @@ private slots:
         const QString none(""); // no toast
         QTest::newRow("po staff may delete") << "po" << 2 << 200 << no << true
                                              << QStringList{"hapus_po_bahan", "tampil_po_bahan"} << -1 << any;
-        QTest::newRow("po refused") << "po" << 1 << 500 << no << false << QStringList{"hapus_po_bahan"} << -1
+        QTest::newRow("po refused") << "po" << 1 << 400 << no << false << QStringList{"hapus_po_bahan"} << -1
                                     << any;
+        // a 5xx may come after the delete was done: the register reads what the server holds
+        QTest::newRow("po server error")
+            << "po" << 1 << 500 << no << false << QStringList{"hapus_po_bahan", "tampil_po_bahan"} << -1 << any;
         // a purchase's delete also says it is not posted
         QTest::newRow("bl") << "bl" << 3 << 200 << no << true
                             << QStringList{"hapus_beli_bahan", "tampil_beli_bahan"} << -1 << any;
@@ -848,7 +928,7 @@ private slots:
         QTest::newRow("sj staff") << "sj" << 2 << 200 << yes << true
                                   << QStringList{"hapus_surat_jalan", "tampil_surat_jalan"} << -1 << any;
         QTest::newRow("jl manager, refused")
-            << "jl" << 1 << 500 << yes << false << QStringList{"hapus_jual"} << -1 << any;
+            << "jl" << 1 << 403 << yes << false << QStringList{"hapus_jual"} << -1 << any;
         QTest::newRow("memo manager")
             << "memo" << 1 << 200 << no << true << QStringList{"hapus_memo", "tampil_memo"} << 0 << none;
         QTest::newRow("memo staff") << "memo" << 2 << 200 << no << false << QStringList{} << 0 << "No Access";
@@ -856,7 +936,7 @@ private slots:
         QTest::newRow("ka posted as text")
             << "ka" << 1 << 200 << QJsonValue("1") << false << QStringList{} << 1 << none;
         QTest::newRow("ka refused by the server")
-            << "ka" << 1 << 500 << no << false << QStringList{"hapus_mutasibhn"} << 0 << none;
+            << "ka" << 1 << 409 << no << false << QStringList{"hapus_mutasibhn"} << 0 << none;
         QTest::newRow("kb staff") << "kb" << 3 << 200 << no << false << QStringList{} << 0 << "No Access";
         QTest::newRow("kb manager, posted 2")
             << "kb" << 1 << 200 << QJsonValue(2) << true << QStringList{"hapus_mutasibrg", "tampil_mutasibrg"}

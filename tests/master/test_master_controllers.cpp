@@ -306,18 +306,31 @@ private slots:
         QCOMPARE(c->c_page.text(), "2");
     }
 
-    void failedDeleteKeepsTheList()
+    // a delete refused (4xx) says why and reads nothing again; one that may
+    // have been done (a 5xx) says why and reloads to show what the server holds
+    void failedDeleteSaysWhy_data()
     {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("reloaded");
+        QTest::newRow("refused") << 400 << false;
+        QTest::newRow("server error") << 500 << true;
+    }
+    void failedDeleteSaysWhy()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, reloaded);
         MasterDataController *c = open("customer", 12);
         const Rows before = c->list();
-        server->on("hapuscus", FakeServer::Answer::withStatus(500));
+        server->on("hapuscus", FakeServer::Answer::withStatus(status));
         const int pages = server->count("cuspaginate");
         QVERIFY(!await(c->hapus_akun(before.first())));
-        QCOMPARE(notes.lastToast().title, "Error");
+        QCOMPARE(notes.toasts.size(), 1);
+        QCOMPARE(notes.lastToast().title, "Delete Failed !");
+        QCOMPARE(notes.lastToast().message, QString("Server menolak hapuscus (status %1)").arg(status));
         QVERIFY(!notes.lastToast().success);
-        QCOMPARE(c->requestsInFlight(), 0); // no reload started
+        QVERIFY(settled());
         QCOMPARE(c->list(), before);
-        QCOMPARE(server->count("cuspaginate"), pages);
+        QCOMPARE(server->count("cuspaginate"), pages + (reloaded ? 1 : 0));
     }
 
     // A load that fails keeps the rows and the paging values shown and says

@@ -41,13 +41,15 @@ QCoro::Task<void> deleteFlow(QPointer<DocumentRegisterScreen> screen, QString nu
     if (!screen)
         co_return;
     DocumentController *controller = screen->controller();
-    const bool ok = co_await controller->deleteDocument(number);
-    if (ok)
+    const DocumentController::Deletion d = co_await controller->removeDocument(number);
+    // a register that is gone takes the outcome with it; its rows are the controller's
+    if (!screen)
+        co_return;
+    if (d.done)
         services::notifier().toast(QStringLiteral("Delete Success !"),
                                    QStringLiteral("Berhasil menghapus data"), true);
-    else
-        services::notifier().toast(QStringLiteral("Delete Failed !"), QStringLiteral("Gagal menghapus data"),
-                                   false);
+    else if (!d.failure.isEmpty())
+        services::notifier().toast(QStringLiteral("Delete Failed !"), d.failure, false);
     controller->notifyListeners();
 }
 

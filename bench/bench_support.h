@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <pthread.h>
+#include <vector>
 #include <time.h>
 #include <unistd.h>
 
@@ -346,14 +347,32 @@ inline std::unique_ptr<QTextLayout> wrapped(const QString &text, const QFont &fo
 }
 
 // The benchmarks of the program, with its command line.
+// The console's report, counting the benchmarks that could not run.
+class CountingReporter : public benchmark::ConsoleReporter
+{
+public:
+    // in colour on a terminal only, as the library's own report
+    CountingReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+    int failed = 0;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs)
+            failed += r.error_occurred ? 1 : 0;
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+// Runs the benchmarks; one that could not run (its reason reported) measured
+// nothing, so the program then ends with 1.
 inline int run(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    CountingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.failed > 0 ? 1 : 0;
 }
 
 } // namespace bench

@@ -68,6 +68,8 @@ DialogBarrier::DialogBarrier(QWidget *window, DialogContent *dialog, bool rotate
 {
     setObjectName(QStringLiteral("dialogBarrier"));
     setFocusPolicy(Qt::StrongFocus);
+    // where the keyboard waits when the dialog has no field of its own: named as the dialog
+    setAccessibleName(dialog->accessibleName());
     m_previousFocus = QApplication::focusWidget();
     dialog->setParent(this);
     dialog->setProperty(kBarrierProperty, QVariant::fromValue(static_cast<QObject *>(this)));
@@ -200,9 +202,12 @@ bool DialogBarrier::eventFilter(QObject *o, QEvent *e)
 void DialogBarrier::keyPressEvent(QKeyEvent *e)
 {
     // every key stays here; Escape gives the dialog's safe answer
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !m_closing)
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !m_closing) {
         if (QAbstractButton *b = m_dialog->escapeButton(); b && b->isEnabled())
             b->click();
+        else if (m_dialog->escapeCloses())
+            m_dialog->done();
+    }
 }
 
 bool DialogBarrier::focusNextPrevChild(bool next)

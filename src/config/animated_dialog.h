@@ -22,6 +22,9 @@ public:
     // Escape answers as this button does, its safe answer (none: Escape does nothing)
     void setEscapeButton(QAbstractButton *button);
     QAbstractButton *escapeButton() const;
+    // Escape closes the dialog with no value (a choice that has no safe answer of its own)
+    void setEscapeCloses(bool closes) { m_escapeCloses = closes; }
+    bool escapeCloses() const { return m_escapeCloses; }
     // what has the focus once the dialog opens (none: the dialog's barrier)
     void setFirstFocus(QWidget *w) { m_firstFocus = w; }
     QWidget *firstFocus() const { return m_firstFocus; }
@@ -32,6 +35,7 @@ signals:
 private:
     QPointer<QObject> m_escape;
     QPointer<QWidget> m_firstFocus;
+    bool m_escapeCloses = false;
 };
 
 // The entry and exit transitions, as functions of the progress p (0 to 1).

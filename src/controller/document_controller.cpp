@@ -1,6 +1,7 @@
 #include "controller/document_controller.h"
 #include "controller/login_controller.h"
 #include "controller/taken_number.h"
+#include "core/in_flight.h"
 #include "core/prefs.h"
 #include "core/registry.h"
 #include "core/services.h"
@@ -33,6 +34,58 @@ struct StoredLines
     QList<Line> lines;
     std::optional<QString> error;
 };
+
+// How a stored header is read against the header post a document sent: each
+// key by the column it fills, a sum as an amount, a date by its day. It is
+// the post's own only when its number, its date and its amount or party
+// were compared.
+SentShape headerShape(const DocumentKind &kind)
+{
+    SentShape shape;
+    QStringList number, date, amountOrParty;
+    for (const FormKey &k : kind.headerKeys) {
+        SentShape::As as = SentShape::As::Text;
+        const bool sum = std::any_of(kind.lines.sums.cbegin(), kind.lines.sums.cend(),
+                                     [&k](const LineSum &s) { return s.name == k.valueName(); });
+        if (k.from == FormKey::From::Date || k.from == FormKey::From::DueDate)
+            as = SentShape::As::Date;
+        else if (k.from == FormKey::From::Value && sum)
+            as = SentShape::As::Amount;
+        shape.keys.append({k.key, k.storedColumn(), as});
+        const QString column = k.storedColumn();
+        if (k.from == FormKey::From::Number)
+            number << k.key;
+        else if (k.from == FormKey::From::Date)
+            date << k.key;
+        else if (as == SentShape::As::Amount ||
+                 (!kind.party.isEmpty() && (column == kind.party.code || column == kind.party.name)))
+            amountOrParty << k.key;
+    }
+    shape.required = {number, date, amountOrParty};
+    return shape;
+}
+
+// The refusal of a number that a document of another holds, with what its
+// stored header tells of it (its date, its party), so that the user can find
+// it in the register.
+QString takenByAnother(const DocumentKind &kind, const QString &number, const Row &stored)
+{
+    QStringList about;
+    const QDate date = document::rowDate(stored.value(u"TGL"_s));
+    if (date.isValid())
+        about << u"tanggal "_s + date.toString(u"dd/MM/yyyy"_s);
+    const QString code = kind.party.code.isEmpty() ? QString() : rowText(stored, kind.party.code).trimmed();
+    const QString name = kind.party.name.isEmpty() ? QString() : rowText(stored, kind.party.name).trimmed();
+    if (!code.isEmpty() || !name.isEmpty())
+        about << u"untuk "_s + kind.party.label + u' ' +
+                     (name.isEmpty()   ? code
+                      : code.isEmpty() ? name
+                                       : name + u" ("_s + code + u')');
+    QString text = u"No bukti '"_s + number + u"' sudah ada. Dokumen dengan nomor itu"_s;
+    if (!about.isEmpty())
+        text += u", "_s + about.join(u", "_s) + u',';
+    return text + u" bukan dokumen form ini; lihat dokumen itu di daftar."_s;
+}
 
 StoredLines readStored(const DocumentLines *model, Rows rows)
 {
@@ -155,27 +208,36 @@ QCoro::Task<void> DocumentController::deleteRequest(QString no_bukti)
     return m_model.remove(std::move(no_bukti));
 }
 
-QCoro::Task<bool> DocumentController::deleteDocument(QString no_bukti)
+QCoro::Task<DocumentController::Deletion> DocumentController::removeDocument(QString no_bukti)
 {
     // without a number the server deletes nothing and still answers 200
     if (no_bukti.trimmed().isEmpty())
-        co_return false;
+        co_return Deletion{false, u"Data tanpa NO_BUKTI tidak dapat dihapus"_s};
     if (!mayDeleteAny()) {
         warn(u"No Access"_s, QString());
-        co_return false;
+        co_return Deletion{};
     }
     for (const Row &r : std::as_const(m_rowList.rows())) {
         if (rowText(r, kNoBukti) == no_bukti && isKept(r))
-            co_return false;
+            co_return Deletion{false, u"Dokumen '"_s + no_bukti + u"' sudah diposting"_s};
     }
+    Deletion failed;
     try {
         co_await deleteRequest(no_bukti);
     } catch (const std::exception &e) {
-        qWarning().noquote() << "delete" << no_bukti << "failed:" << e.what();
-        co_return false;
+        failed.failure = failureText(e);
+        const auto *rest = dynamic_cast<const RestError *>(&e);
+        if (!rest || !rest->outcomeUnknown())
+            co_return failed;
     }
     co_await select_data();
-    co_return true;
+    co_return failed.failure.isEmpty() ? Deletion{true, QString()} : failed;
+}
+
+QCoro::Task<bool> DocumentController::deleteDocument(QString no_bukti)
+{
+    const Deletion d = co_await removeDocument(std::move(no_bukti));
+    co_return d.done;
 }
 
 // ---- form -------------------------------------------------------------------
@@ -305,6 +367,8 @@ QCoro::Task<void> DocumentController::initAdd()
 QCoro::Task<std::optional<bool>> DocumentController::loadLines(std::function<QCoro::Task<Rows>()> make,
                                                                bool emptyFirst)
 {
+    // the reply, then its reading on a worker
+    const inflight::Call call("lines read");
     const int generation = m_formGeneration;
     const int ticket = m_lineRead.start();
     QCoro::Task<Rows> request = m_lineRead.made(ticket, make);
@@ -460,8 +524,9 @@ QCoro::Task<bool> DocumentController::write(Document doc, bool edit, bool repair
 
 QCoro::Task<bool> DocumentController::isOwnHeader(QString number, Rows found)
 {
+    const SentShape shape = headerShape(kind());
     const bool same = std::any_of(found.cbegin(), found.cend(),
-                                  [this](const Row &r) { return holdsSent(r, m_sentHeader); });
+                                  [&](const Row &r) { return holdsSent(r, m_sentHeader, shape); });
     if (!same)
         co_return false;
     // the post that got no answer sent the header only: lines mean another's document
@@ -524,9 +589,7 @@ QCoro::Task<bool> DocumentController::save(bool edit)
                     m_headerUnknown = false;
                     m_sentHeader.clear();
                     notifyListeners();
-                    warn(u"Peringatan !"_s,
-                         u"No bukti '"_s + number +
-                             u"' sudah ada. Penyimpanan sebelumnya tidak sampai ke server."_s);
+                    warn(u"Peringatan !"_s, takenByAnother(kind(), number, found.first()));
                     co_return false;
                 }
                 repair = !found.isEmpty();

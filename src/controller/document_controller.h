@@ -170,10 +170,21 @@ public:
     bool mayDeleteAny() const;
     // a posted document that stays (shows the delivered mark)
     bool isKept(const Row &row) const;
-    // Deletes the document and reloads; false (the user told) when a gate
-    // refuses, nothing is sent without a number, or the server refused. A
-    // reload that fails after the server deleted still answers true: the
-    // register says "Error" for the reload itself.
+    // What a delete came to: done, or not and why (empty where a gate
+    // refusing it has said so already: "No Access").
+    struct Deletion
+    {
+        bool done = false;
+        QString failure;
+    };
+    // Deletes the document and reloads. Done when the server took the delete
+    // (any 2xx, whatever its body); a reload that fails then still leaves it
+    // done, the reload saying "Error" itself. Not done when a gate refuses,
+    // there is no number, or the call failed; one whose outcome is unknown
+    // (it may have been done) reloads too, so the list shows what the server
+    // holds. Says nothing itself but a gate's "No Access".
+    QCoro::Task<Deletion> removeDocument(QString no_bukti);
+    // removeDocument, true when done
     QCoro::Task<bool> deleteDocument(QString no_bukti);
 
     // Invoice of the selected document through the print dialog.

@@ -21,6 +21,15 @@ std::optional<int> storedId(const Row &row)
     }
     return rowread::intField(row, u"NO_ID"_s);
 }
+
+// a Money field read from a row: rounded to the sen for the cell, and as sent
+// when it has more decimals than that
+void readAmount(LineValue &v, const Row &row, const QString &key, bool zeroWhenAbsent)
+{
+    const std::optional<Money> a = rowread::amountField(row, key);
+    v.amount = zeroWhenAbsent ? a.value_or(Money()) : a;
+    v.exact = a ? Money::finerThanSen(row.value(key)) : std::nullopt;
+}
 } // namespace
 
 DocumentLines::DocumentLines(const LineSchema &schema, QObject *parent)
@@ -123,10 +132,15 @@ void DocumentLines::computeProducts(Line &line) const
             continue;
         const LineValue &a = line.values[f.left];
         const LineValue &q = line.values[f.right];
-        // none while a factor does not read, or when the product leaves what an amount holds
-        line.values[p].amount = a.unreadable.isEmpty() && q.unreadable.isEmpty()
-                                    ? a.amount.value_or(Money()).times(q.quantity.value_or(0.0))
-                                    : std::nullopt;
+        // none while a factor does not read, or when the product leaves what an amount holds;
+        // from the amount as sent, rounded once
+        const double quantity = q.quantity.value_or(0.0);
+        if (!a.unreadable.isEmpty() || !q.unreadable.isEmpty())
+            line.values[p].amount = std::nullopt;
+        else if (a.exact)
+            line.values[p].amount = Money::times(*a.exact, quantity);
+        else
+            line.values[p].amount = a.amount.value_or(Money()).times(quantity);
     }
 }
 
@@ -172,6 +186,7 @@ void DocumentLines::setText(int line, int field, const QString &typed)
             const std::optional<Money> a = Money::typed(typed);
             if ((read = a.has_value()))
                 v.amount = *a;
+            v.exact.reset(); // changed: what was sent no longer holds
         }
         if (read)
             v.unreadable.clear();
@@ -193,6 +208,7 @@ void DocumentLines::setValue(int line, int field, LineField::Type type, std::opt
         return;
     LineValue &v = m_lines[line].values[field];
     v.*slot = value;
+    v.exact.reset();
     v.unreadable.clear();
     cellChanged(line, field);
 }
@@ -352,7 +368,7 @@ Line DocumentLines::fromItem(const Row &item) const
         if (f.type == Type::Quantity)
             v.quantity = rowread::numberField(item, f.itemKey);
         else if (f.type == Type::Money)
-            v.amount = rowread::amountField(item, f.itemKey);
+            readAmount(v, item, f.itemKey, false);
         else
             v.text = rowread::textField(item, f.itemKey);
     }
@@ -371,7 +387,7 @@ Line DocumentLines::fromStored(const Row &row) const
         if (f.type == Type::Quantity)
             v.quantity = rowread::numberField(row, f.storedKey()).value_or(0.0);
         else if (f.type == Type::Money)
-            v.amount = rowread::amountField(row, f.storedKey()).value_or(Money());
+            readAmount(v, row, f.storedKey(), true);
         else
             v.text = rowread::textField(row, f.storedKey());
     }
@@ -395,6 +411,8 @@ QList<DocumentValues> DocumentLines::values() const
                 const std::optional<double> q = quantity(i, f);
                 if (q || field.zeroWhenAbsent)
                     sent = document::decimalText(q.value_or(0.0));
+            } else if (const LineValue &lv = m_lines[i].values[f]; lv.exact && !isInvalid(i, f)) {
+                sent = *lv.exact; // as it came
             } else {
                 const std::optional<Money> a = amount(i, f);
                 if (a || field.zeroWhenAbsent)

@@ -12,7 +12,11 @@ struct LineValue
     std::optional<QString> text;    // Text fields
     std::optional<double> quantity; // Quantity fields
     std::optional<Money> amount;    // Money fields, and a Product as its factors give it
-    QString unreadable;             // a typed number that could not be read, as typed
+    // a Money field's value as the server sent it, where it has more decimals
+    // than the sen: its products come from it, and it is sent back as it
+    // came, until the cell is changed
+    std::optional<QString> exact;
+    QString unreadable; // a typed number that could not be read, as typed
 };
 
 struct Line
@@ -92,7 +96,8 @@ public:
     void clear();
     void replace(QList<Line> lines);
 
-    // A new line copying an offered item's row.
+    // A new line copying an offered item's row. An amount with more decimals
+    // than the sen is kept as sent (see LineValue::exact), as in a stored line.
     Line fromItem(const Row &item) const;
     // A stored line row read back; throws RowFormatError when a value has the
     // wrong type or a number cannot be read.

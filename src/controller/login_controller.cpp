@@ -1,10 +1,13 @@
 #include "controller/login_controller.h"
+#include "controller/db_controller.h"
 #include "core/prefs.h"
+#include "core/registry.h"
 #include "core/rest.h"
 #include "core/services.h"
 #include "core/settings.h"
 #include "model/model_staff.h"
 
+#include <QScopeGuard>
 #include <exception>
 
 LoginController::LoginController() = default;
@@ -12,6 +15,11 @@ LoginController::LoginController() = default;
 QCoro::Task<bool> LoginController::getLogin()
 {
     auto &notifier = services::notifier();
+    // a failure of the start-up tables is said after the login's own outcome
+    const auto answered = qScopeGuard([] {
+        if (ControllerScope *scope = ControllerScope::current())
+            scope->get<db_controller>()->loginAnswered();
+    });
     // the texts go as typed: a name of spaces is not empty
     const QString username = usernameLogin.text();
     const QString password = passwordLogin.text();
@@ -57,35 +65,20 @@ QCoro::Task<bool> LoginController::getLogin()
     co_return false;
 }
 
-namespace {
-struct Setting
-{
-    const char *key;
-    QVariant fallback;
-    TextField *field;
-};
-
-// copies each stored setting into its field; a missing one is seeded with
-// its default and its field left as it was
-void loadOrSeed(const QList<Setting> &settings)
-{
-    for (const Setting &s : settings) {
-        const QString key = QString::fromLatin1(s.key);
-        if (prefs::contains(key))
-            s.field->setText(prefs::getString(key));
-        else
-            prefs::setValue(key, s.fallback);
-    }
-}
-} // namespace
-
 void LoginController::loadSettings()
 {
-    loadOrSeed({{"host", QStringLiteral("localhost"), &hostController},
-                {"port", 3306, &portController},
-                {"user", QStringLiteral("root"), &userController},
-                {"password", QString(), &passwordController},
-                {"db", QString(), &dbController}});
+    // The connection lives in the settings file alone: the fields show it (the
+    // password aside), and what an older preference store kept of it, the
+    // password above all, is taken out of the store.
+    for (const char *key : {"host", "port", "user", "password", "db"})
+        if (const QString k = QString::fromLatin1(key); prefs::contains(k))
+            prefs::remove(k);
+    const Settings &s = Settings::instance();
+    hostController.setText(s.host());
+    portController.setText(QString::number(s.mysqlPort()));
+    userController.setText(s.dbUser());
+    passwordController.clear();
+    dbController.setText(s.dbName());
     usernameLogin.clear();
     passwordLogin.clear();
 }

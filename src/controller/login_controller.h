@@ -20,7 +20,8 @@ public:
 
     TextField usernameLogin;
     TextField passwordLogin;
-    // the stored connection preferences (no screen shows them)
+    // the connection as the settings file sets it, the password never
+    // (no screen shows them)
     TextField hostController;
     TextField userController;
     TextField passwordController;
@@ -29,8 +30,9 @@ public:
 
     // true when logged in; every failure shows its banner first. Does not notify.
     QCoro::Task<bool> getLogin();
-    // loads the five connection preferences, seeding the missing ones, and
-    // empties the two login fields. Does not notify.
+    // shows the connection's settings in their fields, takes the connection
+    // keys out of the preference store, and empties the two login fields.
+    // Does not notify.
     QCoro::Task<void> initData();
 
 private:

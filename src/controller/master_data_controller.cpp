@@ -133,19 +133,25 @@ QCoro::Task<bool> MasterDataController::hapus_akun(Row row)
 {
     InFlight busy(this);
     const QString id = rowText(row, u"NO_ID"_s);
+    const QString failedTitle = u"Delete Failed !"_s;
     // without an id the server deletes nothing and still answers 200
     if (id.trimmed().isEmpty()) {
-        services::notifier().toast(u"Error"_s, u"Data tanpa NO_ID tidak dapat dihapus"_s, false);
+        services::notifier().toast(failedTitle, u"Data tanpa NO_ID tidak dapat dihapus"_s, false);
         co_return false;
     }
+    bool done = true;
     try {
         co_await master::remove(m_endpoints, id);
     } catch (const std::exception &e) {
-        services::notifier().toast(u"Error"_s, failureText(e), false);
-        co_return false;
+        services::notifier().toast(failedTitle, failureText(e), false);
+        // one that may have been done: the list shows what the server holds
+        const auto *rest = dynamic_cast<const RestError *>(&e);
+        if (!rest || !rest->outcomeUnknown())
+            co_return false;
+        done = false;
     }
     startDetached(reloadCurrentPage(), "reload after delete");
-    co_return true;
+    co_return done;
 }
 
 QString MasterDataController::footerText() const
@@ -363,6 +369,27 @@ QString MasterDataController::codeKey() const
     return numbered() ? m_endpoints.numbering.numberKey : m_fields.value(0).key;
 }
 
+SentShape MasterDataController::sentShape() const
+{
+    SentShape shape;
+    const master::Numbering &n = m_endpoints.numbering;
+    for (const QString &key : m_endpoints.keys) {
+        SentShape::As as = SentShape::As::Text;
+        if (m_rules.moneyKeys.contains(key))
+            as = SentShape::As::Amount;
+        else if (numbered() && key == n.dateKey)
+            as = SentShape::As::Date;
+        shape.keys.append({key, key, as});
+    }
+    // a master record by its code and its name; a numbered one by its number,
+    // its date and its amount or party
+    if (numbered())
+        shape.required = {{n.numberKey}, {n.dateKey}, m_rules.moneyKeys + m_rules.partyKeys};
+    else
+        shape.required = {{codeKey()}, {m_fields.value(1).key}};
+    return shape;
+}
+
 QCoro::Task<std::pair<MasterDataController::Sent, Row>> MasterDataController::lookUpSent()
 {
     const QString key = codeKey();
@@ -372,11 +399,12 @@ QCoro::Task<std::pair<MasterDataController::Sent, Row>> MasterDataController::lo
             code = v;
     // the list's search matches in part: only rows of exactly this code count
     const Rows found = co_await master::search(m_endpoints, code);
+    const SentShape shape = sentShape();
     bool other = false;
     for (const Row &r : found) {
         if (rowText(r, key) != code)
             continue;
-        if (holdsSent(r, m_sentRecord))
+        if (holdsSent(r, m_sentRecord, shape))
             co_return std::pair{Sent::Stored, r};
         other = true;
     }

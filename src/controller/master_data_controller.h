@@ -1,4 +1,5 @@
 #pragma once
+#include "controller/taken_number.h"
 #include "core/controller.h"
 #include "core/row_list.h"
 #include "model/model_master.h"
@@ -49,6 +50,9 @@ struct RecordRules
     // "1500.5"); an unreadable one refuses the save. An opened record shows
     // them as rupiah.
     QStringList moneyKeys;
+    // the party's code and name keys (a record stored after an unknown insert
+    // is its own only when its number, its date and its amount or party agree)
+    QStringList partyKeys;
     int pageSize = 50;
 };
 
@@ -205,6 +209,8 @@ private:
     // through the list's search: stored (the row holding what it sent),
     // taken by another record (told), or not there.
     enum class Sent { Stored, Taken, Absent };
+    // how a stored record is read against what an insert sent
+    SentShape sentShape() const;
     QCoro::Task<std::pair<Sent, Row>> lookUpSent();
     // what an insert that went out and got no whole answer sent, until the
     // next save has looked it up (empty: none)

@@ -15,7 +15,30 @@ void tellTaken(const QString &label, const QString &number);
 QCoro::Task<bool> refuseTakenNumber(QCoro::Task<Rows> lookup, QString number, QString label,
                                     QString column = QString());
 
-// Whether a stored row holds what a post sent: every key both hold has the
-// same value, read as values (a number as a number, "6.5" and 6.50 alike; a
-// date as a date, "2026-12-10" and "2026-12-10T00:00:00" alike).
-bool holdsSent(const Row &stored, const Form &sent);
+// How what a post sent is read against the stored row it may have made.
+struct SentShape
+{
+    enum class As {
+        Text,   // trimmed: a server may drop the spaces around a text
+        Amount, // to the sen: "6.5", 6.50 and "6.500" alike; "6.125" as 6.12 or 6.13
+        Date,   // by the day: "2026-12-10" and "2026-12-09T17:00:00.000Z" (at +7) alike
+    };
+    struct Key
+    {
+        QString key;    // the form key
+        QString column; // the stored column it fills
+        As as = As::Text;
+    };
+    // each key the post sends (one it does not name fills the column of its
+    // own name, as a text)
+    QList<Key> keys;
+    // keys of which at least one of each group must have been compared (the
+    // row holding its column): a row that holds none of them proves nothing
+    QList<QStringList> required;
+};
+
+// Whether a stored row holds what a post sent: every sent key whose column
+// the row holds has the same value (read as the shape says), and of each
+// required group at least one key was compared. Nothing compared is never
+// "the same".
+bool holdsSent(const Row &stored, const Form &sent, const SentShape &shape);

@@ -9,6 +9,7 @@ TransactionController::TransactionController(const master::Endpoints &endpoints,
                            {.requiredOnAdd = std::move(requiredOnAdd),
                             .requiredOnEdit = std::move(requiredOnEdit),
                             .moneyKeys = {u"TOTAL"_s},
+                            .partyKeys = {keys.code, keys.name},
                             .pageSize = 50}),
       m_keys(std::move(keys))
 {

@@ -446,6 +446,76 @@ std::optional<Money> Money::times(double quantity) const
     return fromSen(negative ? -qint64(p) : qint64(p));
 }
 
+namespace {
+// the decimal of a quantity, as times() takes it
+bool quantityDecimal(double quantity, Decimal &out)
+{
+    return std::isfinite(quantity) && shortest(quantity, out);
+}
+
+// a x b, digit by digit
+Digits product(const Digits &a, const Digits &b)
+{
+    QVarLengthArray<quint32, 128> acc(a.size() + b.size());
+    std::fill(acc.begin(), acc.end(), 0u);
+    for (qsizetype i = a.size() - 1; i >= 0; --i)
+        for (qsizetype j = b.size() - 1; j >= 0; --j)
+            acc[i + j + 1] += quint32(a[i] - '0') * quint32(b[j] - '0');
+    for (qsizetype k = acc.size() - 1; k > 0; --k) {
+        acc[k - 1] += acc[k] / 10;
+        acc[k] %= 10;
+    }
+    Digits out;
+    out.reserve(acc.size());
+    for (const quint32 d : acc)
+        out.append(char('0' + d));
+    return out;
+}
+
+// the plain decimal of a server's value, as it was sent
+std::optional<QString> plainOf(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString().trimmed();
+    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+        return std::nullopt;
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value.toDouble());
+    if (ec != std::errc())
+        return std::nullopt;
+    return QString::fromLatin1(buf, end - buf);
+}
+} // namespace
+
+std::optional<Money> Money::times(QStringView plainAmount, double quantity)
+{
+    Decimal a;
+    Decimal q;
+    if (!parsePlain(plainAmount.utf16(), plainAmount.size(), a) || !quantityDecimal(quantity, q))
+        return std::nullopt;
+    Decimal p;
+    p.negative = a.negative != q.negative;
+    p.digits = product(a.digits, q.digits);
+    p.exponent = a.exponent + q.exponent;
+    return toMoney(p, false, nullptr);
+}
+
+std::optional<QString> Money::finerThanSen(const QJsonValue &value)
+{
+    const std::optional<QString> text = plainOf(value);
+    Decimal dec;
+    if (!text || !parsePlain(text->utf16(), text->size(), dec))
+        return std::nullopt;
+    // exact to the sen when every digit below it is a 0
+    if (!scaled(dec.digits, dec.exponent + 2, true, nullptr).has_value()) {
+        bool tooLarge = false;
+        scaled(dec.digits, dec.exponent + 2, false, &tooLarge);
+        if (!tooLarge)
+            return text;
+    }
+    return std::nullopt;
+}
+
 void LiveRupiah::shown(const QString &text)
 {
     m_text = text;

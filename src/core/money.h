@@ -64,6 +64,15 @@ public:
     // This amount times a quantity, rounded to the sen once, half away from
     // zero (the quantity taken by its shortest decimal form).
     std::optional<Money> times(double quantity) const;
+    // A plain decimal times a quantity, rounded to the sen once, so that a
+    // price with more decimals than the sen ("12500.1666") is never rounded
+    // before it is multiplied. None when the text is no plain decimal or the
+    // result leaves 64 bits of sen.
+    static std::optional<Money> times(QStringView plainAmount, double quantity);
+    // A server's value (a JSON number, or a text holding a plain decimal) as
+    // its plain decimal text when it has a digit below the sen ("12500.1666",
+    // not "12500.10"): the form in which it is kept as sent. None otherwise.
+    static std::optional<QString> finerThanSen(const QJsonValue &value);
 
     friend constexpr bool operator==(Money, Money) = default;
     friend constexpr auto operator<=>(Money, Money) = default;

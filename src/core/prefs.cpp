@@ -20,10 +20,13 @@ QSettings &store()
         if (f.isEmpty())
             f = Settings::configFolder() + QStringLiteral("/prefs.ini");
         QDir().mkpath(QFileInfo(f).absolutePath());
-        // created readable by its owner only; a rewrite keeps the file's mode
+        // created readable by its owner only (a rewrite keeps the file's mode),
+        // and made so when others can read it
         if (QFile file(f); !file.exists())
             (void)file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        else
+            Settings::keepOwnerOnly(f);
         g_store = std::make_unique<QSettings>(f, QSettings::IniFormat);
     }
     return *g_store;

@@ -2,7 +2,8 @@
 #include <QString>
 #include <QVariant>
 
-// The key-value preference store ("host", "port", "user", "password", "db", "periode").
+// The key-value preference store: the accounting period ("periode"). The
+// connection is the settings file's alone.
 namespace prefs {
 bool contains(const QString &key);
 QString getString(const QString &key, const QString &fallback = QString());

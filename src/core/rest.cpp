@@ -1,5 +1,6 @@
 #include "core/rest.h"
 #include "core/body_stream.h"
+#include "core/in_flight.h"
 #include "core/row_block.h"
 #include "core/settings.h"
 
@@ -332,8 +333,6 @@ QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind, BodyStream *
     if (t_joining)
         t_joining->add(t_joiningTicket, reply);
     QObject::connect(reply, &QNetworkReply::socketStartedConnecting, [] { ++g_connections; });
-    int sent = 0;
-    QObject::connect(reply, &QNetworkReply::requestSent, reply, [&sent] { ++sent; });
 
     // One deadline for the whole exchange, however the body trickles in.
     Ended ended = Ended::No;
@@ -349,7 +348,12 @@ QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind, BodyStream *
     // padding behind it, so that the parser takes it in place; a piece a
     // turn, the rest in the next one.
     RestReply out;
-    QObject turns; // the next turns' takes go with this call
+    int sent = 0;
+    // Every handler that touches this frame has the call as its context, so
+    // that it goes with the frame: the reply outlives the call (until Qt gets
+    // to delete it), and its queued notices may still arrive then.
+    QObject call;
+    QObject::connect(reply, &QNetworkReply::requestSent, &call, [&sent] { ++sent; });
     std::function<void()> take;
     bool takeQueued = false;
     // the stream sees the final reply's status and headers once, then its body's pieces
@@ -360,7 +364,7 @@ QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind, BodyStream *
         stream->start(r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), codingOf(*r),
                       r->header(QNetworkRequest::ContentTypeHeader).toString());
     };
-    take = [r = reply.data(), &out, &ended, &take, &takeQueued, &turns, maxBody, stream, &start] {
+    take = [r = reply.data(), &out, &ended, &take, &takeQueued, &call, maxBody, stream, &start] {
         takeQueued = false;
         const qint64 n = std::min(r->bytesAvailable(), kPiece);
         if (n <= 0 || ended != Ended::No)
@@ -382,11 +386,11 @@ QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind, BodyStream *
         }
         if (r->bytesAvailable() > 0 && !takeQueued) {
             takeQueued = true;
-            QTimer::singleShot(0, &turns, [&take] { take(); });
+            QTimer::singleShot(0, &call, [&take] { take(); });
         }
     };
     const auto announced = QObject::connect(
-        reply, &QNetworkReply::metaDataChanged, reply, [r = reply.data(), &out, maxBody, &start] {
+        reply, &QNetworkReply::metaDataChanged, &call, [r = reply.data(), &out, maxBody, &start] {
             start();
             // one buffer for the whole announced body, when it is a sane size;
             // past some megabytes the body has to come before it is given room
@@ -396,7 +400,7 @@ QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind, BodyStream *
             if (ok && length > 0 && length <= maxBody && out.body.isEmpty())
                 makeRoom(out.body, std::min(length, kTrusted));
         });
-    const auto reading = QObject::connect(reply, &QIODevice::readyRead, reply, [&take] { take(); });
+    const auto reading = QObject::connect(reply, &QIODevice::readyRead, &call, [&take] { take(); });
     co_await qCoro(reply.data()).waitForFinished();
     deadline.stop();
     if (!reply)
@@ -533,6 +537,7 @@ void setMaxBodyForTests(qsizetype bytes)
 
 QCoro::Task<RestReply> post(QString endpoint, Form form)
 {
+    const inflight::Call call("REST read");
     co_return co_await send(std::move(endpoint), std::move(form), Kind::Read);
 }
 
@@ -657,6 +662,8 @@ Rows parseRows(const RestReply &reply, ReadBy *readBy, const Reading &how)
 
 QCoro::Task<Rows> rows(QString endpoint, Form form)
 {
+    // until the rows are read
+    const inflight::Call call("REST rows");
     RowsReading reading;
     RestReply r = co_await send(std::move(endpoint), std::move(form), Kind::Read, &reading);
     co_return co_await reading.rows(std::move(r));
@@ -664,6 +671,7 @@ QCoro::Task<Rows> rows(QString endpoint, Form form)
 
 QCoro::Task<bool> status(QString endpoint, Form form)
 {
+    const inflight::Call call("REST write");
     const RestReply r = co_await send(std::move(endpoint), std::move(form), Kind::Write);
     co_return r.ok();
 }
@@ -672,6 +680,7 @@ namespace {
 // the reply of a write: accepted only with a 2xx status
 QCoro::Task<RestReply> accepted(QString endpoint, Form form)
 {
+    const inflight::Call call("REST write");
     const QString ep = endpoint;
     RestReply r = co_await send(std::move(endpoint), std::move(form), Kind::Write);
     // a 4xx refuses the request; any other status may come after it was done

@@ -1,4 +1,5 @@
 #include "core/row_list.h"
+#include "core/in_flight.h"
 
 #include <QCoroFuture>
 #include <QtConcurrent>
@@ -75,6 +76,8 @@ QCoro::Task<RowList::Outcome> RowList::replace(std::function<QCoro::Task<Rows>()
 
 QCoro::Task<RowList::Outcome> RowList::replace(int ticket, QCoro::Task<Rows> request, Hooks hooks)
 {
+    // the reply, then the selection's lookup on a worker
+    const inflight::Call call("list reload");
     Rows rows;
     try {
         rows = co_await std::move(request);

@@ -1,5 +1,6 @@
 #include "core/settings.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -99,6 +100,20 @@ QString unreadable(const QString &path)
     return {};
 }
 } // namespace
+
+void Settings::keepOwnerOnly(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st
+    {
+    };
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 077) == 0)
+        return;
+    // it may hold the database's password
+    if (::chmod(native.constData(), st.st_mode & 0700) != 0)
+        qWarning().noquote() << "cannot make" << path
+                             << "readable by its owner only:" << std::strerror(errno);
+}
 
 std::optional<QString> Settings::usableHost(const QString &host)
 {
@@ -244,9 +259,9 @@ void Settings::load()
          }},
     };
     // set but empty names no file: a problem, not the default file
-    m_filePath = qEnvironmentVariableIsSet("PEMBELIAN_SETTINGS")
-                     ? qEnvironmentVariable("PEMBELIAN_SETTINGS")
-                     : configFolder() + QStringLiteral("/settings.ini");
+    m_named = qEnvironmentVariableIsSet("PEMBELIAN_SETTINGS");
+    m_filePath = m_named ? qEnvironmentVariable("PEMBELIAN_SETTINGS")
+                         : configFolder() + QStringLiteral("/settings.ini");
     QHash<QString, QString> ini;
     m_loadError = readFile(ini);
     // a key left out or blank takes its default
@@ -276,7 +291,10 @@ QString Settings::readFile(QHash<QString, QString> &values) const
     {
     };
     if (::lstat(QFile::encodeName(m_filePath).constData(), &link) != 0 && errno == ENOENT) {
-        // absent: written with the defaults, readable by its owner only
+        // a file named that is not there is a slip, never made with the defaults
+        if (m_named)
+            return QStringLiteral("Berkas pengaturan tidak ditemukan: ") + m_filePath;
+        // the default one, absent: written with the defaults, readable by its owner only
         QDir().mkpath(QFileInfo(m_filePath).absolutePath());
         QFile f(m_filePath);
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly,
@@ -288,6 +306,7 @@ QString Settings::readFile(QHash<QString, QString> &values) const
     }
     if (const QString why = unreadable(m_filePath); !why.isEmpty())
         return cannotRead.arg(why);
+    keepOwnerOnly(m_filePath);
     QFile f(m_filePath);
     if (!f.open(QIODevice::ReadOnly))
         return cannotRead.arg(f.errorString());

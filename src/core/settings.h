@@ -48,10 +48,11 @@ public:
         return joined({m_loadError, m_hostProblem, m_restPortProblem, m_mysqlPortProblem});
     }
 
-    // Reads the file (creating it, owner-only, when absent) and then the
-    // environment. A value is the rest of its line after the first "=", without
-    // the blanks around it (a variable's too); no character in it is special,
-    // so a password reads back exactly as written.
+    // Reads the file (the default one created, owner-only, when absent; one
+    // that PEMBELIAN_SETTINGS names and that is not there is a problem) and
+    // then the environment. A file others can read is made owner-only. A value is the rest of its line after
+    // the first "=", without the blanks around it (a variable's too); no character in it is special, so a
+    // password reads back exactly as written.
     void load();
 
     // for tests and tools; a host is taken in its one form
@@ -82,6 +83,9 @@ public:
     // a port: a whole number from 1 to 65535 in ASCII digits, leading zeros
     // and blanks around it aside
     static std::optional<int> readPort(const QString &text);
+    // A file of these settings or of the preferences that others may read is
+    // made readable by its owner only (a link's file, which it names).
+    static void keepOwnerOnly(const QString &path);
 
 private:
     Settings() = default;
@@ -97,6 +101,7 @@ private:
     QString m_dbName = QStringLiteral("sintor");
     int m_restTimeoutMs = 30000;
     QString m_filePath;
+    bool m_named = false; // by PEMBELIAN_SETTINGS
     QString m_loadError;
     QString m_hostProblem;
     QString m_restPortProblem;

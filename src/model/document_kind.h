@@ -71,13 +71,22 @@ struct FormKey
     };
     QString key;
     From from = From::Value;
-    QString name; // Value: the value's name (empty: the key)
+    QString name;   // Value: the value's name (empty: the key)
+    QString column; // the stored column a header key fills (empty: the key)
 
     FormKey(const char *k) : key(QString::fromLatin1(k)) {}
     FormKey(QString k, From f = From::Value, QString n = {}) : key(std::move(k)), from(f), name(std::move(n))
     {
     }
     QString valueName() const { return name.isEmpty() ? key : name; }
+    QString storedColumn() const { return column.isEmpty() ? key : column; }
+    // the same key, filling a column of another name
+    FormKey fills(const char *storedAs) const
+    {
+        FormKey k = *this;
+        k.column = QString::fromLatin1(storedAs);
+        return k;
+    }
 };
 using FormKeys = QList<FormKey>;
 
@@ -90,6 +99,16 @@ struct HeaderField
     HeaderField(const char *n) : name(QString::fromLatin1(n)) {}
     HeaderField(QString n, QString c = {}) : name(std::move(n)), column(std::move(c)) {}
     QString rowColumn() const { return column.isEmpty() ? name : column; }
+};
+
+// Whom a document is for, by the columns of its header row: a supplier, a
+// customer, or the cash or bank account a voucher books against.
+struct DocumentParty
+{
+    QString code;  // KODES, KODEC, BACNO (empty: a document for nobody)
+    QString name;  // NAMAS, NAMAC, BNAMA
+    QString label; // how a message names it: "supplier", "customer", "akun"
+    bool isEmpty() const { return code.isEmpty() && name.isEmpty(); }
 };
 
 struct DocumentKind
@@ -113,9 +132,10 @@ struct DocumentKind
 
     QList<HeaderField> headerFields; // typed or picked texts of the header
     bool hasDueDate = false;         // JTEMPO, kept apart from TGL
+    DocumentParty party;
     LineSchema lines;
 
-    FormKeys headerKeys;         // header form keys, in order
+    FormKeys headerKeys;         // header form keys, in order, each with the column it fills
     FormKeys headerKeysOnUpdate; // the update's header keys where they differ (else empty)
     FormKeys lineKeys;           // line form keys, in order
     FormKeys lineKeysOnUpdate;   // the update's line keys where they differ (else empty)

@@ -88,8 +88,8 @@ QCoro::Task<void> document_model::remove(QString no_bukti)
 {
     Form form{{u"no_bukti"_s, no_bukti}};
     form.append(kind().deleteExtra);
-    // a delete's reply is read as rows
-    return rest::writeReadable(kind().deleteEndpoint, std::move(form));
+    // done by its status: a server answers a delete with 204, an empty 200 or rows
+    return rest::write(kind().deleteEndpoint, std::move(form));
 }
 
 QString document_model::keyValue(const FormKey &key, const Document &doc, const DocumentValues &values,
@@ -169,7 +169,8 @@ QCoro::Task<void> document_model::update(Document doc)
     try {
         co_await rest::write(u"hapus_detail"_s, std::move(del));
     } catch (const RestError &e) {
-        throw DocumentWriteError(e.message(), false);
+        // the lines may be gone already, unless the server refused
+        throw DocumentWriteError(e.message(), e.outcomeUnknown());
     }
     Form header = headerForm(doc, true);
     try {

@@ -58,7 +58,8 @@ public:
     // with DocumentWriteError (partial once the header was stored).
     QCoro::Task<void> insert(Document doc);
     // Stored document: hapus_detail on the detail table, header update, then
-    // every line again. Partial once hapus_detail was accepted.
+    // every line again. Partial once hapus_detail may have been done (accepted,
+    // or sent with no whole answer back).
     QCoro::Task<void> update(Document doc);
     // The kind's delete endpoint; throws unless accepted (2xx) with a reply
     // that reads as rows (JSON with a "data" list).

@@ -52,10 +52,12 @@ LineSchema settled(const QString &numberKey)
 } // namespace lines
 
 namespace settlement {
-DocumentKind kind(DocumentKind base, const QString &codeKey, const QString &nameKey,
-                  const QString &settledKey)
+DocumentKind kind(DocumentKind base, DocumentParty party, const QString &settledKey)
 {
     using namespace keys;
+    const QString codeKey = party.code;
+    const QString nameKey = party.name;
+    base.party = std::move(party);
     base.headerFields = {codeKey, nameKey, "ALAMAT", "KOTA", "NOTES", "BAYAR", "TOTAL"};
     base.lines = lines::settled(settledKey);
     base.headerKeys = {number(),

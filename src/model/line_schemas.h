@@ -31,12 +31,11 @@ LineSchema settled(const QString &numberKey);
 // document the payment settles.
 namespace settlement {
 // base holds the kind's number, tables, flag and endpoints; this adds the
-// header texts (the party's code and name, address, town, notes and the
+// party and the header texts (its code and name, address, town, notes and the
 // stored amounts BAYAR and TOTAL, filled when a payment is opened), the lines
 // sent under settledKey, and both posts' keys in the order the payment
 // endpoints take them: the header sends the two sums as BAYAR and TOTAL.
-DocumentKind kind(DocumentKind base, const QString &codeKey, const QString &nameKey,
-                  const QString &settledKey);
+DocumentKind kind(DocumentKind base, DocumentParty party, const QString &settledKey);
 } // namespace settlement
 
 // Key lists written the way the descriptors read best.

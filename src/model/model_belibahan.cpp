@@ -20,6 +20,7 @@ const DocumentKind &model_belibahan::kind()
         .headerUpdate = u"edit_header_beli_bahan"_s,
         .headerFields = {"NO_PO", "KODES", "NAMAS", "ALAMAT", "KOTA", "NOTES", "TOTAL_QTY", "TOTAL", "NETT"},
         .hasDueDate = true,
+        .party = {u"KODES"_s, u"NAMAS"_s, u"supplier"_s},
         .lines = lines::materials(),
         .headerKeys = {number(), date(), due(), period(), "NO_PO", "KODES", "NAMAS", "ALAMAT", "KOTA",
                        "NOTES", value("TOTAL_QTY", "sumQty"), value("TOTAL", "sumTotal"),

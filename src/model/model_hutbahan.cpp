@@ -15,6 +15,6 @@ const DocumentKind &model_hutbahan::kind()
                                                     .headerInsert = u"tambah_header_hut_bahan"_s,
                                                     .lineInsert = u"tambah_detail_hut_bahan"_s,
                                                     .headerUpdate = u"edit_header_hut_bahan"_s},
-                                                   u"KODES"_s, u"NAMAS"_s, u"NO_BELI"_s);
+                                                   {u"KODES"_s, u"NAMAS"_s, u"supplier"_s}, u"NO_BELI"_s);
     return k;
 }

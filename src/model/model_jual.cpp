@@ -19,6 +19,7 @@ const DocumentKind &model_jual::kind()
         .headerUpdate = u"edit_header_jual"_s,
         .headerFields = {"NO_SJ", "KODEC", "NAMAC", "ALAMAT", "KOTA", "NOTES", "TOTAL_QTY", "TOTAL", "NETT"},
         .hasDueDate = true,
+        .party = {u"KODEC"_s, u"NAMAC"_s, u"customer"_s},
         .lines = lines::goods(),
         // no discount or tax: the net amount the register shows is the total
         .headerKeys = {number(), date(), due(), period(), "NO_SJ", "KODEC", "NAMAC", "ALAMAT", "KOTA",

@@ -9,8 +9,7 @@ using namespace Qt::StringLiterals;
 namespace {
 DbError transactionError(const QSqlDatabase &db)
 {
-    const QString text = db.lastError().text().trimmed();
-    return DbError(text.isEmpty() ? u"Transaksi database gagal"_s : text);
+    return koneksi_mysql::statementFailure(db.lastError());
 }
 
 const std::array<CashBook, 4> kBooks{{
@@ -54,10 +53,14 @@ DocumentKind makeKind(const CashBook &b)
         .lineInsert = u"tambah_detail_"_s + b.writes,
         .headerUpdate = u"edit_header_"_s + b.writes,
         .headerFields = {"BACNO", "BNAMA", "KET"},
+        .party = {u"BACNO"_s, u"BNAMA"_s, u"akun"_s},
         .lines = accountLines(),
-        .headerKeys = {number("nobukti"), date("tgl"), period("per"), flag("tipe"), value("ket", "KET"),
-                       user("user"), value("bacno", "BACNO"), value("bnama", "BNAMA"),
-                       value("jumlah", "sumTotal")},
+        // the book's row names its columns apart from the keys posted
+        .headerKeys = {number("nobukti").fills("NO_BUKTI"), date("tgl").fills("TGL"),
+                       period("per").fills("PER"), flag("tipe").fills("TYPE"),
+                       value("ket", "KET").fills("KET"), user("user").fills("USRNM"),
+                       value("bacno", "BACNO").fills("BACNO"), value("bnama", "BNAMA").fills("BNAMA"),
+                       value("jumlah", "sumTotal").fills("JUMLAH")},
         // the update names the voucher and its account, but neither period nor kind
         .headerKeysOnUpdate = {number("nobukti"), date("tgl"), value("ket", "KET"), user("user"),
                                value("bacno", "BACNO"), value("bnama", "BNAMA"), value("jumlah", "sumTotal")},

@@ -15,6 +15,6 @@ const DocumentKind &model_piu::kind()
                                                     .headerInsert = u"tambah_header_piu"_s,
                                                     .lineInsert = u"tambah_detail_piu"_s,
                                                     .headerUpdate = u"edit_header_piu"_s},
-                                                   u"KODEC"_s, u"NAMAC"_s, u"NO_JUAL"_s);
+                                                   {u"KODEC"_s, u"NAMAC"_s, u"customer"_s}, u"NO_JUAL"_s);
     return k;
 }

@@ -20,6 +20,7 @@ const DocumentKind &model_pobahan::kind()
         .headerUpdate = u"edit_header_po_bahan"_s,
         .headerFields = {"KODES", "NAMAS", "ALAMAT", "KOTA", "NOTES", "TOTAL_QTY", "TOTAL", "NETT"},
         .hasDueDate = true,
+        .party = {u"KODES"_s, u"NAMAS"_s, u"supplier"_s},
         .lines = lines::materials(),
         .headerKeys = {number(), date(), due(), period(), "KODES", "NAMAS", "ALAMAT", "KOTA", "NOTES",
                        value("TOTAL_QTY", "sumQty"), value("TOTAL", "sumTotal"), value("NETT", "sumTotal"),

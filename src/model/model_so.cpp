@@ -19,6 +19,7 @@ const DocumentKind &model_so::kind()
         .headerUpdate = u"edit_header_so"_s,
         .headerFields = {"KODEC", "NAMAC", "ALAMAT", "KOTA", "NOTES", "TOTAL_QTY", "TOTAL", "NETT"},
         .hasDueDate = true,
+        .party = {u"KODEC"_s, u"NAMAC"_s, u"customer"_s},
         .lines = lines::goods(),
         // no discount or tax: the net amount is the total
         .headerKeys = {number(), date(), due(), period(), "KODEC", "NAMAC", "ALAMAT", "KOTA", "NOTES",

@@ -21,6 +21,7 @@ const DocumentKind &model_surat::kind()
         .lineInsertOnUpdate = u"tambah_detail_surat"_s,
         .headerFields = {"NO_SO", "KODEC", "NAMAC", "ALAMAT", "KOTA", "NOTES", "TOTAL_QTY", "TOTAL", "NETT"},
         .hasDueDate = true,
+        .party = {u"KODEC"_s, u"NAMAC"_s, u"customer"_s},
         .lines = lines::goods(),
         .headerKeys = {number(), date(), due(), period(), "NO_SO", "KODEC", "NAMAC", "ALAMAT", "KOTA",
                        "NOTES", value("TOTAL_QTY", "sumQty"), value("TOTAL", "sumTotal"),

@@ -1,12 +1,15 @@
 #pragma once
 #include "core/failure.h"
+#include "core/in_flight.h"
 
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QVariantList>
 #include <QtConcurrent>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -20,7 +23,8 @@ public:
 
 struct DbParams
 {
-    QString host;
+    QString host;      // as the driver connects ("localhost" as 127.0.0.1)
+    QString shownHost; // as set, for messages
     int port = 3306;
     QString user;
     QString password;
@@ -42,6 +46,7 @@ public:
     template <class F> auto koneksi(F job) -> QCoro::Task<std::invoke_result_t<F, QSqlDatabase &>>
     {
         using T = std::invoke_result_t<F, QSqlDatabase &>;
+        const inflight::Call call("database job");
         // a setting that cannot be used opens nothing (and never a default)
         if (const QString problem = settingsProblem(); !problem.isEmpty())
             throw settingsFailure<DbError>(problem);
@@ -70,6 +75,19 @@ public:
     static void exec(QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
     // For a job: the first column of the first row of a query, as an integer.
     static qlonglong scalar(QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
+    // For a job: what a failed statement or transaction says (the server's
+    // refusal, a connection lost), in Indonesian, the driver's words after it.
+    static DbError statementFailure(const QSqlError &error);
+
+    // Why a connection could not be made, when the driver's own text does not tell.
+    enum class Unreachable { Refused, NameNotFound, Network, TimedOut, Unknown };
+    // What a connection that could not be opened says, in Indonesian with the
+    // database's address as set ("Database localhost:3306 tidak dapat
+    // dihubungi: koneksi ditolak", "Database menolak koneksi (…) […]"): from
+    // the driver's error code and text, the time the attempt took, and, for
+    // a failure to connect whose cause the driver lost, probe() asked.
+    static QString openFailure(const DbParams &params, const QString &code, const QString &driverText,
+                               qint64 elapsedMs, const std::function<Unreachable()> &probe);
 
 private:
     static QString settingsProblem();

@@ -1,4 +1,5 @@
 #include "output/output_files.h"
+#include "core/in_flight.h"
 #include "core/services.h"
 
 #include <QCoroFuture>
@@ -100,6 +101,7 @@ QThreadPool *writerPool()
 
 QCoro::Task<void> onWriterThread(std::function<void()> job)
 {
+    const inflight::Call call("file written");
     // QtConcurrent passes only QException on, so the worker answers with the text
     auto run = [job = std::move(job)]() -> std::optional<QString> {
         try {

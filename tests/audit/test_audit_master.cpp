@@ -37,7 +37,8 @@ private slots:
         MasterDataController *c = k.controller();
         QVERIFY(!await(c->hapus_akun(QJsonDocument::fromJson(row).object())));
         QCOMPARE(server->count(k.remove), 0);
-        QCOMPARE(notes.lastToast().title, QString("Error"));
+        QCOMPARE(notes.lastToast().title, QString("Delete Failed !"));
+        QCOMPARE(notes.lastToast().message, QString("Data tanpa NO_ID tidak dapat dihapus"));
         QVERIFY(!notes.lastToast().success);
     }
 };

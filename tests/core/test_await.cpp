@@ -1,5 +1,6 @@
 // The tests' own wait: a task that does not finish in time fails the test
 // function that waited for it, and the program goes on with the next one.
+#include "core/in_flight.h"
 #include "core/rest.h"
 #include "support/fake_server.h"
 #include "support/test_env.h"
@@ -20,8 +21,10 @@ private slots:
         await(rest::rows("lambat", {}), 100);
         QFAIL("the wait came back");
     }
+    // and the call it left ended before this one began
     void theNextFunctionRuns()
     {
+        QCOMPARE(inflight::count(), 0);
         QCOMPARE(await([]() -> QCoro::Task<int> { co_return 7; }()), 7);
     }
 };

@@ -122,6 +122,82 @@ private slots:
         delete c;
     }
 
+    // A connection that cannot be made says so in Indonesian with the
+    // database's address as set: a closed port through the real driver (the
+    // test's own port), the other causes through the text's own seam, from
+    // the driver's code and words (no name server or route asked).
+    void connectionThatCannotBeMadeSaysWhereAndWhy_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("code"); // empty: the real driver against the closed port
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("elapsedMs");
+        QTest::addColumn<int>("probed"); // what a plain connection finds, for the seam
+        QTest::addColumn<QString>("message"); // %1: the port
+        using U = koneksi_mysql::Unreachable;
+        const QString lost = "Can't connect to server on '10.1.2.3' (115)";
+        QTest::newRow("closed port, localhost")
+            << "localhost" << "" << "" << 0 << 0 << "Database localhost:%1 tidak dapat dihubungi: koneksi ditolak";
+        QTest::newRow("closed port, an address")
+            << "127.0.0.1" << "" << "" << 0 << 0 << "Database 127.0.0.1:%1 tidak dapat dihubungi: koneksi ditolak";
+        QTest::newRow("name not found")
+            << "gudang.kantor" << "2005" << "Unknown server host 'gudang.kantor' (-2)" << 5 << int(U::Unknown)
+            << "Database gudang.kantor:%1 tidak dapat dihubungi: nama server tidak ditemukan";
+        QTest::newRow("refused, found by the probe")
+            << "10.1.2.3" << "2002" << lost << 3 << int(U::Refused)
+            << "Database 10.1.2.3:%1 tidak dapat dihubungi: koneksi ditolak";
+        QTest::newRow("network out of reach, found by the probe")
+            << "10.1.2.3" << "2002" << lost << 3 << int(U::Network)
+            << "Database 10.1.2.3:%1 tidak dapat dihubungi: jaringan tidak terjangkau [" + lost + "]";
+        QTest::newRow("no route, in the driver's words")
+            << "10.1.2.3" << "2003" << "Can't connect to MySQL server on '10.1.2.3' (113)" << 3 << int(U::Unknown)
+            << "Database 10.1.2.3:%1 tidak dapat dihubungi: jaringan tidak terjangkau "
+               "[Can't connect to MySQL server on '10.1.2.3' (113)]";
+        QTest::newRow("the whole time gone")
+            << "10.1.2.3" << "2002" << lost << 30000 << int(U::Unknown)
+            << "Database 10.1.2.3:%1 tidak dapat dihubungi: waktu habis [" + lost + "]";
+        const QString handshake =
+            "Lost connection to server at 'handshake: reading initial communication packet', system error: 110";
+        QTest::newRow("handshake timed out")
+            << "[::1]" << "2013" << handshake << 2000 << int(U::Unknown)
+            << "Database [::1]:%1 tidak dapat dihubungi: waktu habis [" + handshake + "]";
+        QTest::newRow("closed during the handshake")
+            << "10.1.2.3" << "2013" << "Lost connection to server at 'handshake', system error: 0" << 4
+            << int(U::Unknown)
+            << "Database 10.1.2.3:%1 tidak dapat dihubungi: sambungan terputus "
+               "[Lost connection to server at 'handshake', system error: 0]";
+        QTest::newRow("login refused")
+            << "10.1.2.3" << "1045" << "Access denied for user 'root'@'10.1.2.9' (using password: YES)" << 4
+            << int(U::Unknown)
+            << "Database menolak koneksi (10.1.2.3:%1) [Access denied for user 'root'@'10.1.2.9' (using "
+               "password: YES)]";
+    }
+    void connectionThatCannotBeMadeSaysWhereAndWhy()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, code);
+        QFETCH(QString, words);
+        QFETCH(int, elapsedMs);
+        QFETCH(int, probed);
+        QFETCH(QString, message);
+        const quint16 port = TestEnv::get().closedPort.port();
+        Settings::instance().setHost(host);
+        Settings::instance().setMysqlPort(port);
+        QString said;
+        if (code.isEmpty()) {
+            try {
+                await(koneksi_mysql().koneksi([](QSqlDatabase &) {}), 30000);
+            } catch (const DbError &e) {
+                said = e.message();
+            }
+        } else {
+            const auto probe = [probed] { return koneksi_mysql::Unreachable(probed); };
+            said = koneksi_mysql::openFailure(DbParams::fromSettings(), code, words, elapsedMs, probe);
+        }
+        QCOMPARE(said, message.arg(port));
+        testdb::useForClient();
+    }
+
     void aJobRunsOffTheUiThread()
     {
         int ticks = 0;
@@ -139,7 +215,16 @@ private slots:
     {
         const int before = connectionsOpen();
         Settings::instance().setDbPassword("wrong");
-        QVERIFY_THROWS_EXCEPTION(DbError, await(koneksi_mysql().koneksi([](QSqlDatabase &) {})));
+        try {
+            await(koneksi_mysql().koneksi([](QSqlDatabase &) {}));
+            QFAIL("a wrong password was let in");
+        } catch (const DbError &e) {
+            const QString refused =
+                QString("Database menolak koneksi (127.0.0.1:%1) [Access denied for user 'root'@")
+                    .arg(Settings::instance().mysqlPort());
+            QVERIFY2(e.message().startsWith(refused), qPrintable(e.message()));
+            QVERIFY(!e.message().contains("wrong"));
+        }
         testdb::useForClient();
         bool threw = false;
         try {
@@ -148,7 +233,7 @@ private slots:
             }));
         } catch (const DbError &e) {
             threw = true;
-            QVERIFY(e.message().contains("no_such_table"));
+            QCOMPARE(e.message(), "Database menolak perintah [Table 'sintor.no_such_table' doesn't exist]");
             QVERIFY(!e.message().contains(Settings::instance().dbPassword()));
         }
         QVERIFY(threw);

@@ -4,6 +4,7 @@
 #include "support/test_env.h"
 
 #include <limits>
+#include <optional>
 
 class TestMoney : public QObject
 {
@@ -162,6 +163,42 @@ private slots:
         QCOMPARE(p.has_value(), fits);
         if (fits)
             QCOMPARE(p->sen(), product);
+    }
+
+    // A price as the server sent it, finer than the sen, times a quantity:
+    // rounded once, from every digit it came with; kept only where it is finer.
+    void productsOfThePriceAsSent_data()
+    {
+        QTest::addColumn<QJsonValue>("price");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<QString>("kept"); // empty: to the sen already, or not a price
+        QTest::addColumn<std::optional<qint64>>("product");
+        QTest::newRow("four decimals") << QJsonValue(12500.1667) << 3.0 << "12500.1667" << std::optional<qint64>(3750050);
+        QTest::newRow("a third") << QJsonValue(12500.0 + 1.0 / 6) << 3.0 << "12500.166666666666"
+                                 << std::optional<qint64>(3750050);
+        QTest::newRow("as a text") << QJsonValue(" 416666.6667 ") << 3.0 << "416666.6667" << std::optional<qint64>(125000000);
+        QTest::newRow("half a sen away below zero") << QJsonValue("-0.005") << 1.0 << "-0.005" << std::optional<qint64>(-1);
+        QTest::newRow("an exponent") << QJsonValue("25e-4") << 2.5 << "25e-4" << std::optional<qint64>(1);
+        QTest::newRow("decimal quantity") << QJsonValue(0.333) << 0.3 << "0.333" << std::optional<qint64>(10);
+        QTest::newRow("to the sen") << QJsonValue("12500.10") << 3.0 << "" << std::optional<qint64>(3750030);
+        QTest::newRow("whole") << QJsonValue(1500) << 2.0 << "" << std::optional<qint64>(300000);
+        QTest::newRow("no number") << QJsonValue("dua") << 2.0 << "" << std::optional<qint64>();
+        QTest::newRow("past 64 bits") << QJsonValue("92233720368547758.005") << 2.0 << "92233720368547758.005"
+                                      << std::optional<qint64>();
+    }
+    void productsOfThePriceAsSent()
+    {
+        QFETCH(QJsonValue, price);
+        QFETCH(double, quantity);
+        QFETCH(QString, kept);
+        QFETCH(std::optional<qint64>, product);
+        const std::optional<QString> finer = Money::finerThanSen(price);
+        QCOMPARE(finer.value_or(QString()), kept);
+        const QString plain = price.isString() ? price.toString() : QString::number(price.toDouble(), 'g', 17);
+        const std::optional<Money> p = Money::times(finer.value_or(plain), quantity);
+        QCOMPARE(p.has_value(), product.has_value());
+        if (p && product)
+            QCOMPARE(p->sen(), *product);
     }
 
     // a number past what an amount holds: no amount (0), and no rupiah text

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTimer>
@@ -133,6 +134,54 @@ private:
     int m_listen = -1;
     quint16 m_port = 0;
     std::thread m_thread;
+};
+
+// Qt's transport keeps a call's reply until it gets to delete it, and the
+// reply's queued notices (requestSent above all) may reach it after its call
+// ended: a superseded call, a failed one, or one answered before Qt told that
+// its request went out. This holds every reply of the calls made while it
+// lives, keeps each from being deleted, and sends a reply's notices again
+// when asked (a transport of another kind replays its own late notices here).
+class LateNotices : public QObject
+{
+public:
+    LateNotices() { qApp->installEventFilter(this); }
+    ~LateNotices() override
+    {
+        qApp->removeEventFilter(this);
+        for (const QPointer<QObject> &r : std::as_const(m_replies))
+            delete r.data();
+    }
+    // every reply still held sends what its transport may send late; how many did
+    int sendAll()
+    {
+        int sent = 0;
+        for (const QPointer<QObject> &o : std::as_const(m_replies)) {
+            auto *reply = qobject_cast<QNetworkReply *>(o.data());
+            if (!reply)
+                continue;
+            emit reply->socketStartedConnecting();
+            emit reply->requestSent();
+            emit reply->metaDataChanged();
+            emit reply->readyRead();
+            ++sent;
+        }
+        return sent;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded && qobject_cast<QNetworkAccessManager *>(watched))
+            m_replies << QPointer<QObject>(static_cast<QChildEvent *>(event)->child());
+        // a reply of ours goes only with this
+        if (event->type() == QEvent::DeferredDelete && m_replies.contains(watched))
+            return true;
+        return false;
+    }
+
+private:
+    QList<QPointer<QObject>> m_replies;
 };
 
 qint64 residentBytes()
@@ -467,6 +516,54 @@ private slots:
         QVERIFY2(failure->message().startsWith("Balasan server melebihi 4 MB"),
                  qPrintable(failure->message()));
         QVERIFY2(most - before < 3 * cap + (16 << 20), qPrintable(QString::number(most - before)));
+    }
+
+    // A call that ended (superseded by a newer request, failed, or answered)
+    // may still hear from its transport: its reply's queued notices can
+    // arrive after the call's own memory is gone. Nothing of the call hears
+    // them, and the next call goes as usual. (Under AddressSanitizer a notice
+    // that reached the ended call's memory fails the test.)
+    void lateNoticesOfAnEndedCallReachNothing_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("call");
+        for (const char *ending : {"superseded", "failed", "answered"})
+            for (const char *call : {"read", "header post"})
+                QTest::addRow("%s %s", ending, call) << QString(ending) << QString(call);
+    }
+    void lateNoticesOfAnEndedCallReachNothing()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QString, call);
+        const QString endpoint = endpointOf(call);
+        LateNotices late;
+        if (ending == "superseded") {
+            FakeServer::Answer never;
+            never.never = true;
+            server->on(endpoint, never);
+            server->on("cepat", FakeServer::Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "B-1"}}}));
+            Controller owner;
+            RowList list(owner);
+            QCoro::Task<RowList::Outcome> older = list.replace([&] {
+                return [](QString c) -> QCoro::Task<Rows> {
+                    co_await callOf(c);
+                    co_return Rows();
+                }(call);
+            });
+            QTRY_COMPARE(server->count(endpoint), 1);
+            QCOMPARE(await(list.replace([] { return rest::rows("cepat", {}); })), RowList::Outcome::Replaced);
+            QCOMPARE(await(std::move(older)), RowList::Outcome::Superseded);
+        } else if (ending == "failed") {
+            server->on(endpoint, FakeServer::Answer::hangUp({}, FakeServer::Answer::Hangup::Reset));
+            QVERIFY(failureOf(callOf(call)));
+        } else {
+            QVERIFY(!failureOf(callOf(call)));
+        }
+        QVERIFY(late.sendAll() > 0);
+        // whatever the notices were queued behind
+        QCoreApplication::processEvents();
+        QVERIFY(!failureOf(readCall("sesudah")));
+        QCOMPARE(server->count("sesudah"), 1);
     }
 
     // A request that a newer one replaces is aborted, its connection closed,

@@ -29,9 +29,43 @@ class TestSettings : public QObject
         for (const char *v :
              {"PEMBELIAN_HOST", "PEMBELIAN_REST_PORT", "PEMBELIAN_MYSQL_PORT", "PEMBELIAN_DB_PASSWORD"})
             qunsetenv(v);
-        qputenv("PEMBELIAN_SETTINGS", (dir.path() + "/sound.ini").toUtf8());
+        const QString sound = dir.path() + "/sound.ini";
+        if (QFile f(sound); !f.exists() && f.open(QIODevice::WriteOnly))
+            f.write("[server]\n");
+        qputenv("PEMBELIAN_SETTINGS", sound.toUtf8());
         Settings::instance().load();
     }
+
+    // HOME in a folder of its own, no XDG_CONFIG_HOME, and the client's
+    // names: the default files are where they would be for a user
+    struct FakeHome
+    {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
+        const QString oldApp = QCoreApplication::applicationName();
+        const QString oldOrg = QCoreApplication::organizationName();
+        FakeHome()
+        {
+            qunsetenv("PEMBELIAN_SETTINGS");
+            qputenv("HOME", home.path().toUtf8());
+            qunsetenv("XDG_CONFIG_HOME");
+            QStandardPaths::setTestModeEnabled(false);
+            QCoreApplication::setApplicationName(Settings::kApplicationName);
+            QCoreApplication::setOrganizationName(Settings::kApplicationName);
+        }
+        ~FakeHome()
+        {
+            prefs::setFile(TestEnv::get().prefsDir.path() + "/prefs.ini");
+            QStandardPaths::setTestModeEnabled(true);
+            QCoreApplication::setApplicationName(oldApp);
+            QCoreApplication::setOrganizationName(oldOrg);
+            qputenv("HOME", oldHome);
+            if (!oldXdg.isEmpty())
+                qputenv("XDG_CONFIG_HOME", oldXdg);
+        }
+        QString folder() const { return home.path() + "/.config/ProgramPembelian"; }
+    };
 
     // a login that says the problem under "Pengaturan" and gets no further
     static void loginSays(const QString &problem)
@@ -51,12 +85,16 @@ class TestSettings : public QObject
 private slots:
     void cleanup() { clearEnv(); }
 
-    void missingFileIsCreatedOwnerOnlyWithDefaults()
+    // only the default file is made on a first start, with the defaults and
+    // readable by its owner only
+    void missingDefaultFileIsCreatedOwnerOnlyWithDefaults()
     {
-        const QString path = dir.path() + "/new/settings.ini";
-        qputenv("PEMBELIAN_SETTINGS", path.toUtf8());
+        FakeHome fake;
         Settings &s = Settings::instance();
         s.load();
+        const QString path = fake.folder() + "/settings.ini";
+        QCOMPARE(s.filePath(), path);
+        QVERIFY(s.loadError().isEmpty());
         QVERIFY(QFile::exists(path));
         QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
                                              QFileDevice::WriteGroup | QFileDevice::WriteOther),
@@ -67,7 +105,49 @@ private slots:
         QCOMPARE(s.dbPassword(), QString());
         QCOMPARE(s.dbUser(), QString("root"));
         QCOMPARE(s.dbName(), QString("sintor"));
-        QVERIFY(s.loadError().isEmpty());
+    }
+
+    // A settings or preferences file that others can read, made so by hand
+    // or before the client made its files owner-only, is made owner-only as
+    // the client opens it; what it holds reads as before.
+    void readableByOthersIsMadeOwnerOnly_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("settings") << "settings";
+        QTest::newRow("settings through a link") << "link";
+        QTest::newRow("preferences") << "prefs";
+    }
+    void readableByOthersIsMadeOwnerOnly()
+    {
+        QFETCH(QString, which);
+        QTemporaryDir files;
+        const QString path = files.path() + "/" + which + ".ini";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(which == "prefs" ? "[General]\nperiode=03/2026\npassword=rahasia\n"
+                                 : "[database]\npassword=rahasia\n");
+        f.close();
+        const auto readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ReadOther;
+        QVERIFY(QFile::setPermissions(path, readable)); // 0644
+        QString opened = path;
+        if (which == "link") {
+            opened = files.path() + "/named.ini";
+            QVERIFY(QFile::link(path, opened));
+        }
+        if (which == "prefs") {
+            prefs::setFile(path);
+            QCOMPARE(prefs::getString("periode"), QString("03/2026"));
+            prefs::setFile(TestEnv::get().prefsDir.path() + "/prefs.ini");
+        } else {
+            qputenv("PEMBELIAN_SETTINGS", opened.toUtf8());
+            Settings::instance().load();
+            QVERIFY(Settings::instance().loadError().isEmpty());
+            QCOMPARE(Settings::instance().dbPassword(), QString("rahasia"));
+        }
+        const auto all = readable | QFileDevice::WriteGroup | QFileDevice::WriteOther | QFileDevice::ExeOwner |
+                         QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(path) & all, QFileDevice::ReadOwner | QFileDevice::WriteOwner); // 0600
     }
 
     void fileThenEnvironment()
@@ -101,42 +181,28 @@ private slots:
     // ~/.config/ProgramPembelian/settings.ini, and keeps its preferences beside it.
     void defaultFilesAreWhereTheReadmeSays()
     {
-        qunsetenv("PEMBELIAN_SETTINGS");
-        const QByteArray home = qgetenv("HOME");
-        const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
-        const QString oldApp = QCoreApplication::applicationName();
-        const QString oldOrg = QCoreApplication::organizationName();
-        QTemporaryDir fakeHome;
-        qputenv("HOME", fakeHome.path().toUtf8());
-        qunsetenv("XDG_CONFIG_HOME");
-        QStandardPaths::setTestModeEnabled(false);
-        // named as the client names itself
-        QCoreApplication::setApplicationName(Settings::kApplicationName);
-        QCoreApplication::setOrganizationName(Settings::kApplicationName);
-        const QString folder = fakeHome.path() + "/.config/ProgramPembelian";
-        QDir().mkpath(folder);
-        QFile f(folder + "/settings.ini");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[server]\nhost=db.kantor\nrest_port=3100\n[database]\npassword=dari README\n");
-        f.close();
-
-        Settings &s = Settings::instance();
-        s.load();
-        const QString path = s.filePath();
-        const QString host = s.host();
-        const int port = s.restPort();
-        const QString password = s.dbPassword();
-        prefs::setFile(QString());
-        prefs::setValue("periode", "03/2026");
-        const bool prefsThere = QFile::exists(folder + "/prefs.ini");
-
-        prefs::setFile(TestEnv::get().prefsDir.path() + "/prefs.ini");
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setApplicationName(oldApp);
-        QCoreApplication::setOrganizationName(oldOrg);
-        qputenv("HOME", home);
-        if (!xdg.isEmpty())
-            qputenv("XDG_CONFIG_HOME", xdg);
+        QString path, host, password;
+        int port = 0;
+        bool prefsThere = false;
+        QString folder;
+        {
+            FakeHome fake;
+            folder = fake.folder();
+            QDir().mkpath(folder);
+            QFile f(folder + "/settings.ini");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[server]\nhost=db.kantor\nrest_port=3100\n[database]\npassword=dari README\n");
+            f.close();
+            Settings &s = Settings::instance();
+            s.load();
+            path = s.filePath();
+            host = s.host();
+            port = s.restPort();
+            password = s.dbPassword();
+            prefs::setFile(QString());
+            prefs::setValue("periode", "03/2026");
+            prefsThere = QFile::exists(folder + "/prefs.ini");
+        }
         QCOMPARE(path, folder + "/settings.ini");
         QCOMPARE(host, QString("db.kantor"));
         QCOMPARE(port, 3100);
@@ -207,6 +273,9 @@ private slots:
                                        << "";
         QTest::newRow("variable set but empty") << QByteArray() << "empty variable"
                                                 << "";
+        // a slip in the name: the file named is not made with the defaults
+        QTest::newRow("named file not there") << QByteArray() << "missing"
+                                              << "";
         QTest::newRow("bad mysql_port") << QByteArray("[server]\nmysql_port=abc\n") << ""
                                         << "";
     }
@@ -236,6 +305,8 @@ private slots:
             QVERIFY(QFile::link(files.path() + "/gone/target.ini", path));
         if (make == "empty variable")
             path.clear();
+        if (make == "missing")
+            path = files.path() + "/gone/setting.ini";
         qputenv("PEMBELIAN_SETTINGS", path.toUtf8());
         // were anything sent, it would reach this server
         FakeServer server;
@@ -250,8 +321,10 @@ private slots:
         else
             QVERIFY2(problem.contains(path + said), qPrintable(problem));
         QVERIFY(!problem.contains("rahasia"));
-        if (make == "dangling") // nothing is written through the link
+        if (make == "dangling" || make == "missing") // nothing is written there
             QVERIFY(!QFileInfo::exists(files.path() + "/gone"));
+        if (make == "missing")
+            QCOMPARE(problem, "Berkas pengaturan tidak ditemukan: " + path);
 
         const int connections = rest::connectionsOpened();
         loginSays(problem);

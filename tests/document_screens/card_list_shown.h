@@ -3,6 +3,7 @@
 // the tests of the lists as a keyboard and a screen reader use them share.
 #pragma once
 #include "controller/document_controller.h"
+#include "core/task_util.h"
 #include "master/master_fixture.h"
 #include "master/master_lists.h"
 #include "support/register_kinds.h"
@@ -11,7 +12,8 @@
 #include "view/master/master_list_screen.h"
 
 #include <QAccessible>
-
+#include <QLineEdit>
+#include <algorithm>
 
 namespace card_lists {
 
@@ -24,6 +26,10 @@ struct Shown
     bool isRegister = false;
     DocumentRegisterScreen *reg = nullptr;
     MasterListScreen *master = nullptr;
+
+    int m_added = 0;
+    Rows m_serverRows; // a register's rows as the server lists them
+    Rows &serverRows() { return m_serverRows; }
 
     Shown(const QString &tag, int n)
     {
@@ -41,6 +47,7 @@ struct Shown
                 r.insert("NETT", 1000 * i);
                 rows.append(r);
             }
+            m_serverRows = rows;
             h.server.on(registerKind(kind).list, FakeServer::Answer::rows(rows));
             reg = openRegister(h, kind);
         } else {
@@ -87,6 +94,47 @@ struct Shown
         // on the card's number, away from its icons
         const QRect r = list()->visualRect(model()->index(i, 0));
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 30, r.center().y()));
+    }
+    // The server's list gains a card before the others (the register's and
+    // the master table's rows), its number given back, or loses one;
+    // reload() shows it.
+    QString prependCard()
+    {
+        ++m_added;
+        const QString number = QString(isRegister ? "DOC-0%1" : "baru-%1").arg(m_added);
+        if (isRegister) {
+            Row r = registerRow(number);
+            r.insert("NO_ID", 100 + m_added);
+            serverRows().prepend(r);
+            h.server.on(registerKind(kind).list, FakeServer::Answer::rows(serverRows()));
+            return number;
+        }
+        Row r = FakeTable::make(::kind(kind), 1, 100 + m_added).first();
+        r.insert(::kind(kind).keys[0], number);
+        table.rows.prepend(r);
+        return number;
+    }
+    void removeCard(const QString &number)
+    {
+        Rows &rows = isRegister ? serverRows() : table.rows;
+        const QString key = isRegister ? QString("NO_BUKTI") : ::kind(kind).keys[0];
+        rows.removeIf([&](const Row &r) { return rowText(r, key) == number; });
+        if (isRegister)
+            h.server.on(registerKind(kind).list, FakeServer::Answer::rows(serverRows()));
+    }
+    // the form on top shows the text in one of its fields
+    bool formShows(const QString &text) const
+    {
+        const QList<QLineEdit *> fields = h.nav->top()->findChildren<QLineEdit *>();
+        return std::any_of(fields.begin(), fields.end(), [&](QLineEdit *f) { return f->text() == text; });
+    }
+    // the list loaded again as its screen opened it
+    void reload()
+    {
+        if (reg)
+            startDetached(reg->controller()->select_data(), "reload");
+        else
+            startDetached(master->controller()->initData(), "reload");
     }
     QLineEdit *searchField() const { return reg ? reg->searchField() : master->searchField(); }
     // Tab from the search field until the list has the focus

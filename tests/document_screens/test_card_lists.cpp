@@ -11,6 +11,7 @@
 #include "view/base_widget/notif_hapus.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <algorithm>
@@ -103,12 +104,8 @@ private slots:
         QTest::keyClick(s.list(), Qt::Key_F2);
         QTRY_COMPARE(s.h.nav->depth(), 2);
         // the form is the current card's, not the first card's
-        const auto shows = [&](const QString &text) {
-            const QList<QLineEdit *> fields = s.h.nav->top()->findChildren<QLineEdit *>();
-            return std::any_of(fields.begin(), fields.end(), [&](QLineEdit *f) { return f->text() == text; });
-        };
-        QTRY_VERIFY2(shows(s.number(1)), qPrintable(s.number(1)));
-        QVERIFY(!shows(s.number(0)));
+        QTRY_VERIFY2(s.formShows(s.number(1)), qPrintable(s.number(1)));
+        QVERIFY(!s.formShows(s.number(0)));
         s.h.nav->pop();
         QTRY_COMPARE(s.h.nav->depth(), 1);
         // the focus is back on the list, at that card
@@ -148,6 +145,56 @@ private slots:
         QTRY_COMPARE(s.model()->rowCount(), 2);
         QCOMPARE(s.list()->currentIndex().row(), 1);
         QCOMPARE(s.number(1), next);
+    }
+
+    // A reload keeps the current card itself, wherever the new rows put it:
+    // F2 opens that card and Delete asks about it (the confirmation tells a
+    // reader its number). Gone, the card that followed it is current.
+    void aReloadKeepsTheCurrentCard_data() { addListKinds(); }
+    void aReloadKeepsTheCurrentCard()
+    {
+        QFETCH(QString, tag);
+        Shown s(tag, 3);
+        QTRY_COMPARE(s.model()->rowCount(), 3);
+        QVERIFY(s.tabToList());
+        QTest::keyClick(s.list(), Qt::Key_Down);
+        const QString current = s.number(1);
+        const QString after = s.number(2);
+        const QString first = s.number(0);
+
+        // another card comes first: the current one moves down a place
+        const QString added = s.prependCard();
+        s.reload();
+        QTRY_COMPARE(s.model()->rowCount(), 4);
+        QCOMPARE(s.number(0), added);
+        QCOMPARE(s.number(2), current);
+        QCOMPARE(s.list()->currentIndex().row(), 2);
+        QTest::keyClick(s.list(), Qt::Key_F2);
+        QTRY_COMPARE(s.h.nav->depth(), 2);
+        QTRY_VERIFY2(s.formShows(current), qPrintable(current));
+        QVERIFY(!s.formShows(first));
+        s.h.nav->pop();
+        QTRY_COMPARE(s.h.nav->depth(), 1);
+        QTRY_VERIFY(s.list()->hasFocus());
+        QCOMPARE(s.list()->currentIndex().row(), 2);
+        QTest::keyClick(s.list(), Qt::Key_Delete);
+        auto *confirm = s.h.dialog<NotifHapus>();
+        QVERIFY(confirm);
+        QCOMPARE(confirm->accessibleDescription(), "Data yang akan dihapus: " + current);
+        QVERIFY(confirm->findChild<QLabel *>("dialogText"));
+        QCOMPARE(confirm->findChild<QLabel *>("dialogText")->text(),
+                 "Apakah anda yakin ingin menghapus data ?");
+        buttonWithText(confirm, "Tidak")->click();
+        QTRY_VERIFY(!s.h.dialog<NotifHapus>());
+        QVERIFY(settled());
+
+        // the current card is gone and another came first: the one that followed it
+        s.removeCard(current);
+        const QString another = s.prependCard();
+        s.reload();
+        QTRY_COMPARE(s.number(0), another);
+        QCOMPARE(s.number(3), after);
+        QCOMPARE(s.list()->currentIndex().row(), 3);
     }
 
     // A card keeps its item when it is selected (the reader hears the same

@@ -4,14 +4,28 @@
 // read_atspi.py --listen, pyatspi) hears the events the bridge sends and
 // reads the tree, while this one is driven by keys.
 #include "card_list_shown.h"
+#include "core/prefs.h"
+#include "reports/report_fixture.h"
+#include "sales_screens/sales_screens_fixture.h"
 #include "support/mariadb.h"
+#include "view/base_widget/mode_export.h"
 #include "view/base_widget/notif_hapus.h"
 #include "view/base_widget/save_success.h"
 #include "view/base_widget/toast.h"
+#include "view/document/filter_tanggal.h"
+#include "view/home/home_menu.h"
+#include "view/home/home_screen.h"
+#include "view/home/periode.h"
+#include "view/laporan/lap_pobahan_screen.h"
+#include "view/login/login_screen.h"
+#include "view/master/master_form_screen.h"
 #include "view/pobahan/add_pobahan_screen.h"
 #include "view/pobahan/data_pobahan_screen.h"
 #include "view/pobahan/pilih_supplier.h"
+#include "view/so/add_so_screen.h"
+#include "view/so/pilih_customer.h"
 #include "view/widget/autocomplete_field.h"
+#include "view/widget/paginated_table.h"
 
 #include <QAccessible>
 #include <QEventLoop>
@@ -21,8 +35,8 @@
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
@@ -47,6 +61,8 @@ public:
                     m_answer.append(line);
             }
         });
+        // its failures show in the test's output
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(PEMBELIAN_TEST_PYTHON),
                         {QStringLiteral(PEMBELIAN_TEST_TOOLS) + "/read_atspi.py", "--listen",
                          QString::number(QCoreApplication::applicationPid())});
@@ -54,14 +70,17 @@ public:
     ~Reader()
     {
         m_process.write("quit\n");
-        if (!m_process.waitForFinished(5000))
+        // the loop runs meanwhile: the reader may still be asking about an event
+        if (!QTest::qWaitFor([this] { return m_process.state() == QProcess::NotRunning; }, 5000)) {
             m_process.kill();
+            m_process.waitForFinished(1000);
+        }
     }
     // listening (a first question answered: the bridge has heard of the listener)
     bool ready()
     {
         return QTest::qWaitFor([this] { return m_answer.contains("ready"); }, 20000) &&
-               !ask("lists").isEmpty();
+               !ask("objects").isEmpty();
     }
     // the answer to a command, without its closing "."
     QStringList ask(const QString &command)
@@ -181,6 +200,73 @@ QPushButton *button(QWidget *root, const QString &text)
             return b;
     return nullptr;
 }
+
+// the Tab stops the reader finds without a name ("role<TAB>path")
+QStringList unnamedTabStops(Reader &reader)
+{
+    QStringList unnamed;
+    for (const QString &line : reader.ask("focusables")) {
+        const QStringList f = line.split('\t');
+        if (f.size() < 4 || f.at(2).trimmed().isEmpty())
+            unnamed << line;
+    }
+    return unnamed;
+}
+
+// The objects shown under iface that take the focus and have no name
+// ("role <number>, <class>"), as the bridge would serve them; the items of
+// lists and tables left out
+QStringList unnamedFocusables(QAccessibleInterface *iface, int depth = 0)
+{
+    QStringList out;
+    if (!iface || depth > 40 || iface->state().invisible)
+        return out;
+    if (iface->state().focusable && iface->text(QAccessible::Name).trimmed().isEmpty())
+        out << QString("role %1, %2")
+                   .arg(int(iface->role()))
+                   .arg(iface->object() ? iface->object()->metaObject()->className() : "-");
+    if (iface->role() == QAccessible::List || iface->role() == QAccessible::Table)
+        return out;
+    for (int i = 0; i < iface->childCount(); ++i)
+        out += unnamedFocusables(iface->child(i), depth + 1);
+    return out;
+}
+
+// the reader's objects of a role ("name<TAB>description" each)
+QStringList objectsOf(Reader &reader, const QString &role)
+{
+    QStringList out;
+    for (const QString &line : reader.ask("objects")) {
+        const QStringList f = line.split('\t');
+        if (f.size() >= 4 && f.at(1) == role)
+            out << f.at(2) + '\t' + f.at(3);
+    }
+    return out;
+}
+
+// "Tambah Baru" of a register by Space: the form it opens
+template <class Form> Form *addByKeys(ScreenHarness &h, DocumentRegisterScreen *reg)
+{
+    reg->addButton()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space, {}, " ");
+    return qobject_cast<Form *>(h.nav->top());
+}
+
+// the banners shown as the client shows them, for as long as it lives
+struct ShownBanners
+{
+    NotificationLayer layer;
+    explicit ShownBanners(ScreenHarness &h) : layer(h.window.get())
+    {
+        services::setNotifier(&layer);
+        g_layer = &layer;
+    }
+    ~ShownBanners()
+    {
+        g_layer = nullptr;
+        services::setNotifier(&TestEnv::get().notifier);
+    }
+};
 } // namespace
 
 class TestReaderTree : public QObject
@@ -239,6 +325,408 @@ private slots:
         QVERIFY2(first.at(3).split(',').contains("selected"), qPrintable(first.at(3)));
     }
 
+    // A report by keys: Tab reaches its table, which the reader finds as a
+    // table of the rows shown, each cell named with its column; the first
+    // row is said; Down says the next one, on into the next page; the
+    // footer's texts are named Tab stops.
+    void aReportIsReadRowByRow()
+    {
+        ScreenHarness h(1);
+        LaporanController *c = reports::controller(reports::Report::Pobahan);
+        h.server.on(c->kind().endpoint, Answer::rows(reports::rows(10)));
+        auto *s = h.push(new LapPobahanScreen);
+        QTableView *view = s->table()->view();
+        QTRY_COMPARE(view->model()->rowCount(), LaporanScreen::kRowsPerPage);
+        QVERIFY(activate(h));
+        Reader reader;
+        QVERIFY(reader.ready());
+
+        // the screen opens at its date box, named by its range
+        QCOMPARE(QApplication::focusWidget(), s->dateBox());
+        QVERIFY(reader.ask("focusables").filter("\tTanggal 15/12/2026 - 15/12/2026\t").size() == 1);
+        QVERIFY(tabTo(view));
+        QTRY_VERIFY2(reader.focus().at(0) == "table cell", qPrintable(reader.dump()));
+        QCOMPARE(reader.focus().at(1), QString("No Bukti: NO_BUKTI-0"));
+        shot(h, "report-table");
+        step("Tab to the table");
+
+        const QStringList tables = reader.ask("tables");
+        qInfo().noquote() << "tables:\n" + tables.join('\n');
+        const QStringList table = tables.value(0).split('\t');
+        const QStringList headers{"No Bukti",      "Tanggal", "Jatuh Tempo", "Kode Supplier",
+                                  "Nama Supplier", "Kota",    "Total",       ""};
+        QCOMPARE(table.mid(0, 4), (QStringList{"table", s->title(), "8", "8"}));
+        QCOMPARE(table.value(4), headers.join('|'));
+        QCOMPARE(tables.size(), 1 + LaporanScreen::kRowsPerPage);
+        for (int r = 0; r < LaporanScreen::kRowsPerPage; ++r) {
+            const QStringList cells = tables.at(1 + r).split('\t').value(1).split('|');
+            QCOMPARE(cells.size(), headers.size());
+            for (int col = 0; col + 1 < headers.size(); ++col)
+                QCOMPARE(cells.at(col),
+                         headers.at(col) + ": " + view->model()->index(r, col).data().toString());
+        }
+
+        // Down: a focus event on the next row, the page's last row, then the next page's first
+        reader.clear();
+        press(Qt::Key_Down);
+        QTRY_COMPARE(reader.focus().at(1), QString("No Bukti: NO_BUKTI-1"));
+        step("Down");
+        for (int i = 1; i < LaporanScreen::kRowsPerPage; ++i)
+            press(Qt::Key_Down);
+        QTRY_COMPARE(reader.focus().at(1), QString("No Bukti: NO_BUKTI-8"));
+        QCOMPARE(s->table()->page(), 1);
+        step("Down past the page's last row");
+        press(Qt::Key_Up);
+        QTRY_COMPARE(reader.focus().at(1), QString("No Bukti: NO_BUKTI-7"));
+        QCOMPARE(s->table()->page(), 0);
+
+        // the footer: "Showing …" and the page buttons, named; the buttons say the rows shown
+        QVERIFY(tabTo(s->table()->footerText()));
+        QTRY_COMPARE(reader.focus().at(1), QString("Showing 1 to 8 of 10 entries"));
+        step("Tab to the footer");
+        QVERIFY(tabTo(s->table()->nextButton()));
+        QTRY_COMPARE(reader.focus().mid(0, 2), (QStringList{"push button", "Next"}));
+        QVERIFY(objectsOf(reader, "push button").contains("Next\tShowing 1 to 8 of 10 entries"));
+        press(Qt::Key_Space, {}, " ");
+        QCOMPARE(s->table()->page(), 1);
+        // on the last page "Next" is out of use: the keyboard goes to "Previous"
+        QTRY_COMPARE(reader.focus().mid(0, 2), (QStringList{"push button", "Previous"}));
+        QVERIFY(objectsOf(reader, "push button").contains("Previous\tShowing 9 to 10 of 10 entries"));
+        step("Space on Next");
+        QVERIFY2(unnamedTabStops(reader).isEmpty(), qPrintable(unnamedTabStops(reader).join('\n')));
+    }
+
+    // A sales order by keys: the customer's picker says its current line when
+    // Tab enters its list, Space marks a line "dipilih" and Enter takes it and
+    // closes; a line added, and a price and a quantity typed, announce the new
+    // totals; the line is named by its number, code, name and total, and each
+    // cell says its value, an empty one "kosong"
+    void aSalesOrderByKeys()
+    {
+        REQUIRE_MARIADB();
+        testdb::useForClient();
+        QSqlDatabase db = testdb::open();
+        testdb::dropAllTables(db);
+        testdb::exec(db, "CREATE TABLE so (NO_BUKTI varchar(30), TGL date)");
+        ScreenHarness h(1);
+        testdb::useForClient();
+        ShownBanners banners(h);
+        h.server.on("caribrg", Answer::rows(goods()));
+        h.server.on("caricus", Answer::rows(customers()));
+        auto *reg = h.push(new DataSoScreen);
+        QTRY_COMPARE(h.server.count("tampil_so"), 1);
+        QVERIFY(activate(h));
+        Reader reader;
+        QVERIFY(reader.ready());
+
+        auto *form = addByKeys<AddSoScreen>(h, reg);
+        QVERIFY(form);
+        QTRY_COMPARE_WITH_TIMEOUT(form->field("No. Bukti")->text(), QString("SO2612BRG-1"), 15000);
+        QTRY_COMPARE(ctrl<SoController>()->brgList().size(), 4);
+        step("the form opened");
+
+        QVERIFY(tabTo(form->field("Kode Customer")));
+        QTRY_COMPARE(reader.focus().at(1), QString("Kode Customer"));
+        step("Tab to Kode Customer");
+        press(Qt::Key_F4);
+        auto *picker = h.dialog<PilihCustomer>();
+        QVERIFY(picker);
+        QTRY_COMPARE(picker->model()->rowCount(), 3);
+        QTRY_COMPARE(reader.focus().at(1), QString("Cari disini"));
+        step("F4: the picker");
+        // Tab into the list: its first line is said
+        QVERIFY(tabTo(picker->list()));
+        QTRY_VERIFY2(reader.focus().at(0) == "list item" && reader.focus().at(1).startsWith("C007, "),
+                     qPrintable(reader.dump()));
+        step("Tab into the list");
+        press(Qt::Key_Down);
+        QTRY_VERIFY2(reader.focus().at(1).startsWith("C008, "), qPrintable(reader.focus().join(" | ")));
+        step("Down");
+        // Space: the line is selected, and its name says so
+        press(Qt::Key_Space, {}, " ");
+        QTRY_VERIFY2(!reader.events("object:state-changed:selected").isEmpty(), qPrintable(reader.dump()));
+        QTRY_VERIFY(reader.ask("lists").filter("\tC008, ").value(0).contains(", dipilih\t"));
+        QTRY_VERIFY2(reader.alerted("C008, CV Ñusa + Jaya, Malang, Jl. Ijen 3, No. 8, dipilih"),
+                     qPrintable(reader.dump()));
+        QVERIFY(!reader.ask("lists").filter("\tC007, ").value(0).contains("dipilih"));
+        shot(h, "so-picker-chosen");
+        step("Space");
+        // Down, Enter: that line is taken and the picker closes, as "Simpan" does
+        press(Qt::Key_Down);
+        QTRY_VERIFY(reader.focus().at(1).startsWith("C009, "));
+        step("Down");
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!h.dialog<PilihCustomer>());
+        QCOMPARE(form->field("Kode Customer")->text(), QString("C009"));
+        QCOMPARE(form->field("Nama Customer")->text(), QString("PT Sinar Jaya Abadi"));
+        QTRY_COMPARE(QApplication::focusWidget(), form->field("Kode Customer"));
+        step("Enter: the picker closed");
+
+        // a line by the search; its adding announces the totals
+        reader.clear();
+        QVERIFY(tabTo(form->search()));
+        step("Tab to the line search");
+        typeKeys("kp");
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QTRY_COMPARE(form->lines().size(), 1);
+        QTRY_VERIFY2(reader.alerted(form->totalsText()), qPrintable(reader.dump()));
+        step("a line by the search");
+        QVERIFY(tabTo(form->lines()[0]->editor(5)));
+        typeKeys("45000");
+        QVERIFY(tabTo(form->lines()[0]->editor(6)));
+        typeKeys("3");
+        step("price and quantity");
+        // leaving the quantity: the new totals are said
+        press(Qt::Key_Tab);
+        QCOMPARE(form->totalsText(), QString("Qty : 3.0 Total : Rp 135.000"));
+        QTRY_VERIFY2(reader.alerted("Qty : 3.0 Total : Rp 135.000"), qPrintable(reader.dump()));
+        shot(h, "so-line");
+        step("Tab: the totals");
+
+        // read back: the line by its name; its cells by their values
+        const QStringList panels = objectsOf(reader, "panel");
+        QVERIFY2(panels.contains("1., KP-02, Kopi Arabika Gayo, Total Rp 135.000\t"),
+                 qPrintable(panels.join('\n')));
+        const QStringList labels = objectsOf(reader, "label");
+        for (const char *cell : {"No.: 1.", "Kode Barang: KP-02", "Total: Rp 135.000"})
+            QVERIFY2(labels.contains(QString(cell) + '\t'), cell);
+        const QStringList texts = objectsOf(reader, "text");
+        QVERIFY2(texts.contains("Keterangan\tkosong"), qPrintable(texts.join('\n')));
+        // a filled cell says its value alone, not its hint
+        QVERIFY2(texts.contains("Harga\tHarga"), qPrintable(texts.join('\n')));
+        for (int col : {2, 3, 4, 5, 6}) {
+            QVERIFY(tabTo(form->lines()[0]->editor(col)));
+            step(qPrintable("the line's cell " + QString::number(col)));
+        }
+        QTRY_COMPARE(reader.focus().at(1), QString("Qty"));
+        QVERIFY2(unnamedTabStops(reader).isEmpty(), qPrintable(unnamedTabStops(reader).join('\n')));
+
+        // the line removed: the totals said again
+        QVERIFY(tabTo(form->lines()[0]->findChild<QToolButton *>("lineDelete")));
+        press(Qt::Key_Space, {}, " ");
+        QTRY_COMPARE(form->lines().size(), 0);
+        QTRY_VERIFY2(reader.alerted("Qty : 0.0 Total : Rp 0"), qPrintable(reader.dump()));
+        QCOMPARE(QApplication::focusWidget(), form->search());
+        step("the line removed");
+    }
+
+    // Every master form opens in its first field, said by its label; a new
+    // customer or supplier is typed from the first key; the page tabs are a
+    // Tab stop like the others; no Tab stop is unnamed
+    void aMasterFormStartsInItsFirstField_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("customer") << "customer"
+                                  << "Kode Customer" << true;
+        QTest::newRow("supplier") << "supplier"
+                                  << "Kode Supplier" << true;
+        QTest::newRow("bahan") << "bahan"
+                               << "Kode Bahan" << true;
+        QTest::newRow("brg") << "brg"
+                             << "Kode Barang" << true;
+        QTest::newRow("account") << "account"
+                                 << "Acno" << true;
+        QTest::newRow("thutbahan") << "thutbahan"
+                                   << "No Bukti" << false;
+        QTest::newRow("tpiu") << "tpiu"
+                              << "No Bukti" << false;
+    }
+    void aMasterFormStartsInItsFirstField()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, first);
+        QFETCH(bool, typed);
+        Shown s("list/" + kind, 1);
+        QTRY_COMPARE(s.model()->rowCount(), 1);
+        QVERIFY(activate(s.h));
+        Reader reader;
+        QVERIFY(reader.ready());
+        s.master->addButton()->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space, {}, " ");
+        auto *form = qobject_cast<MasterFormScreen *>(s.h.nav->top());
+        QVERIFY(form);
+        QCOMPARE(form->labels().value(0), first);
+        QTRY_COMPARE(QApplication::focusWidget(), form->input(first));
+        QTRY_COMPARE(reader.focus().mid(0, 2), (QStringList{"text", first}));
+        shot(s.h, "master-form-" + kind);
+        step("Tambah Baru: the form");
+        QVERIFY2(unnamedTabStops(reader).isEmpty(), qPrintable(unnamedTabStops(reader).join('\n')));
+        if (typed) {
+            // typed at once: the code, Tab, the name, each in its own field
+            const QString second = form->labels().value(1);
+            typeKeys("K01");
+            press(Qt::Key_Tab);
+            typeKeys("Nama");
+            QCOMPARE(form->input(first)->text(), QString("K01"));
+            QCOMPARE(form->input(second)->text(), QString("Nama"));
+            QTRY_COMPARE(reader.focus().at(1), second);
+            step("typed the code and the name");
+        }
+        // the page tabs, where the form has them, are reached by Tab
+        if (form->tabs()->count() > 1)
+            QVERIFY(tabTo(form->tabs()->tabBar()));
+    }
+
+    // Every Tab stop has a name: the screens of the shell's tour (the login,
+    // the home screen, the profile, the confirmations, the export choice, the
+    // period page and the Kas Masuk register) as the reader finds them through
+    // the bridge; every other screen the home menus open, and its add form,
+    // through the same accessible objects the bridge serves, asked here
+    void everyTabStopIsNamed()
+    {
+        REQUIRE_MARIADB();
+        testdb::useForClient();
+        ScreenHarness h(2);
+        testdb::useForClient();
+        QVERIFY(activate(h));
+        Reader reader;
+        QVERIFY(reader.ready());
+        QStringList unnamed;
+        const auto heard = [&](const QString &where) {
+            for (const QString &u : unnamedTabStops(reader))
+                unnamed << where + ": " + u;
+        };
+        const auto asked = [&](const QString &where) {
+            for (const QString &u : unnamedFocusables(QAccessible::queryAccessibleInterface(h.window.get())))
+                unnamed << where + ": " + u;
+        };
+        h.push(new LoginScreen);
+        heard("login");
+        h.nav->replace(new HomeScreen);
+        auto *home = qobject_cast<HomeScreen *>(h.nav->top());
+        QVERIFY(home);
+        heard("home");
+        home->showProfil();
+        QTRY_VERIFY(h.dialog<DialogContent>());
+        heard("profil");
+        h.dialog<DialogContent>()->done();
+        QTRY_VERIFY(!h.window->findChild<DialogBarrier *>());
+        for (const QString &kind : {"hapus", "success", "export"}) {
+            DialogContent *d = nullptr;
+            if (kind == QLatin1String("hapus"))
+                d = new NotifHapus;
+            else if (kind == QLatin1String("success"))
+                d = new SaveSuccess("Success !!", "Berhasil");
+            else
+                d = new ModeExport(1);
+            showAnimatedDialog_withCallBack(h.window.get(), d, {}, true);
+            QPointer<DialogBarrier> barrier = DialogBarrier::of(d);
+            QTRY_VERIFY(barrier->isSettled());
+            heard("dialog " + kind);
+            d->done();
+            QTRY_VERIFY(!barrier);
+        }
+        home->onOption(HomeScreen::kPeriode);
+        heard("Periode");
+        h.nav->pop();
+        ctrl<LoginController>()->role_staff = 1;
+        // the tour's register first: the reader keeps up while few screens came and went
+        const QString tour = "Transaksi > Akuntansi > Kas Masuk";
+        QList<std::pair<QString, const HomeMenuItem *>> items;
+        for (const HomeMenu &m : homeMenus())
+            for (const HomeMenuGroup &g : m.groups)
+                for (const HomeMenuItem &item : g.items) {
+                    const QString where = m.label + " > " + g.label + " > " + item.label;
+                    if (where == tour)
+                        items.prepend({where, &item});
+                    else
+                        items.append({where, &item});
+                }
+        for (const auto &[where, item] : std::as_const(items)) {
+            const auto look = [&](const QString &at) { where == tour ? heard(at) : asked(at); };
+            Screen *screen = h.push(item->make());
+            look(where);
+            // its add form, where it has one
+            if (QAbstractButton *add = buttonWithText(screen, "Tambah Baru")) {
+                add->click();
+                QTRY_VERIFY(h.nav->top() != screen);
+                look(where + " > Tambah Baru");
+                h.nav->pop();
+                QTRY_COMPARE(h.nav->top(), screen);
+            }
+            h.nav->pop();
+            QTRY_COMPARE(h.nav->top(), home);
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join('\n')));
+    }
+
+    // The period page, the date filter and the export choice by keys: the
+    // period field is "Periode" and Enter stores it, confirmed by a banner;
+    // the date button is named by its range and the calendar says the day
+    // taken; the export choice is a dialog at its first choice, and Escape
+    // closes it with nothing exported
+    void thePeriodTheDateFilterAndTheExportByKeys()
+    {
+        ScreenHarness h(1);
+        ShownBanners banners(h);
+        h.server.on("tampil_po_bahan", Answer::rows({orderRow("PO2612BH-1")}));
+        auto *reg = h.push(new DataPobahanScreen);
+        QTRY_COMPARE(reg->model()->rowCount(), 1);
+        QVERIFY(activate(h));
+        Reader reader;
+        QVERIFY(reader.ready());
+
+        auto *periode = h.push(new SettingPeriode);
+        QTRY_COMPARE(reader.focus().mid(0, 2), (QStringList{"text", "Periode"}));
+        step("the period page");
+        typeKeys("02/2027");
+        shot(h, "periode");
+        press(Qt::Key_Return);
+        QTRY_COMPARE(h.nav->top(), reg);
+        QCOMPARE(prefs::getString("periode"), QString("02/2027"));
+        shot(h, "periode-stored");
+        QTRY_VERIFY2(reader.alerted("Periode 02/2027 berhasil disimpan"), qPrintable(reader.dump()));
+        Q_UNUSED(periode);
+        step("Enter: stored");
+
+        // the date button, named by its range; Space opens the filter at its calendar
+        reg->dateButton()->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(reader.focus().at(1), QString("Tanggal 15/12/2026 - 15/12/2026"));
+        step("the date button");
+        reader.clear();
+        press(Qt::Key_Space, {}, " ");
+        auto *filter = h.dialog<FilterTanggal>();
+        QVERIFY(filter);
+        QPointer<DialogBarrier> filterBarrier = DialogBarrier::of(filter);
+        QTRY_VERIFY(filterBarrier->isSettled());
+        step("Space: the filter");
+        press(Qt::Key_Left);
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(reader.alerted("14/12/2026 dipilih"), qPrintable(reader.dump()));
+        step("Left, Enter: a day taken");
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        press(Qt::Key_Return);
+        QTRY_VERIFY2(reader.alerted("14/12/2026 - 16/12/2026 dipilih"), qPrintable(reader.dump()));
+        shot(h, "date-filter");
+        step("Right, Right, Enter: the range");
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!filterBarrier);
+
+        // the export choice: a dialog, at its first choice; Escape closes it, nothing exported
+        h.server.clearRequests();
+        reg->exportButton()->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space, {}, " ");
+        auto *choice = h.dialog<ModeExport>();
+        QVERIFY(choice);
+        QTRY_COMPARE(reader.focus().mid(0, 2), (QStringList{"push button", "Export Semua Transaksi"}));
+        QVERIFY(reader.ask("fields").contains("dialog\tdialog\tEXPORT DATA"));
+        shot(h, "export-choice");
+        step("Space on Export: the choice");
+        press(Qt::Key_Tab);
+        QTRY_COMPARE(reader.focus().at(1), QString("Export per Transaksi"));
+        step("Tab");
+        QPointer<DialogBarrier> barrier = DialogBarrier::of(choice);
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!barrier);
+        QVERIFY(h.server.endpoints().isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), reg->exportButton());
+        step("Escape: closed");
+    }
+
     // A new purchase order by keys alone: every field is heard by its label,
     // the picker by its title, a refused save and the success by an alert;
     // a delete's confirmation is a dialog holding its question, and Escape
@@ -252,14 +740,7 @@ private slots:
         testdb::exec(db, "CREATE TABLE po (NO_BUKTI varchar(30), TGL date)");
         ScreenHarness h(1);
         testdb::useForClient();
-        // the banners shown as the client shows them
-        NotificationLayer layer(h.window.get());
-        services::setNotifier(&layer);
-        g_layer = &layer;
-        const auto restore = qScopeGuard([] {
-            g_layer = nullptr;
-            services::setNotifier(&TestEnv::get().notifier);
-        });
+        ShownBanners banners(h);
         h.server.on("caribahan", Answer::rows({material(1, "BS-01", "Besi Siku 40", "btg")}));
         h.server.on("carisup",
                     Answer::rows(Rows{supplier(4, "S004", "CV Sumber Makmur", "Bandung", "Jl. Mawar 5"),
@@ -279,9 +760,7 @@ private slots:
         QVERIFY(reader.ready());
 
         // "Tambah Baru" by Space: the form opens at its first field, said by its label
-        reg->addButton()->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_Space, {}, " ");
-        auto *form = qobject_cast<AddPobahanScreen *>(h.nav->top());
+        auto *form = addByKeys<AddPobahanScreen>(h, reg);
         QVERIFY(form);
         QTRY_COMPARE_WITH_TIMEOUT(form->field("No. Bukti")->text(), QString("PO2612BH-1"), 15000);
         QTRY_COMPARE(reader.focus().at(1), QString("No. Bukti"));

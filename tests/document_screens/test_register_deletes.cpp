@@ -1,6 +1,7 @@
 // Who may add, edit and delete in every document register, one row per kind,
-// and a delete: it asks, posts the document tapped and reloads.
+// and a delete: it asks, posts the document tapped, reloads and says how it went.
 #include "controller/document_controller.h"
+#include "core/in_flight.h"
 #include "support/register_kinds.h"
 #include "support/screen_harness.h"
 #include "view/base_widget/notif_hapus.h"
@@ -101,9 +102,34 @@ private slots:
         QCOMPARE(h.server.last(k.remove)->value("no_bukti"), QString("DOC-B"));
     }
 
-    // A delete counts only when the server accepted it (2xx) and its reply
-    // reads as rows; a refused one reads nothing again and the card stays. A
-    // reload that fails after an accepted delete still reports the delete.
+    // A register closed while its delete is under way waits for the call and
+    // the reload after it, and says nothing of it: no banner of this case
+    // reaches the next one.
+    void aClosedRegisterTakesItsDeleteWithIt_data() { registerKindRows(deletesOverRest); }
+    void aClosedRegisterTakesItsDeleteWithIt()
+    {
+        QFETCH(QString, kind);
+        const RegisterKind &k = registerKind(kind);
+        {
+            ScreenHarness h(1);
+            h.server.on(k.list, Answer::rows(Rows{registerRow("DOC-7")}));
+            h.server.on(k.remove, Answer().after(150));
+            auto *s = openRegister(h, k.name);
+            QTRY_COMPARE(s->model()->rowCount(), 1);
+            clickCard(s, 0, CardDelegate::Part::Delete);
+            buttonWithText(h.dialog<NotifHapus>(), "Iya")->click();
+            QTRY_COMPARE(h.server.count(k.remove), 1);
+            TestEnv::get().notifier.clear();
+        }
+        QCOMPARE(inflight::count(), 0);
+        QVERIFY(TestEnv::get().notifier.toasts.isEmpty());
+    }
+
+    // A delete is done when the server answered it with a 2xx, whatever its
+    // body: the register reloads and the card is gone. One refused (4xx) says
+    // why and reads nothing again; one whose outcome is unknown (a 5xx) says
+    // why and reloads, showing what the server holds. A reload that fails
+    // after a delete the server took still reports the delete.
     void deleteOutcome_data()
     {
         QTest::addColumn<QString>("kind");
@@ -111,18 +137,21 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("reloadFails");
         QTest::addColumn<bool>("deleted");
+        QTest::addColumn<bool>("reloaded");
         for (const RegisterKind &k : registerKinds()) {
             if (!deletesOverRest(k))
                 continue;
             const QByteArray name = k.name.toUtf8();
             const char *n = name.constData();
-            QTest::addRow("%s refused", n) << k.name << 500 << QByteArray(R"({"data":[]})") << false << false;
+            const QByteArray rows = R"({"data":[]})";
+            QTest::addRow("%s 204", n) << k.name << 204 << QByteArray() << false << true << true;
+            QTest::addRow("%s 200 empty", n) << k.name << 200 << QByteArray() << false << true << true;
             QTest::addRow("%s 200 not JSON", n)
-                << k.name << 200 << QByteArray("<html>ok</html>") << false << false;
-            QTest::addRow("%s 200 without data", n)
-                << k.name << 200 << QByteArray(R"({"ok":1})") << false << false;
-            QTest::addRow("%s reload fails", n)
-                << k.name << 200 << QByteArray(R"({"data":[]})") << true << true;
+                << k.name << 200 << QByteArray("<html>ok</html>") << false << true << true;
+            QTest::addRow("%s 200 rows", n) << k.name << 200 << rows << false << true << true;
+            QTest::addRow("%s refused", n) << k.name << 400 << rows << false << false << false;
+            QTest::addRow("%s server error", n) << k.name << 500 << rows << false << false << true;
+            QTest::addRow("%s reload fails", n) << k.name << 200 << rows << true << true << true;
         }
     }
     void deleteOutcome()
@@ -132,29 +161,40 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, reloadFails);
         QFETCH(bool, deleted);
+        QFETCH(bool, reloaded);
         const RegisterKind &k = registerKind(kind);
         ScreenHarness h(1);
-        h.server.on(k.list, Answer::rows(Rows{registerRow("DOC-7")}));
-        h.server.on(k.remove, Answer::raw(status, "application/json", body));
+        // the server's register: the document until a delete it took
+        bool gone = false;
+        h.server.on(k.list, [&](const FakeServer::Request &) {
+            if (gone && reloadFails)
+                return Answer::raw(500, "text/html", "<html>down</html>");
+            return Answer::rows(gone ? Rows{} : Rows{registerRow("DOC-7")});
+        });
+        h.server.on(k.remove, [&](const FakeServer::Request &) {
+            gone = status >= 200 && status <= 299;
+            return Answer::raw(status, "application/json", body);
+        });
         auto *s = openRegister(h, k.name);
         QTRY_COMPARE(s->model()->rowCount(), 1);
         clickCard(s, 0, CardDelegate::Part::Delete);
         auto *confirm = h.dialog<NotifHapus>();
         QVERIFY(confirm);
-        if (reloadFails)
-            h.server.on(k.list, Answer::raw(500, "text/html", "<html>down</html>"));
         h.server.clearRequests();
         TestEnv::get().notifier.clear();
         buttonWithText(confirm, "Iya")->click();
+        const QString failure = QString("Server menolak %1 (status %2)").arg(k.remove).arg(status);
         QTRY_VERIFY(hasToast("Delete Success !", "Berhasil menghapus data") ||
-                    hasToast("Delete Failed !", "Gagal menghapus data"));
+                    hasToast("Delete Failed !", failure));
         QCOMPARE(hasToast("Delete Success !", "Berhasil menghapus data"), deleted);
-        QCOMPARE(hasToast("Delete Failed !", "Gagal menghapus data"), !deleted);
+        QCOMPARE(hasToast("Delete Failed !", failure), !deleted);
+        QVERIFY(!hasToast("Delete Failed !", "Gagal menghapus data"));
         QVERIFY(!TestEnv::get().notifier.lastToast().success || deleted);
-        // the server deleted: the register tried to read itself again, and says that read failed
-        QCOMPARE(h.server.count(k.list), deleted ? 1 : 0);
+        QCOMPARE(h.server.count(k.remove), 1);
+        QCOMPARE(h.server.count(k.list), reloaded ? 1 : 0);
+        // the reload says its own failure, and the rows shown stay
         QCOMPARE(hasToast("Error", "Balasan server bukan JSON yang dikenal (status 500)"), reloadFails);
-        QCOMPARE(s->model()->rowCount(), 1);
+        QCOMPARE(s->model()->rowCount(), deleted && !reloadFails ? 0 : 1);
     }
 
     void deleteCanBeDeclined_data() { registerKindRows(); }

@@ -1,9 +1,16 @@
 // Saving, opening, editing and deleting a document of every item and journal kind
 // against the scripted REST server: what is posted, in which order, and what
 // the user is told.
+#include "core/money.h"
 #include "core/prefs.h"
 #include "core/settings.h"
 #include "support/document_kinds.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
+#include <cmath>
 
 using Answer = FakeServer::Answer;
 
@@ -47,6 +54,88 @@ class TestDocumentSave : public QObject
         const QString pair = entry.section(':', 1);
         return {entry.section(':', 0, 0).toInt(), pair.section('=', 0, 0),
                 pair.contains('=') ? std::optional<QString>(pair.section('=', 1)) : std::nullopt};
+    }
+
+    // What a post the server has done answers when its answer is lost: a
+    // reply cut after its status, a redirect, a 5xx, the connection closed
+    // (a repeat the client refuses), or (any other how) no answer ever.
+    static Answer lostAnswer(const QString &how)
+    {
+        if (how == "cut after 200")
+            return Answer::cut(100, "{\"da");
+        if (how == "303 after storing")
+            return Answer::redirect(303, "/");
+        if (how == "500 after storing")
+            return Answer::withStatus(500);
+        if (how == "repeat refused")
+            return Answer::hangUp({}, Answer::Hangup::Close);
+        Answer never;
+        never.never = true;
+        return never;
+    }
+    // How the server's tables keep a header that a post sent: each key in
+    // the column it fills (a voucher posts its keys apart from its book's
+    // columns), amounts as numbers, dates with a time (the local midnight, in
+    // UTC), texts as they came or, as a server may keep them, trimmed (and
+    // numbers cut after the sen).
+    static QString columnOf(const KindUnderTest &k, const QString &key)
+    {
+        static const QHash<QString, QString> book{
+            {"nobukti", "NO_BUKTI"}, {"tgl", "TGL"},     {"per", "PER"},
+            {"tipe", "TYPE"},        {"ket", "KET"},     {"user", "USRNM"},
+            {"bacno", "BACNO"},      {"bnama", "BNAMA"}, {"jumlah", "JUMLAH"}};
+        return k.isVoucher() ? book.value(key, key) : key;
+    }
+    static QJsonObject storedHeader(const KindUnderTest &k, const Form &form, bool trimmed)
+    {
+        static const QStringList amounts{"TOTAL_QTY", "TOTAL", "NETT", "BAYAR", "DEBET", "KREDIT", "JUMLAH"};
+        QJsonObject h;
+        for (const auto &[key, value] : form) {
+            const QString column = columnOf(k, key);
+            if (column == "TGL" || column == "JTEMPO")
+                h.insert(
+                    column,
+                    QDate::fromString(value, Qt::ISODate).startOfDay().toUTC().toString(Qt::ISODateWithMs));
+            else if (amounts.contains(column))
+                h.insert(column,
+                         trimmed ? std::floor(value.toDouble() * 100 + 1e-6) / 100 : value.toDouble());
+            else
+                h.insert(column, trimmed ? value.trimmed() : value);
+        }
+        return h;
+    }
+    // another workstation's header under the same number: every value but
+    // the number, the kind and the period its own
+    static QJsonObject othersHeader(QJsonObject h)
+    {
+        for (auto it = h.begin(); it != h.end(); ++it) {
+            const QString column = it.key();
+            if (column == "NO_BUKTI" || column == "FLAG" || column == "TYPE" || column == "PER")
+                continue;
+            if (it->isDouble())
+                *it = it->toDouble() + 1000;
+            else if (column == "TGL" || column == "JTEMPO")
+                *it = QDateTime::fromString(it->toString(), Qt::ISODateWithMs)
+                          .addDays(1)
+                          .toString(Qt::ISODateWithMs);
+            else
+                *it = it->toString() + " lain";
+        }
+        return h;
+    }
+    // the refusal of a number another's document holds, naming its date and party
+    static QString refusal(const KindUnderTest &k, const QString &number, const QJsonObject &theirs)
+    {
+        QString about;
+        if (theirs.contains("TGL"))
+            about += ", tanggal " + QDateTime::fromString(theirs.value("TGL").toString(), Qt::ISODateWithMs)
+                                        .toLocalTime()
+                                        .toString("dd/MM/yyyy");
+        if (!k.partyCode.isEmpty() && theirs.contains(k.partyCode))
+            about += ", untuk " + k.partyLabel + " " + theirs.value(k.partyName).toString() + " (" +
+                     theirs.value(k.partyCode).toString() + ")";
+        return "No bukti '" + number + "' sudah ada. Dokumen dengan nomor itu" +
+               (about.isEmpty() ? "" : about + ",") + " bukan dokumen form ini; lihat dokumen itu di daftar.";
     }
 
 private slots:
@@ -311,6 +400,79 @@ private slots:
         QCOMPARE(head.value("TGL"), QString("2026-11-03"));
     }
 
+    // An opened document shows what is stored: each line's amount comes from
+    // its price as the server sent it (more decimals than the sen included),
+    // rounded once, so the total is the stored one; an edit that changes
+    // nothing sends the lines as stored, and a changed price is taken as typed.
+    // lines: "HARGA QTY" as the server sends them (a price in quotes is a text)
+    void editShowsTheStoredTotal_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("total");      // the form's total, as shown
+        QTest::addColumn<QStringList>("prices"); // each line's price as sent back
+        QTest::addColumn<QStringList>("amounts");
+        QTest::newRow("po four decimals")
+            << "po" << QByteArray(R"([[12500.1667, 3]])") << "Rp 37.500,50" << QStringList{"12500.1667"}
+            << QStringList{"37500.5"};
+        QTest::newRow("po a third, as the server keeps it")
+            << "po" << QByteArray(R"([[12500.166666666666, 3]])") << "Rp 37.500,50"
+            << QStringList{"12500.166666666666"} << QStringList{"37500.5"};
+        QTest::newRow("po price as a text")
+            << "po" << QByteArray(R"([["416666.6667", 3]])") << "Rp 1.250.000" << QStringList{"416666.6667"}
+            << QStringList{"1250000.0"};
+        QTest::newRow("so two lines, one to the sen")
+            << "so" << QByteArray(R"([[416666.6667, 3], [1500.5, "2"]])") << "Rp 1.253.001"
+            << QStringList{"416666.6667", "1500.5"} << QStringList{"1250000.0", "3001.0"};
+        QTest::newRow("jl a price below a sen")
+            << "jl" << QByteArray(R"([[0.004, 1000]])") << "Rp 4" << QStringList{"0.004"} << QStringList{"4.0"};
+    }
+    void editShowsTheStoredTotal()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, total);
+        QFETCH(QStringList, prices);
+        QFETCH(QStringList, amounts);
+        const KindUnderTest k = kindUnderTest(kind);
+        const bool goods = k.codeKey() == "KD_BRG";
+        const QJsonArray given = QJsonDocument::fromJson(lines).array();
+        QJsonArray stored;
+        for (int i = 0; i < given.size(); ++i) {
+            const QJsonArray l = given.at(i).toArray();
+            stored.append(QJsonObject{{"NO_ID", 4 + i},
+                                      {goods ? "KD_BRG" : "KD_BHN", QString("B%1").arg(i)},
+                                      {goods ? "NA_BRG" : "NA_BHN", "Besi"},
+                                      {"SATUAN", "KG"},
+                                      {"KET", ""},
+                                      {"HARGA", l.at(0)},
+                                      {"QTY", l.at(1)}});
+        }
+        server->on("select_detail", Answer::rows(stored));
+        await(k.initEdit(Row{{"NO_BUKTI", "DOC-5"}, {"TGL", "2026-11-03"}, {"NOTES", "lama"}}));
+        QVERIFY(k.c->isLoaded());
+        DocumentLines *read = k.c->lines();
+        QCOMPARE(read->amountSum("sumTotal")->rupiah(), total);
+
+        QVERIFY(await(k.edit()));
+        const auto sent = server->requests(k.lineInsertOnUpdate);
+        QCOMPARE(sent.size(), prices.size());
+        for (int i = 0; i < sent.size(); ++i) {
+            QCOMPARE(sent[i].value("HARGA"), prices[i]);
+            QCOMPARE(sent[i].value("TOTAL"), amounts[i]);
+        }
+        const QString header = Money::typed(total)->decimalText();
+        QCOMPARE(server->requests(k.headerUpdate).first().value("TOTAL"), header);
+
+        // a price typed anew is the user's, to the sen: the amount follows it
+        server->clearRequests();
+        read->setText(0, read->field("HARGA"), "Rp 12.500,17");
+        const double qty = read->quantity(0, "QTY").value();
+        QCOMPARE(read->amount(0, "TOTAL")->plainText(), Money::typed(u"Rp 12.500,17")->times(qty)->plainText());
+        QVERIFY(await(k.edit()));
+        QCOMPARE(server->requests(k.lineInsertOnUpdate).first().value("HARGA"), QString("12500.17"));
+    }
+
     // A stored date that cannot be read: the date of the form before is not
     // shown as this document's, and nothing is saved or read.
     void unreadableStoredDateShowsNoDate_data()
@@ -518,24 +680,84 @@ private slots:
         QVERIFY(!k.c->isStoredIncomplete());
     }
 
+    // An edit whose hapus_detail reached the server, which deleted the stored
+    // lines, and whose answer was lost (none came, a reply cut after its
+    // status, a redirect, a 5xx, the connection closed) leaves the document
+    // incomplete and says so; the next "Simpan" runs the whole edit again,
+    // and the server ends with the form's lines once.
+    void lostDeleteAnswerLeavesTheEditIncomplete_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("how");
+        for (const QString &kind : everyKind())
+            for (const char *how :
+                 {"no answer", "cut after 200", "303 after storing", "500 after storing", "repeat refused"})
+                QTest::addRow("%s %s", qPrintable(kind), how) << kind << QString(how);
+    }
+    void lostDeleteAnswerLeavesTheEditIncomplete()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, how);
+        Settings::instance().setRestTimeoutMs(200);
+        const auto restore = qScopeGuard([] { Settings::instance().setRestTimeoutMs(30000); });
+        const KindUnderTest k = kindUnderTest(kind);
+        fillForm(k, "DOC-9");
+        const QString numberKey = k.isVoucher() ? "nobukti" : "NO_BUKTI";
+        QHash<QString, int> lines{{"DOC-9", 5}}; // the stored document's lines
+        bool first = true;
+        server->on("hapus_detail", [&](const FakeServer::Request &r) {
+            lines.remove(r.value("no_bukti"));
+            return std::exchange(first, false) ? lostAnswer(how) : Answer();
+        });
+        const auto addLine = [&](const FakeServer::Request &r) {
+            ++lines[r.value(numberKey)];
+            return Answer();
+        };
+        server->on(k.lineInsertOnUpdate, addLine);
+
+        QVERIFY(!await(k.edit()));
+        QCOMPARE(notifier().lastToast().title, QString("Error"));
+        QVERIFY2(notifier().lastToast().message.startsWith("Data belum tersimpan lengkap: "),
+                 qPrintable(notifier().lastToast().message));
+        QVERIFY(notifier().lastToast().message.size() > QString("Data belum tersimpan lengkap: ").size());
+        QVERIFY(!notifier().lastToast().success);
+        QCOMPARE(notifier().open, 0);
+        QCOMPARE(writes(), QStringList{"hapus_detail"}); // nothing after it
+        QCOMPARE(lines.value("DOC-9"), 0);
+        QCOMPARE(k.c->lines()->size(), 3);
+
+        server->clearRequests();
+        notifier().clear();
+        QVERIFY(await(k.edit()));
+        QCOMPARE(server->endpoints(),
+                 QStringList{"hapus_detail"} << k.headerUpdate << times(3, k.lineInsertOnUpdate));
+        QCOMPARE(lines, (QHash<QString, int>{{"DOC-9", 3}}));
+        QCOMPARE(notifier().lastToast().message, QString("Berhasil mengedit data"));
+    }
+
     // A new document's header post whose outcome is unknown (no answer, a
     // reply cut after its 200 status, a redirect or a 5xx after storing, a
     // repeat the client refused) may be stored. The form says so, and its next
-    // "Simpan" asks for the number: taken by the header that post sent (the
-    // form changed since or not), the edit sequence for it; taken by another
-    // document (saved meanwhile under the same proposed number), nothing of it
-    // is touched and the save is refused; free, the insert again. The server
-    // ends with the form's header and lines once, and the form never refuses
-    // its own number.
+    // "Simpan" asks for the number. Taken by the header that post sent (the
+    // form changed since or not, stored as the server keeps it), the edit
+    // sequence for it; taken by another document (saved meanwhile under the
+    // same proposed number), nothing of it is touched and the save is refused,
+    // naming what is known of that document: the same values with lines of
+    // its own (the lines decide), other values with no lines yet (the values
+    // decide), a row that names nothing but its number (nothing to compare is
+    // never the same). Free, the insert again. The server ends with the
+    // form's header and lines once, and the form never refuses its own number.
     void unknownHeaderOutcomeIsSettledByNextSave_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("how");
-        for (const char *kind : {"po", "tr", "so", "memo", "ka", "pk"})
+        for (const QString &kind : everyKind())
             for (const char *how :
-                 {"stored late", "never stored", "cut after 200", "another stored meanwhile",
-                  "stored, form changed", "303 after storing", "500 after storing", "repeat refused"})
-                QTest::addRow("%s %s", kind, how) << QString(kind) << QString(how);
+                 {"stored late", "never stored", "cut after 200", "stored, form changed",
+                  "stored trimmed and rounded", "303 after storing", "500 after storing", "repeat refused",
+                  "another's, other values and lines", "another's, same values and lines",
+                  "another's, other values, no lines yet", "another's, only its number"})
+                QTest::addRow("%s %s", qPrintable(kind), how) << kind << QString(how);
     }
     void unknownHeaderOutcomeIsSettledByNextSave()
     {
@@ -544,9 +766,18 @@ private slots:
         Settings::instance().setRestTimeoutMs(200);
         const KindUnderTest k = kindUnderTest(kind);
         fillForm(k, "DOC-5");
-        const QString noteKey = k.isMemo() ? "KET" : "NOTES";
-        TextField *note = k.notes ? k.notes : k.c->field(noteKey);
+        const QString noteColumn = k.isMemo() || k.isVoucher() ? "KET" : "NOTES";
+        TextField *note = k.notes ? k.notes : k.c->field(noteColumn);
         QVERIFY(note);
+        const bool trimmed = how == "stored trimmed and rounded";
+        if (trimmed) {
+            note->setText("  catatan  ");
+            // a quantity whose sum is finer than the sen
+            DocumentLines *cart = k.c->lines();
+            if (cart->field("QTY") >= 0)
+                cart->setQuantity(1, cart->field("QTY"), 2.125);
+        }
+        const bool others = how.startsWith("another's");
         // the server's tables: every header stored (a second one for a number
         // shows as two), the lines of each number
         QList<QJsonObject> headers;
@@ -558,13 +789,8 @@ private slots:
                     out.append(h);
             return out;
         };
-        const auto store = [&](const FakeServer::Request &r) {
-            QJsonObject h;
-            for (const auto &[key, value] : r.form)
-                h.insert(key, value);
-            headers << h;
-        };
-        bool firstHeader = true;
+        const QString numberKey = k.isVoucher() ? "nobukti" : "NO_BUKTI";
+        Form sent; // what the first header post sent
         server->on("check_nobukti",
                    [&](const FakeServer::Request &r) { return Answer::rows(headersOf(r.value("cari"))); });
         server->on("select_detail", [&](const FakeServer::Request &r) {
@@ -574,36 +800,23 @@ private slots:
             return Answer::rows(rows);
         });
         server->on(k.headerInsert, [&](const FakeServer::Request &r) {
-            const bool first = std::exchange(firstHeader, false);
-            if (!first || (how != "never stored" && how != "another stored meanwhile"))
-                store(r);
-            if (!first)
-                return Answer();
-            if (how == "cut after 200")
-                return Answer::cut(100, "{\"da");
-            if (how == "303 after storing")
-                return Answer::redirect(303, "/");
-            if (how == "500 after storing")
-                return Answer::withStatus(500);
-            if (how == "repeat refused")
-                return Answer::hangUp({}, Answer::Hangup::Close);
-            Answer never;
-            never.never = true;
-            return never;
+            const bool first = sent.isEmpty();
+            if (first)
+                sent = r.form;
+            if (!first || (how != "never stored" && !others))
+                headers << storedHeader(k, r.form, trimmed);
+            return first ? lostAnswer(how) : Answer();
         });
         server->on(k.headerUpdate, [&](const FakeServer::Request &r) {
             for (QJsonObject &h : headers)
-                if (h.value("NO_BUKTI").toString() == r.value("NO_BUKTI")) {
-                    for (const auto &[key, value] : r.form)
-                        h.insert(key, value);
+                if (h.value("NO_BUKTI").toString() == r.value(numberKey)) {
+                    const QJsonObject update = storedHeader(k, r.form, trimmed);
+                    for (auto it = update.begin(); it != update.end(); ++it)
+                        h.insert(it.key(), it.value());
                     return Answer();
                 }
             return Answer::withStatus(404);
         });
-        QString numberKey;
-        for (const FormKey &key : k.kind->lineKeys)
-            if (key.from == FormKey::From::Number)
-                numberKey = key.key;
         const auto addLine = [&](const FakeServer::Request &r) {
             ++lines[r.value(numberKey)];
             return Answer();
@@ -611,7 +824,7 @@ private slots:
         server->on(k.lineInsert, addLine);
         server->on(k.lineInsertOnUpdate, addLine);
         server->on("hapus_detail", [&](const FakeServer::Request &r) {
-            lines.remove(r.value(k.kind->detailDeleteKey));
+            lines.remove(r.value("no_bukti"));
             return Answer();
         });
 
@@ -626,27 +839,33 @@ private slots:
         QCOMPARE(k.c->lines()->size(), 3);
         QVERIFY(k.c->isStoredIncomplete());
 
-        if (how == "another stored meanwhile") {
-            // another workstation's document, its own header and seven lines
-            headers << QJsonObject{{"NO_BUKTI", "DOC-5"}, {noteKey, "punya orang lain"}};
-            lines["DOC-5"] = 7;
+        // another workstation's document under the same number
+        QJsonObject theirs = storedHeader(k, sent, false);
+        if (how.contains("other values"))
+            theirs = othersHeader(theirs);
+        if (how == "another's, only its number")
+            theirs = QJsonObject{{"NO_BUKTI", "DOC-5"}};
+        const int theirLines = how.endsWith("lines") ? 7 : 0;
+        if (others) {
+            headers << theirs;
+            if (theirLines)
+                lines["DOC-5"] = theirLines;
         }
         if (how == "stored, form changed")
             note->setText("diubah");
         notifier().clear();
         server->clearRequests();
         const bool saved = await(k.save());
-        if (how == "another stored meanwhile") {
+        if (others) {
             QVERIFY(!saved);
             QCOMPARE(notifier().lastToast().title, QString("Peringatan !"));
-            QCOMPARE(notifier().lastToast().message,
-                     QString("No bukti 'DOC-5' sudah ada. Penyimpanan sebelumnya tidak sampai ke server."));
+            QCOMPARE(notifier().lastToast().message, refusal(k, "DOC-5", theirs));
             QCOMPARE(server->count("hapus_detail"), 0);
             QCOMPARE(server->count(k.headerUpdate), 0);
             QCOMPARE(server->count(k.headerInsert), 0);
-            QCOMPARE(headers.size(), 1);
-            QCOMPARE(headers.first().value(noteKey).toString(), QString("punya orang lain"));
-            QCOMPARE(lines, (QHash<QString, int>{{"DOC-5", 7}}));
+            QCOMPARE(server->count(k.lineInsert), 0);
+            QCOMPARE(headers, QList<QJsonObject>{theirs});
+            QCOMPARE(lines.value("DOC-5"), theirLines);
             QCOMPARE(k.c->lines()->size(), 3);
             QCOMPARE(k.c->nobuktiController->text(), QString("DOC-5"));
             QCOMPARE(notifier().open, 0);
@@ -654,8 +873,9 @@ private slots:
             k.c->nobuktiController->setText("DOC-6");
             QVERIFY(await(k.save()));
             QCOMPARE(headersOf("DOC-6").size(), 1);
-            QCOMPARE(lines, (QHash<QString, int>{{"DOC-5", 7}, {"DOC-6", 3}}));
-            QCOMPARE(headersOf("DOC-5").first().toObject().value(noteKey).toString(), QString("punya orang lain"));
+            QCOMPARE(lines.value("DOC-6"), 3);
+            QCOMPARE(lines.value("DOC-5"), theirLines);
+            QCOMPARE(headersOf("DOC-5"), QJsonArray{theirs});
             Settings::instance().setRestTimeoutMs(30000);
             return;
         }
@@ -664,9 +884,8 @@ private slots:
             QVERIFY2(!t.message.contains("sudah ada"), qPrintable(t.message));
         QCOMPARE(headersOf("DOC-5").size(), 1);
         QCOMPARE(headers.size(), 1);
-        if (headers.first().contains(noteKey))
-            QCOMPARE(headers.first().value(noteKey).toString(),
-                     QString(how == "stored, form changed" ? "diubah" : note->text()));
+        QCOMPARE(headers.first().value(noteColumn).toString(),
+                 how == "stored, form changed" ? QString("diubah") : note->text().trimmed());
         QCOMPARE(lines, (QHash<QString, int>{{"DOC-5", 3}}));
         QVERIFY(!k.c->isStoredIncomplete());
         Settings::instance().setRestTimeoutMs(30000);
@@ -692,8 +911,11 @@ private slots:
         const QString none(""); // no toast
         QTest::newRow("po staff may delete") << "po" << 2 << 200 << no << true
                                              << QStringList{"hapus_po_bahan", "tampil_po_bahan"} << -1 << any;
-        QTest::newRow("po refused") << "po" << 1 << 500 << no << false << QStringList{"hapus_po_bahan"} << -1
+        QTest::newRow("po refused") << "po" << 1 << 400 << no << false << QStringList{"hapus_po_bahan"} << -1
                                     << any;
+        // a 5xx may come after the delete was done: the register reads what the server holds
+        QTest::newRow("po server error")
+            << "po" << 1 << 500 << no << false << QStringList{"hapus_po_bahan", "tampil_po_bahan"} << -1 << any;
         // a purchase's delete also says it is not posted
         QTest::newRow("bl") << "bl" << 3 << 200 << no << true
                             << QStringList{"hapus_beli_bahan", "tampil_beli_bahan"} << -1 << any;
@@ -706,7 +928,7 @@ private slots:
         QTest::newRow("sj staff") << "sj" << 2 << 200 << yes << true
                                   << QStringList{"hapus_surat_jalan", "tampil_surat_jalan"} << -1 << any;
         QTest::newRow("jl manager, refused")
-            << "jl" << 1 << 500 << yes << false << QStringList{"hapus_jual"} << -1 << any;
+            << "jl" << 1 << 403 << yes << false << QStringList{"hapus_jual"} << -1 << any;
         QTest::newRow("memo manager")
             << "memo" << 1 << 200 << no << true << QStringList{"hapus_memo", "tampil_memo"} << 0 << none;
         QTest::newRow("memo staff") << "memo" << 2 << 200 << no << false << QStringList{} << 0 << "No Access";
@@ -714,7 +936,7 @@ private slots:
         QTest::newRow("ka posted as text")
             << "ka" << 1 << 200 << QJsonValue("1") << false << QStringList{} << 1 << none;
         QTest::newRow("ka refused by the server")
-            << "ka" << 1 << 500 << no << false << QStringList{"hapus_mutasibhn"} << 0 << none;
+            << "ka" << 1 << 409 << no << false << QStringList{"hapus_mutasibhn"} << 0 << none;
         QTest::newRow("kb staff") << "kb" << 3 << 200 << no << false << QStringList{} << 0 << "No Access";
         QTest::newRow("kb manager, posted 2")
             << "kb" << 1 << 200 << QJsonValue(2) << true << QStringList{"hapus_mutasibrg", "tampil_mutasibrg"}

@@ -166,28 +166,35 @@ private slots:
     }
 
     // Through the register as a user deletes: a failing statement leaves the
-    // voucher whole, says "Delete Failed !" and keeps its card.
+    // voucher whole, says "Delete Failed !" with the database's refusal, and
+    // keeps its card.
     void failedStatementDeletesNothing_data()
     {
         QTest::addColumn<QString>("book");
         QTest::addColumn<QStringList>("breakWith");
+        QTest::addColumn<QString>("said");
         QTest::newRow("bkm header delete refused after the lines went")
             << "bkm"
             << QStringList{"CREATE TRIGGER keep_kas BEFORE DELETE ON kas FOR EACH ROW"
-                           " SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'voucher dikunci'"};
-        QTest::newRow("bbk line table missing") << "bbk" << QStringList{"DROP TABLE bankd"};
+                           " SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'voucher dikunci'"}
+            << "Database menolak perintah [voucher dikunci]";
+        QTest::newRow("bbk line table missing")
+            << "bbk" << QStringList{"DROP TABLE bankd"}
+            << "Database menolak perintah [Table 'sintor.bankd' doesn't exist]";
         // a header kept without transactions is only whole if it was never
         // touched: the lines go first, and their refusal ends the delete
         QTest::newRow("bkm lines refused, header table without transactions")
             << "bkm"
             << QStringList{"ALTER TABLE kas ENGINE=MyISAM",
                            "CREATE TRIGGER keep_kasd BEFORE DELETE ON kasd FOR EACH ROW"
-                           " SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'baris dikunci'"};
+                           " SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'baris dikunci'"}
+            << "Database menolak perintah [baris dikunci]";
     }
     void failedStatementDeletesNothing()
     {
         QFETCH(QString, book);
         QFETCH(QStringList, breakWith);
+        QFETCH(QString, said);
         BookUnderTest shape = bookUnderTest(book);
         const QString number = shape.tipe + "2612B-5";
         addVoucher(shape.table, number, "2026-12-15", shape.tipe, 3);
@@ -210,7 +217,9 @@ private slots:
         h.server.clearRequests();
         buttonWithText(confirm, "Iya")->click();
 
-        QTRY_VERIFY_WITH_TIMEOUT(hasToast("Delete Failed !", "Gagal menghapus data"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!TestEnv::get().notifier.toasts.isEmpty(), 30000);
+        QCOMPARE(TestEnv::get().notifier.lastToast().title, QString("Delete Failed !"));
+        QCOMPARE(TestEnv::get().notifier.lastToast().message, said);
         QVERIFY(!hasToast("Delete Success !", "Berhasil menghapus data"));
         QCOMPARE(rowsOf(b.table, number), 1);
         if (book == "bkm")

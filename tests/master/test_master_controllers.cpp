@@ -306,18 +306,31 @@ private slots:
         QCOMPARE(c->c_page.text(), "2");
     }
 
-    void failedDeleteKeepsTheList()
+    // a delete refused (4xx) says why and reads nothing again; one that may
+    // have been done (a 5xx) says why and reloads to show what the server holds
+    void failedDeleteSaysWhy_data()
     {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("reloaded");
+        QTest::newRow("refused") << 400 << false;
+        QTest::newRow("server error") << 500 << true;
+    }
+    void failedDeleteSaysWhy()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, reloaded);
         MasterDataController *c = open("customer", 12);
         const Rows before = c->list();
-        server->on("hapuscus", FakeServer::Answer::withStatus(500));
+        server->on("hapuscus", FakeServer::Answer::withStatus(status));
         const int pages = server->count("cuspaginate");
         QVERIFY(!await(c->hapus_akun(before.first())));
-        QCOMPARE(notes.lastToast().title, "Error");
+        QCOMPARE(notes.toasts.size(), 1);
+        QCOMPARE(notes.lastToast().title, "Delete Failed !");
+        QCOMPARE(notes.lastToast().message, QString("Server menolak hapuscus (status %1)").arg(status));
         QVERIFY(!notes.lastToast().success);
-        QCOMPARE(c->requestsInFlight(), 0); // no reload started
+        QVERIFY(settled());
         QCOMPARE(c->list(), before);
-        QCOMPARE(server->count("cuspaginate"), pages);
+        QCOMPARE(server->count("cuspaginate"), pages + (reloaded ? 1 : 0));
     }
 
     // A load that fails keeps the rows and the paging values shown and says
@@ -630,7 +643,9 @@ private slots:
 
     // An insert whose answer never came may have been stored: the next "Simpan"
     // looks the code up first. Stored, it is the save's own success and
-    // nothing is inserted again; not there, the insert again; taken by another
+    // nothing is inserted again (the form changed since: the stored record is
+    // updated by its NO_ID); not there, the insert again, also when the
+    // search finds a record whose code only begins with it; taken by another
     // record, refused as a taken number is. Each ends with one record of what
     // the user saved, and never "sudah ada" about the user's own.
     void unknownInsertIsLookedUpByTheNextSave_data()
@@ -638,7 +653,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("how");
         for (const KindCase &k : pagedKinds())
-            for (const char *how : {"stored late", "never stored", "taken by another"})
+            for (const char *how : {"stored late", "never stored", "stored, then the form changed",
+                                    "a neighbour code", "taken by another"})
                 QTest::addRow("%s %s", qPrintable(k.name), how) << k.name << QString(how);
     }
     void unknownInsertIsLookedUpByTheNextSave()
@@ -650,20 +666,32 @@ private slots:
         Settings::instance().setRestTimeoutMs(200);
         const QString code = k.numbered ? "NB-BARU-1" : "BARU-1";
         bool first = true;
-        server->on(k.insert, [&](const FakeServer::Request &r) {
-            const bool wasFirst = std::exchange(first, false);
-            if (!wasFirst || how == "stored late") {
-                // stored as the server keeps it: an amount as a number, a date with its time
-                Row row{{"NO_ID", 100 + int(table.rows.size())}};
-                for (const auto &[key, value] : r.form)
+        // stored as the server keeps it: an amount as a number, a date with its time
+        const auto storeInto = [](Row &row, const Form &form) {
+            for (const auto &[key, value] : form)
+                if (key != "NO_ID")
                     row.insert(key, key == "TOTAL" ? QJsonValue(value.toDouble())
                                     : key == "TGL" ? QJsonValue(value + "T00:00:00")
                                                    : QJsonValue(value));
+        };
+        server->on(k.insert, [&](const FakeServer::Request &r) {
+            const bool wasFirst = std::exchange(first, false);
+            if (!wasFirst || how == "stored late" || how == "stored, then the form changed") {
+                Row row{{"NO_ID", 100 + int(table.rows.size())}};
+                storeInto(row, r.form);
                 table.rows.append(row);
             }
             FakeServer::Answer never;
             never.never = wasFirst;
             return never;
+        });
+        server->on(k.update, [&](const FakeServer::Request &r) {
+            for (Row &row : table.rows)
+                if (rowText(row, "NO_ID") == r.value("NO_ID")) {
+                    storeInto(row, r.form);
+                    return FakeServer::Answer();
+                }
+            return FakeServer::Answer::withStatus(404);
         });
         const auto fill = [&](const QString &withCode) {
             for (const auto &f : c->formFields())
@@ -678,6 +706,16 @@ private slots:
 
         const QString other = "milik orang lain";
         const QString shown = c->formFields().at(1).key; // a text of the form beside its code
+        const QString neighbour = code + "0";            // a code that begins with the form's
+        if (how == "a neighbour code") {
+            // another's record, with every other value the form's
+            Row row{{"NO_ID", 98}};
+            storeInto(row, server->requests(k.insert).first().form);
+            row.insert(k.keys[0], neighbour);
+            table.rows.append(row);
+        }
+        if (how == "stored, then the form changed")
+            c->field(shown)->setText("diubah");
         if (how == "taken by another") {
             Row row{{"NO_ID", 99}, {k.keys[0], code}};
             for (const QString &key : k.keys.mid(1))
@@ -717,9 +755,21 @@ private slots:
         QCOMPARE(notes.lastToast().message, k.added);
         for (const auto &t : notes.toasts)
             QVERIFY2(!t.message.contains("sudah ada"), qPrintable(t.message));
-        QCOMPARE(server->count(k.insert), how == "stored late" ? 1 : 2);
+        const bool stored = how == "stored late" || how == "stored, then the form changed";
+        QCOMPARE(server->count(k.insert), stored ? 1 : 2);
         QCOMPARE(withCode(code).size(), 1);
         QCOMPARE(rowText(withCode(code).value(0), shown), c->field(shown)->text());
+        if (how == "stored, then the form changed") {
+            QCOMPARE(c->field(shown)->text(), "diubah");
+            QCOMPARE(server->count(k.update), 1);
+            QCOMPARE(server->last(k.update)->value("NO_ID"), rowText(withCode(code).value(0), "NO_ID"));
+        } else {
+            QCOMPARE(server->count(k.update), 0);
+        }
+        if (how == "a neighbour code") {
+            QCOMPARE(withCode(neighbour).size(), 1);
+            QCOMPARE(rowText(withCode(neighbour).value(0), "NO_ID"), "98");
+        }
         QCOMPARE(notes.open, 0);
         waitForReload(k, counts);
         Settings::instance().setRestTimeoutMs(30000);

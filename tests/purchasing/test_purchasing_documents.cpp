@@ -54,10 +54,15 @@ private slots:
         QVERIFY(!await(k.save()));
         QCOMPARE(server->endpoints().first(), QString("check_nobukti"));
         QVERIFY(k.c->isStoredIncomplete());
-        // a fresh form drops the mark (the count fails here: no database)
-        Settings::instance().setMysqlPort(TestEnv::get().closedPort.port());
+        // a fresh form drops the mark (the count fails here: no database, and says so)
+        const quint16 closed = TestEnv::get().closedPort.port();
+        Settings::instance().setMysqlPort(closed);
+        notifier().clear();
         await(k.initAdd(), 20000);
         QVERIFY(!k.c->isStoredIncomplete());
+        QCOMPARE(notifier().lastToast().title, QString("Error"));
+        QCOMPARE(notifier().lastToast().message,
+                 QString("Database 127.0.0.1:%1 tidak dapat dihubungi: koneksi ditolak").arg(closed));
     }
 
     void editKeepsDateAndDueDateApart_data()

@@ -329,6 +329,7 @@ private slots:
         tapLine(p, 1);
         QTest::keyClicks(p->searchField(), "9");
         QTRY_COMPARE(rowText(p->model()->rows().at(1), "NO_BUKTI"), QString("PO2612BH-9"));
+        const QPointer<PilihPobahan> closing(p);
         buttonWithText(p, "Simpan")->click();
         QTRY_COMPARE(c->data_bhn_keranjang()->size(), 2);
         QCOMPARE(h.server.last("select_detail")->value("cari"), QString("PO2612BH-2"));
@@ -345,10 +346,12 @@ private slots:
         QCOMPARE(form->totals().value(1)->text(), QString("Total : Rp 50.000"));
         QCOMPARE(form->totals().value(0)->text(), QString("Qty : 5.0"));
 
-        // opened again, the picker shows the imported order as chosen
+        // opened again, the picker shows the imported order as chosen (once
+        // the first has gone: while it closes it holds the window)
+        QTRY_VERIFY(!closing);
         QTest::mouseClick(form->field("No. PO"), Qt::LeftButton);
         auto *again = h.dialog<PilihPobahan>();
-        QVERIFY(again != p);
+        QVERIFY(again); // a new one: the first is gone
         h.server.on("cari_po_bahan", FakeServer::Answer::rows(Rows{first, second}));
         // the rows of the last search show until the new reply replaces them
         QTRY_COMPARE(rowText(again->model()->rows().at(0), "NO_BUKTI"), QString("PO2612BH-1"));

@@ -113,6 +113,7 @@ private slots:
         tapLine(p, 1);
         QTest::keyClicks(p->searchField(), "9");
         QTRY_COMPARE(rowText(p->model()->rows().at(1), "NO_BUKTI"), QString("SO2612BRG-9"));
+        const QPointer<PilihSo> closing(p);
         buttonWithText(p, "Simpan")->click();
         QTRY_COMPARE(form->lines().size(), 2);
         QCOMPARE(h.server.last("select_detail")->value("cari"), QString("SO2612BRG-2"));
@@ -133,10 +134,12 @@ private slots:
         QCOMPARE(c->sumTotal(), rp(12500 * 2.5 + 8000));
 
         // reopened with a customer on the form, the imported order shows chosen
+        // (once the first picker has gone: while it closes it holds the window)
+        QTRY_VERIFY(!closing);
         h.server.on("cari_so", FakeServer::Answer::rows(Rows{first, second}));
         QTest::mouseClick(form->field("No. SO"), Qt::LeftButton);
         auto *again = h.dialog<PilihSo>();
-        QVERIFY(again != p);
+        QVERIFY(again); // a new one: the first is gone
         // the rows of the last search show until the new reply replaces them
         QTRY_COMPARE(rowText(again->model()->rows().at(0), "NO_BUKTI"), QString("SO2612BRG-1"));
         QVERIFY(again->model()->isChosen(1));

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/test_env.h"
 #include "view/common/navigator.h"
 #include "view/common/screen.h"
 
@@ -22,10 +23,13 @@ struct ShellHost
         window->show();
         (void)QTest::qWaitForWindowExposed(window.get());
     }
+    // the screens go first; what their calls still bring back finds them gone
     ~ShellHost()
     {
         if (Navigator::root() == nav)
             Navigator::setRoot(nullptr);
+        window.reset();
+        testdetail::settle();
     }
     template <class S>
     S *top() const { return qobject_cast<S *>(nav->top()); }

@@ -256,36 +256,44 @@ private slots:
     void periodeStoresOnlyAValidPeriod_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byEnter"); // else "Simpan"
         QTest::addColumn<bool>("stored");
-        QTest::newRow("02/2023") << "02/2023" << true;
-        QTest::newRow("12/1999") << "12/1999" << true;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("month 13") << "13/2022" << false;
-        QTest::newRow("month 00") << "00/2022" << false;
-        QTest::newRow("not a date") << "abc" << false;
-        QTest::newRow("surrounding space") << " 02/2023" << false;
+        QTest::newRow("02/2023") << "02/2023" << false << true;
+        QTest::newRow("02/2023, Enter") << "02/2023" << true << true;
+        QTest::newRow("12/1999") << "12/1999" << false << true;
+        QTest::newRow("empty") << "" << false << false;
+        QTest::newRow("month 13") << "13/2022" << false << false;
+        QTest::newRow("month 13, Enter") << "13/2022" << true << false;
+        QTest::newRow("month 00") << "00/2022" << false << false;
+        QTest::newRow("not a date") << "abc" << false << false;
+        QTest::newRow("surrounding space") << " 02/2023" << false << false;
     }
     void periodeStoresOnlyAValidPeriod()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, byEnter);
         QFETCH(bool, stored);
         prefs::remove("periode");
+        TestEnv::get().notifier.clear();
         home()->onOption(HomeScreen::kPeriode);
         auto *page = host->top<SettingPeriode>();
         QVERIFY(page);
         QCOMPARE(page->title(), QString("Setting Periode"));
         QVERIFY(page->field()->text().isEmpty());
         QCOMPARE(page->field()->placeholderText(), QString("01/2022"));
+        QCOMPARE(page->field()->accessibleName(), QString("Periode"));
         QTest::keyClicks(page->field(), typed);
-        QTest::keyClick(page->field(), Qt::Key_Return); // Enter neither stores nor closes
-        QVERIFY(!prefs::contains("periode"));
-        QCOMPARE(host->nav->depth(), 2);
-
-        QTest::mouseClick(page->simpanButton(), Qt::LeftButton);
+        // Enter in the box stores as "Simpan" does
+        if (byEnter)
+            QTest::keyClick(page->field(), Qt::Key_Return);
+        else
+            QTest::mouseClick(page->simpanButton(), Qt::LeftButton);
         if (stored) {
             QCOMPARE(prefs::getString("periode"), typed);
             QCOMPARE(host->titles(), QStringList{"HomeScreen"});
             QCOMPARE(periodeWarnings().size(), 0);
+            // the save is confirmed by a banner
+            QVERIFY(TestEnv::get().notifier.has("Success !", "Periode " + typed + " berhasil disimpan"));
             QCOMPARE(prefs::periode(), typed);
             // opening it again shows an empty box
             home()->onOption(HomeScreen::kPeriode);

@@ -1,6 +1,7 @@
 #include "controller/home_controller.h"
 #include "controller/login_controller.h"
 #include "controller/register_controller.h"
+#include "core/in_flight.h"
 #include "core/prefs.h"
 #include "core/registry.h"
 #include "core/settings.h"
@@ -12,6 +13,7 @@
 #include "view/login/login_screen.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QJsonArray>
@@ -57,6 +59,16 @@ class TestLogin : public QObject
         TestEnv::get().notifier.clear();
     }
 
+    // the banners of the logins, without the start-up tables' that follow them
+    static QList<RecordingNotifier::Toast> loginBanners()
+    {
+        QList<RecordingNotifier::Toast> out;
+        for (const RecordingNotifier::Toast &t : std::as_const(TestEnv::get().notifier.toasts))
+            if (!t.message.startsWith("Tabel awal tidak dapat dibuat: "))
+                out.append(t);
+        return out;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -72,11 +84,14 @@ private slots:
     }
     void cleanup() { server.reset(); }
 
-    // first, while no controller has been made yet
-    void startSeedsPreferencesAndEmptiesTheFields()
+    // First, while no controller has been made yet. The connection is the
+    // settings file's alone: the fields show it (never the password), and a
+    // store from before is rid of its connection keys, the password above all.
+    void startKeepsTheConnectionOutOfThePreferences()
     {
-        for (const char *k : {"host", "port", "user", "password", "db"})
-            prefs::remove(k);
+        for (const char *k : {"host", "port", "user", "db"})
+            QVERIFY(prefs::setValue(k, "lama"));
+        QVERIFY(prefs::setValue("password", "rahasia-lama"));
         {
             ShellHost host(new LoginScreen());
             // the start's lookups are the first of the run, in this order
@@ -86,22 +101,53 @@ private slots:
             QTRY_VERIFY(host.top<LoginScreen>()->usernameField()->text().isEmpty());
             QVERIFY(host.top<LoginScreen>()->animation()->isRunning());
         }
-        QCOMPARE(prefs::getString("host"), QString("localhost"));
-        QCOMPARE(prefs::getString("port"), QString("3306"));
-        QCOMPARE(prefs::getString("user"), QString("root"));
-        QVERIFY(prefs::contains("password") && prefs::getString("password").isEmpty());
-        QVERIFY(prefs::contains("db") && prefs::getString("db").isEmpty());
+        for (const char *k : {"host", "port", "user", "password", "db"})
+            QVERIFY2(!prefs::contains(k), k);
+        QFile stored(prefs::filePath());
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QVERIFY(!stored.readAll().contains("rahasia-lama"));
         auto *c = ctrl<LoginController>();
-        // a first run leaves the settings fields as they were (empty)
-        QVERIFY(c->hostController.text().isEmpty());
-        QVERIFY(c->portController.text().isEmpty());
-        // the next start shows the stored values and empties what was typed
+        const Settings &s = Settings::instance();
+        QCOMPARE(c->hostController.text(), s.host());
+        QCOMPARE(c->portController.text(), QString::number(s.mysqlPort()));
+        QCOMPARE(c->userController.text(), QString("root"));
+        QCOMPARE(c->dbController.text(), QString("sintor"));
+        QVERIFY(c->passwordController.text().isEmpty());
+        // the next start empties what was typed and writes nothing of the connection
         c->usernameLogin.setText("ketik");
         await(c->initData());
-        QCOMPARE(c->hostController.text(), QString("localhost"));
-        QCOMPARE(c->portController.text(), QString("3306"));
-        QCOMPARE(c->userController.text(), QString("root"));
         QVERIFY(c->usernameLogin.text().isEmpty());
+        QVERIFY(!prefs::contains("host") && !prefs::contains("password"));
+    }
+
+    // Start-up tables that cannot be made are said once, right after the
+    // banner of the login that follows, with the database's address in
+    // Indonesian; the next login says nothing more of them.
+    void startUpTablesFailureFollowsTheLogin()
+    {
+        resetLogin();
+        server->on("login", FakeServer::Answer::rows(QJsonArray{}));
+        ShellHost host(new LoginScreen());
+        auto *screen = host.top<LoginScreen>();
+        QTRY_COMPARE(inflight::count(), 0); // the job has failed
+        auto &rec = TestEnv::get().notifier;
+        QVERIFY(rec.toasts.isEmpty());
+        QTest::keyClicks(screen->usernameField(), "budi");
+        QTest::keyClicks(screen->passwordField(), "salah");
+        QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
+        QTRY_COMPARE(rec.toasts.size(), 2);
+        QCOMPARE(rec.toasts.at(0).title, QString("Login Gagal !"));
+        QCOMPARE(rec.toasts.at(1).title, QString("Error"));
+        QCOMPARE(rec.toasts.at(1).message,
+                 QString("Tabel awal tidak dapat dibuat: Database 127.0.0.1:%1 tidak dapat dihubungi: "
+                         "koneksi ditolak")
+                     .arg(TestEnv::get().closedPort.port()));
+        QVERIFY(!rec.toasts.at(1).success);
+        QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
+        QTRY_COMPARE(rec.toasts.size(), 3);
+        QTRY_COMPARE(inflight::count(), 0);
+        QCOMPARE(rec.toasts.size(), 3);
+        QCOMPARE(rec.lastToast().title, QString("Login Gagal !"));
     }
 
     // the picture moves only while it can be seen
@@ -225,6 +271,8 @@ private slots:
         ShellHost host(new LoginScreen());
         auto *screen = host.top<LoginScreen>();
         QVERIFY(screen);
+        // the start-up tables' job ends first (it fails here; its banner follows the login's)
+        QTRY_COMPARE(inflight::count(), 0);
         QTest::keyClicks(screen->usernameField(), user);
         QTest::keyClicks(screen->passwordField(), password);
         // Enter in a field does not log in
@@ -235,18 +283,19 @@ private slots:
         auto &rec = TestEnv::get().notifier;
         QTRY_VERIFY_WITH_TIMEOUT(!rec.toasts.isEmpty() || host.top<HomeScreen>(), 10000);
         QCOMPARE(rec.open, 0); // the overlay is gone on every path
+        const QList<RecordingNotifier::Toast> banners = loginBanners();
         if (loggedIn) {
-            QCOMPARE(rec.toasts.size(), 0);
+            QCOMPARE(banners.size(), 0);
             QCOMPARE(host.nav->depth(), 1); // replaced, nothing to go back to
         } else {
-            QCOMPARE(rec.toasts.size(), 1);
-            QCOMPARE(rec.lastToast().title, title);
+            QCOMPARE(banners.size(), 1);
+            QCOMPARE(banners.last().title, title);
             if (message == "*")
-                QVERIFY(!rec.lastToast().message.isEmpty() &&
-                        rec.lastToast().message != "Username atau password tidak sesuai");
+                QVERIFY(!banners.last().message.isEmpty() &&
+                        banners.last().message != "Username atau password tidak sesuai");
             else
-                QCOMPARE(rec.lastToast().message, message);
-            QVERIFY(!rec.lastToast().success);
+                QCOMPARE(banners.last().message, message);
+            QVERIFY(!banners.last().success);
             QCOMPARE(host.titles(), QStringList{"LoginScreen"});
             // the fields keep their texts
             QCOMPARE(screen->usernameField()->text(), user);
@@ -295,8 +344,10 @@ private slots:
         server->on("login", FakeServer::Answer::rows(QJsonArray{}));
         QTest::keyClicks(fresh->usernameField(), "ani");
         QTest::keyClicks(fresh->passwordField(), "salah");
+        TestEnv::get().notifier.clear();
         QTest::mouseClick(fresh->loginButton(), Qt::LeftButton);
-        QTRY_COMPARE(TestEnv::get().notifier.toasts.size(), 1);
+        QTRY_COMPARE(loginBanners().size(), 1);
+        QCOMPARE(loginBanners().first().title, QString("Login Gagal !"));
         QCOMPARE(LoginController::nama_staff, QString("budi"));
         QCOMPARE(login->role_staff, std::optional<int>(2));
         QCOMPARE(host.titles(), QStringList{"LoginScreen"});

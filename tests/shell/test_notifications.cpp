@@ -2,15 +2,18 @@
 #include "config/animated_transform.h"
 #include "config/on_hover_button.h"
 #include "config/theme.h"
+#include "support/screen_harness.h"
 #include "support/screen_pixels.h"
 #include "support/test_env.h"
 #include "view/base_widget/mode_export.h"
 #include "view/base_widget/notif_hapus.h"
 #include "view/base_widget/save_success.h"
 #include "view/base_widget/toast.h"
+#include "view/pobahan/data_pobahan_screen.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QEnterEvent>
 #include <QListView>
 #include <QPushButton>
@@ -176,22 +179,23 @@ private slots:
     }
 
     // A reader hears each dialog by its role and name; the keyboard starts at
-    // its safe answer, which Escape gives (a dialog without one stays open)
+    // its safe answer, which Escape gives (the export choice, which has none,
+    // starts at its first choice and Escape closes it with no value)
     void dialogsAreSaidAndEscapeGivesTheSafeAnswer_data()
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("focused");
-        QTest::addColumn<QVariant>("escape"); // invalid: Escape leaves it open
+        QTest::addColumn<QVariant>("escape"); // invalid: Escape closes with no value
         QTest::newRow("NotifHapus") << "hapus" << int(QAccessible::Dialog)
                                     << "KONFIRMASI, Apakah anda yakin ingin menghapus data ?"
                                     << "Tidak" << QVariant(false);
         QTest::newRow("SaveSuccess") << "success" << int(QAccessible::AlertMessage)
                                      << "Success !!, Berhasil menyimpan Kas Masuk ...!!"
                                      << "Selesai" << QVariant(false);
-        QTest::newRow("ModeExport") << "export" << int(QAccessible::Dialog) << "EXPORT DATA" << QString()
-                                    << QVariant();
+        QTest::newRow("ModeExport") << "export" << int(QAccessible::Dialog) << "EXPORT DATA"
+                                    << "Export Semua Transaksi" << QVariant();
     }
     void dialogsAreSaidAndEscapeGivesTheSafeAnswer()
     {
@@ -217,19 +221,65 @@ private slots:
         QPointer<DialogBarrier> barrier = DialogBarrier::of(d);
         QVERIFY(barrier);
         QTRY_VERIFY_WITH_TIMEOUT(barrier->isSettled(), 2000);
-        if (!focused.isEmpty())
-            QCOMPARE(QApplication::focusWidget(), buttonNamed(d, focused));
+        auto *m = qobject_cast<ModeExport *>(d);
+        QCOMPARE(QApplication::focusWidget(), m ? m->tile(focused) : buttonNamed(d, focused));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        if (!escape.isValid()) {
-            QVERIFY(!barrier->isClosing());
-            QCOMPARE(calls, 0);
-            barrier->closeWith({});
-            QTRY_VERIFY_WITH_TIMEOUT(!barrier, 2000);
-            return;
-        }
         QTRY_VERIFY_WITH_TIMEOUT(!barrier, 2000);
-        QCOMPARE(calls, 1);
+        QCOMPARE(calls, escape.isValid() ? 1 : 0);
         QCOMPARE(got, escape);
+    }
+
+    // The export choice of a register by keys: Space on "Export" opens a
+    // dialog named by its heading, at its first choice, each choice named
+    // and reached by Tab; Escape closes it with nothing exported (no file
+    // written or opened, no banner), where Enter on a choice does export
+    void exportChoiceClosesByEscapeWithNothingWritten()
+    {
+        ScreenHarness h(1);
+        h.server.on("tampil_po_bahan", FakeServer::Answer::rows(Rows{orderRow("DOC-1"), orderRow("DOC-2")}));
+        auto *s = h.push(new DataPobahanScreen);
+        QTRY_COMPARE(s->model()->rowCount(), 2);
+        // a document chosen: either choice that exports would write
+        clickCard(s, 1, CardDelegate::Part::Card);
+        const QDir documents(services::documentsFolder().path());
+        const QStringList before = documents.entryList(QDir::Files);
+        TestEnv::get().notifier.clear();
+        TestEnv::get().opener.opened.clear();
+        const auto open = [&]() -> ModeExport * {
+            s->exportButton()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(s->exportButton(), Qt::Key_Space);
+            auto *choice = h.dialog<ModeExport>();
+            if (choice && !QTest::qWaitFor([choice] { return DialogBarrier::of(choice)->isSettled(); }, 2000))
+                return nullptr;
+            return choice;
+        };
+        ModeExport *choice = open();
+        QVERIFY(choice);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(choice);
+        QCOMPARE(iface->role(), QAccessible::Dialog);
+        QCOMPARE(iface->text(QAccessible::Name), QString("EXPORT DATA"));
+        QCOMPARE(QApplication::focusWidget(), choice->tile("Export Semua Transaksi"));
+        for (const char *label : {"Export per Transaksi", "Export by Customer", "Export Semua Transaksi"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), choice->tile(label));
+            QCOMPARE(QAccessible::queryAccessibleInterface(choice->tile(label))->text(QAccessible::Name),
+                     QString(label));
+        }
+        QPointer<DialogBarrier> barrier = DialogBarrier::of(choice);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!barrier, 2000);
+        QTRY_COMPARE(QApplication::focusWidget(), s->exportButton());
+        QCoreApplication::processEvents();
+        QVERIFY(TestEnv::get().opener.opened.isEmpty());
+        QVERIFY(TestEnv::get().notifier.toasts.isEmpty());
+        QCOMPARE(documents.entryList(QDir::Files), before);
+
+        // Enter on the first choice exports: what Escape left undone shows here
+        choice = open();
+        QVERIFY(choice);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(TestEnv::get().opener.opened.size(), 1);
+        QVERIFY(documents.entryList(QDir::Files) != before);
     }
 
     void dialogLayouts()

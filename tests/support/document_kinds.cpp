@@ -33,38 +33,47 @@ struct Literals
 {
     const char *name, *list, *deletion, *items, *headerTable, *detailTable;
     const char *headerInsert, *lineInsert, *headerUpdate, *lineInsertOnUpdate;
-    const char *party, *notes;
+    const char *partyCode, *party, *partyLabel, *notes;
 };
 
 // clang-format off
 const Literals literals[] = {
     // name   list                   delete               items        header    detail
-    //        header insert                 line insert                   header update            edit's lines             party    notes
+    //        header insert                 line insert                   header update            edit's lines             party (code, name, word)   notes
     {"po",   "tampil_po_bahan",     "hapus_po_bahan",    "caribahan", "po",     "pod",
-             "tambah_header_po_bahan",    "tambah_detail_po_bahan",    "edit_header_po_bahan",    nullptr,                 "NAMAS", nullptr},
+             "tambah_header_po_bahan",    "tambah_detail_po_bahan",    "edit_header_po_bahan",    nullptr,                 "KODES", "NAMAS", "supplier", nullptr},
     {"tr",   "tampil_terimabahan",  "hapus_terimabhn",   "caribahan", "stocka", "terimad",
-             "tambah_header_terimabahan", "tambah_detail_terimabahan", "edit_header_terimabahan", nullptr,                 nullptr, "NOTES"},
+             "tambah_header_terimabahan", "tambah_detail_terimabahan", "edit_header_terimabahan", nullptr,                 nullptr, nullptr, nullptr, "NOTES"},
     {"bl",   "tampil_beli_bahan",   "hapus_beli_bahan",  "",          "beli",   "belid",
-             "tambah_header_beli_bahan",  "tambah_detail_beli_bahan",  "edit_header_beli_bahan",  nullptr,                 "NAMAS", nullptr},
+             "tambah_header_beli_bahan",  "tambah_detail_beli_bahan",  "edit_header_beli_bahan",  nullptr,                 "KODES", "NAMAS", "supplier", nullptr},
     {"so",   "tampil_so",           "hapus_so",          "caribrg",   "so",     "sod",
-             "tambah_header_so",          "tambah_detail_so",          "edit_header_so",          nullptr,                 "NAMAC", nullptr},
+             "tambah_header_so",          "tambah_detail_so",          "edit_header_so",          nullptr,                 "KODEC", "NAMAC", "customer", nullptr},
     // the delivery note's edit endpoints have no "_jalan"
     {"sj",   "tampil_surat_jalan",  "hapus_surat_jalan", "",          "surat",  "suratd",
-             "tambah_header_surat_jalan", "tambah_detail_surat_jalan", "edit_header_surat",       "tambah_detail_surat",   "NAMAC", nullptr},
+             "tambah_header_surat_jalan", "tambah_detail_surat_jalan", "edit_header_surat",       "tambah_detail_surat",   "KODEC", "NAMAC", "customer", nullptr},
     {"jl",   "tampil_jual",         "hapus_jual",        "",          "jual",   "juald",
-             "tambah_header_jual",        "tambah_detail_jual",        "edit_header_jual",        nullptr,                 "NAMAC", nullptr},
+             "tambah_header_jual",        "tambah_detail_jual",        "edit_header_jual",        nullptr,                 "KODEC", "NAMAC", "customer", nullptr},
     {"memo", "tampil_memo",         "hapus_memo",        "tampilacc", "memo",   "memod",
-             "tambah_header_memo",        "tambah_detail_memo",        "edit_header_memo",        nullptr,                 nullptr, "KET"},
+             "tambah_header_memo",        "tambah_detail_memo",        "edit_header_memo",        nullptr,                 nullptr, nullptr, nullptr, "KET"},
     {"ka",   "tampil_mutasibhn",    "hapus_mutasibhn",   "caribahan", "stocka", "stockad",
-             "tambah_header_mutasibhn",   "tambah_detail_mutasibhn",   "edit_header_mutasibhn",   nullptr,                 nullptr, "NOTES"},
+             "tambah_header_mutasibhn",   "tambah_detail_mutasibhn",   "edit_header_mutasibhn",   nullptr,                 nullptr, nullptr, nullptr, "NOTES"},
     {"kb",   "tampil_mutasibrg",    "hapus_mutasibrg",   "caribrg",   "stockb", "stockbd",
-             "tambah_header_mutasibrg",   "tambah_detail_mutasibrg",   "edit_header_mutasibrg",   nullptr,                 nullptr, "NOTES"},
+             "tambah_header_mutasibrg",   "tambah_detail_mutasibrg",   "edit_header_mutasibrg",   nullptr,                 nullptr, nullptr, nullptr, "NOTES"},
     {"pk",   "tampil_pakaibahan",   "hapus_pakaibhn",    "caribahan", "stocka", "pakaid",
-             "tambah_header_pakaibahan",  "tambah_detail_pakaibahan",  "edit_header_pakaibahan",  nullptr,                 nullptr, "NOTES"},
+             "tambah_header_pakaibahan",  "tambah_detail_pakaibahan",  "edit_header_pakaibahan",  nullptr,                 nullptr, nullptr, nullptr, "NOTES"},
     {"hutbahan", "tampil_hut_bahan", "hapus_hut_bahan",  "",          "hut",    "hutd",
-             "tambah_header_hut_bahan",   "tambah_detail_hut_bahan",   "edit_header_hut_bahan",   nullptr,                 "NAMAS", "NOTES"},
+             "tambah_header_hut_bahan",   "tambah_detail_hut_bahan",   "edit_header_hut_bahan",   nullptr,                 "KODES", "NAMAS", "supplier", "NOTES"},
     {"piu",  "tampil_piu",          "hapus_piu",         "",          "piu",    "piud",
-             "tambah_header_piu",         "tambah_detail_piu",         "edit_header_piu",         nullptr,                 "NAMAC", "NOTES"},
+             "tambah_header_piu",         "tambah_detail_piu",         "edit_header_piu",         nullptr,                 "KODEC", "NAMAC", "customer", "NOTES"},
+    // the four books: a voucher's delete runs on the database
+    {"bkm",  "tampil_kas_masuk",    "",                  "modal_acc_kas",  "kas",  "kasd",
+             "tambah_header_kas",         "tambah_detail_kas",         "edit_header_kas",         nullptr,                 "BACNO", "BNAMA", "akun", "KET"},
+    {"bkk",  "tampil_kas_keluar",   "",                  "modal_acc_kas",  "kas",  "kasd",
+             "tambah_header_kas",         "tambah_detail_kas",         "edit_header_kas",         nullptr,                 "BACNO", "BNAMA", "akun", "KET"},
+    {"bbm",  "tampil_bank_masuk",   "",                  "modal_acc_bank", "bank", "bankd",
+             "tambah_header_bank",        "tambah_detail_bank",        "edit_header_bank",        nullptr,                 "BACNO", "BNAMA", "akun", "KET"},
+    {"bbk",  "tampil_bank_keluar",  "",                  "modal_acc_bank", "bank", "bankd",
+             "tambah_header_bank",        "tambah_detail_bank",        "edit_header_bank",        nullptr,                 "BACNO", "BNAMA", "akun", "KET"},
 };
 // clang-format on
 
@@ -167,14 +176,37 @@ void bind(KindUnderTest &k)
         using C = HutbahanController;
         bindOperations(k, ctrl<C>(), &C::initData_addHutbahan, &C::initData_editHutbahan, &C::saveHutbahan,
                        &C::editHutbahan, &C::deleteHutbahan);
+        k.kind = &model_hutbahan::kind();
         k.headerKeys = paymentHeaderKeys("KODES", "NAMAS");
         k.lineKeys = paymentLineKeys("NO_BELI");
     } else if (n == "piu") {
         using C = PiuController;
         bindOperations(k, ctrl<C>(), &C::initData_addPiu, &C::initData_editPiu, &C::savePiu, &C::editPiu,
                        &C::deletePiu);
+        k.kind = &model_piu::kind();
         k.headerKeys = paymentHeaderKeys("KODEC", "NAMAC");
         k.lineKeys = paymentLineKeys("NO_JUAL");
+    } else if (n == "bkm") {
+        using C = KasmasukController;
+        bindOperations(k, ctrl<C>(), &C::initData_addKasmasuk, &C::initData_editKasmasuk, &C::saveKasmasuk,
+                       &C::editKasmasuk, &C::deleteKasmasuk);
+    } else if (n == "bkk") {
+        using C = KaskeluarController;
+        bindOperations(k, ctrl<C>(), &C::initData_addKaskeluar, &C::initData_editKaskeluar, &C::saveKaskeluar,
+                       &C::editKaskeluar, &C::deleteKaskeluar);
+    } else if (n == "bbm") {
+        using C = BankmasukController;
+        bindOperations(k, ctrl<C>(), &C::initData_addBankmasuk, &C::initData_editBankmasuk, &C::saveBankmasuk,
+                       &C::editBankmasuk, &C::deleteBankmasuk);
+    } else if (n == "bbk") {
+        using C = BankkeluarController;
+        bindOperations(k, ctrl<C>(), &C::initData_addBankkeluar, &C::initData_editBankkeluar,
+                       &C::saveBankkeluar, &C::editBankkeluar, &C::deleteBankkeluar);
+    }
+    if (k.isVoucher()) {
+        k.kind = &static_cast<KasbankController *>(k.c)->book().kind();
+        k.headerKeys = {"nobukti", "tgl", "per", "tipe", "ket", "user", "bacno", "bnama", "jumlah"};
+        k.lineKeys = {"rec", "nobukti", "per", "tipe", "acno", "nacno", "uraian", "jumlah"};
     }
     if (k.updateLineKeys.isEmpty())
         k.updateLineKeys = k.lineKeys;
@@ -200,8 +232,11 @@ KindUnderTest kindUnderTest(const QString &name)
     k.headerUpdate = it->headerUpdate;
     k.lineInsertOnUpdate = it->lineInsertOnUpdate ? it->lineInsertOnUpdate : it->lineInsert;
     bind(k);
-    if (it->party)
+    if (it->party) {
+        k.partyCode = it->partyCode;
         k.partyName = it->party;
+        k.partyLabel = it->partyLabel;
+    }
     if (it->notes)
         k.notes = k.c->field(it->notes);
     return k;
@@ -212,6 +247,36 @@ void fillForm(const KindUnderTest &k, const QString &number)
     k.c->nobuktiController->setText(number);
     k.c->setTgl(QDate(2026, 12, 10));
     k.c->lines()->clear();
+    if (k.isVoucher()) {
+        // the cash or bank account, a note, and three account lines
+        k.c->field("BACNO")->setText("1101");
+        k.c->field("BNAMA")->setText("Kas & Bank");
+        k.notes->setText("catatan");
+        const std::pair<const char *, double> lines[] = {{"4101", 1500}, {"4102", 2.5}, {"6105", 10}};
+        for (const auto &[acno, jumlah] : lines) {
+            k.c->addKeranjang(Row{{"NO_ID", 7}, {"ACNO", acno}, {"NAMA", QStringLiteral("Akun ") + acno}});
+            DocumentLines *cart = k.c->lines();
+            cart->setAmount(cart->size() - 1, cart->field("JUMLAH"), rp(jumlah));
+        }
+        return;
+    }
+    if (k.isPayment()) {
+        // the party, and three documents settled, each paid in part
+        k.c->field(k.partyCode)->setText("P01");
+        k.c->field(k.partyName)->setText("Toko & Sons");
+        k.c->field("ALAMAT")->setText("Jl. Merdeka 1");
+        k.c->field("KOTA")->setText("Bandung");
+        k.notes->setText("catatan");
+        for (int i = 1; i <= 3; ++i) {
+            k.c->addKeranjang(Row{{"NO_ID", i},
+                                  {"NO_BUKTI", QStringLiteral("F-%1").arg(i)},
+                                  {"NOTES", QStringLiteral("faktur %1").arg(i)},
+                                  {"TOTAL", 1000 * i}});
+            DocumentLines *cart = k.c->lines();
+            cart->setAmount(cart->size() - 1, cart->field("BAYAR"), rp(500 * i));
+        }
+        return;
+    }
     if (journalKinds().contains(k.name)) {
         k.notes->setText("catatan");
         if (k.isMemo()) {

@@ -3,10 +3,14 @@
 // what they share is tested as one table with a row per kind. The endpoints,
 // tables and form keys the server expects are written out here, never read
 // from the kinds' descriptors.
+#include "controller/bankkeluar_controller.h"
+#include "controller/bankmasuk_controller.h"
 #include "controller/belibahan_controller.h"
 #include "controller/document_controller.h"
 #include "controller/hutbahan_controller.h"
 #include "controller/jual_controller.h"
+#include "controller/kaskeluar_controller.h"
+#include "controller/kasmasuk_controller.h"
 #include "controller/login_controller.h"
 #include "controller/memo_controller.h"
 #include "controller/mutasibhn_controller.h"
@@ -36,8 +40,10 @@ struct KindUnderTest
     QString detailTable;  // where the lines are kept
     QString headerInsert, lineInsert, headerUpdate;
     QString lineInsertOnUpdate; // the lines of an edit
-    TextField *notes = nullptr; // "Keterangan": KET of a journal, NOTES of the others
-    QString partyName;          // NAMAS, NAMAC (empty: no party)
+    TextField *notes = nullptr; // "Keterangan": KET of a journal or a voucher, NOTES of the others
+    QString partyCode;          // KODES, KODEC, BACNO (empty: no party)
+    QString partyName;          // NAMAS, NAMAC, BNAMA
+    QString partyLabel;         // "supplier", "customer", "akun"
     std::function<QCoro::Task<void>()> initAdd;
     std::function<QCoro::Task<void>(Row)> initEdit;
     std::function<QCoro::Task<bool>()> save;
@@ -53,6 +59,11 @@ struct KindUnderTest
     TextField *supplier(const char *key) const { return c->field(QString::fromLatin1(key)); }
     bool hasSupplier() const { return supplier("KODES") != nullptr; }
     bool isMemo() const { return name == QLatin1String("memo"); }
+    bool isVoucher() const
+    {
+        return name.startsWith(QLatin1String("bk")) || name.startsWith(QLatin1String("bb"));
+    }
+    bool isPayment() const { return name == QLatin1String("hutbahan") || name == QLatin1String("piu"); }
     bool isUse() const { return name == QLatin1String("pk"); }
     bool isGoods() const { return name == QLatin1String("kb"); }
     QString codeKey() const { return isMemo() ? "ACNO" : isGoods() ? "KD_BRG" : "KD_BHN"; }
@@ -60,7 +71,7 @@ struct KindUnderTest
 };
 
 // purchasing: po tr bl; sales: so sj jl; journal and stock: memo ka kb pk;
-// payments: hutbahan piu
+// payments: hutbahan piu; cash and bank vouchers: bkm bkk bbm bbk
 KindUnderTest kindUnderTest(const QString &name);
 
 inline QStringList purchasingKinds()
@@ -75,6 +86,19 @@ inline QStringList journalKinds()
 {
     return {"memo", "ka", "kb", "pk"};
 }
+inline QStringList settlementKinds()
+{
+    return {"hutbahan", "piu"};
+}
+inline QStringList voucherKinds()
+{
+    return {"bkm", "bkk", "bbm", "bbk"};
+}
+// every kind of document
+inline QStringList everyKind()
+{
+    return purchasingKinds() + salesKinds() + journalKinds() + settlementKinds() + voucherKinds();
+}
 
 // one row per kind, for a test that runs over every kind of one family
 inline void kindRows(const QStringList &kinds)
@@ -86,7 +110,7 @@ inline void kindRows(const QStringList &kinds)
 
 // a document ready to save: number, date, party (where the kind has one),
 // note and three lines (a balanced journal: 1500 debit against 1000 + 500
-// credit)
+// credit; a payment settles three documents)
 void fillForm(const KindUnderTest &k, const QString &number);
 
 // binds the five operations of a kind under their own names

@@ -46,12 +46,15 @@ struct ScreenHarness
         if (!QTest::qWaitForWindowActive(window.get(), 3000))
             qWarning("test window not active");
     }
+    // The screens go first, so that what their calls still bring back finds
+    // them gone; then those calls end, against the server that is still here.
     ~ScreenHarness()
     {
         if (Navigator::root() == nav)
             Navigator::setRoot(nullptr);
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testdetail::settle();
     }
     template <class S> S *push(S *screen)
     {

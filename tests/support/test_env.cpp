@@ -1,10 +1,12 @@
 #include "support/test_env.h"
+#include "core/in_flight.h"
 #include "core/prefs.h"
 #include "core/registry.h"
 #include "core/settings.h"
 #include "main/init.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTimeZone>
@@ -94,6 +96,26 @@ bool spin(const bool &done, int timeoutMs)
     while (!done && t.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done;
+}
+
+void settle(int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (inflight::count() > 0 && t.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (const QStringList left = inflight::underWay(); !left.isEmpty()) {
+        const QString what = QStringLiteral("calls still under way after %1 ms: %2")
+                                 .arg(timeoutMs)
+                                 .arg(left.join(QStringLiteral(", ")));
+        // said even where the test has failed already (Qt Test keeps its first failure only)
+        qWarning().noquote() << what;
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+        return;
+    }
+    // what the last replies posted (a deferred delete, a queued slot)
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void timedOut(int timeoutMs, const std::source_location &where)

@@ -35,6 +35,11 @@ template <typename T> QCoro::Task<void> capture(QCoro::Task<T> task, std::shared
 
 bool spin(const bool &done, int timeoutMs);
 
+// Runs the event loop until no call of the client is under way (each ends by
+// its deadline), so that nothing of what a test started comes back in the
+// next one; a test that left calls longer than timeoutMs fails.
+void settle(int timeoutMs = 60000);
+
 // Thrown out of a test function whose wait timed out, the failure recorded.
 struct TimedOut
 {
@@ -54,8 +59,8 @@ std::shared_ptr<Outcome<T>> wait(QCoro::Task<T> &&task, int timeoutMs, const std
 }
 
 // The test object as Qt Test calls it: each slot through a guard that ends a
-// test function whose wait timed out as failed. Qt Test itself would end the
-// whole program at the exception.
+// test function whose wait timed out as failed (Qt Test itself would end the
+// whole program at the exception) and waits for the calls it left.
 template <class T> class Guarded : public T
 {
 public:
@@ -68,6 +73,9 @@ private:
             T::staticMetaObject.d.static_metacall(o, c, id, a);
         } catch (const TimedOut &) {
         }
+        // a test function's calls end with it, before the next one starts
+        if (c == QMetaObject::InvokeMetaMethod)
+            settle();
     }
     static const QMetaObject &guardedMeta()
     {

@@ -11,6 +11,13 @@ usage: read_atspi.py PID            prints the lists once (see "lists")
           "item<TAB>role<TAB>name<TAB>states<TAB>path"
   fields  "field<TAB>role<TAB>name" for every text field and button shown,
           "dialog<TAB>role<TAB>name" for every dialog, alert and notification
+  focusables  "focusable<TAB>role<TAB>name<TAB>path" for every object shown
+          that can take the focus (the items of lists and tables left out)
+  objects "object<TAB>role<TAB>name<TAB>description" for every object shown
+          (the items of lists and tables left out)
+  tables  for each table "table<TAB>name<TAB>rows<TAB>columns<TAB>column
+          headers joined by |", then per row shown (at most 20)
+          "row<TAB>cell names joined by |"
   quit    ends
 Events: "event<TAB>type<TAB>detail1<TAB>role<TAB>name<TAB>path" for focus,
 selection, selected, showing and focused changes."""
@@ -77,6 +84,58 @@ def fields(node, out, depth=0):
         fields(child, out, depth + 1)
 
 
+ITEM_ROLES = (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_COLUMN_HEADER,
+              pyatspi.ROLE_ROW_HEADER)
+
+
+def focusables(node, out, depth=0):
+    if node is None or depth > 40:
+        return
+    state = node.getState()
+    if node.getRole() != pyatspi.ROLE_APPLICATION and not state.contains(pyatspi.STATE_SHOWING):
+        return
+    if state.contains(pyatspi.STATE_FOCUSABLE) and node.getRole() not in ITEM_ROLES:
+        out.append("focusable\t%s\t%s\t%s" % (node.getRoleName(), node.name, path(node)))
+    if node.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE):
+        return  # items, not Tab stops
+    for child in node:
+        focusables(child, out, depth + 1)
+
+
+def objects(node, out, depth=0):
+    if node is None or depth > 40:
+        return
+    if node.getRole() != pyatspi.ROLE_APPLICATION:
+        if not node.getState().contains(pyatspi.STATE_SHOWING):
+            return
+        out.append("object\t%s\t%s\t%s" % (node.getRoleName(), node.name, node.description))
+    if node.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE):
+        return
+    for child in node:
+        objects(child, out, depth + 1)
+
+
+def tables(node, out, depth=0):
+    if node is None or depth > 40:
+        return
+    if node.getRole() == pyatspi.ROLE_TABLE:
+        table = node.queryTable()
+        headers = []
+        for c in range(table.nColumns):
+            h = table.getColumnHeader(c)
+            headers.append(h.name if h is not None else "")
+        out.append("table\t%s\t%d\t%d\t%s" % (node.name, table.nRows, table.nColumns, "|".join(headers)))
+        for r in range(min(table.nRows, 20)):
+            cells = []
+            for c in range(table.nColumns):
+                cell = table.getAccessibleAt(r, c)
+                cells.append(cell.name if cell is not None else "")
+            out.append("row\t%s" % "|".join(cells))
+        return
+    for child in node:
+        tables(child, out, depth + 1)
+
+
 def listen(pid):
     app = application(pid)
     if app is None:
@@ -105,6 +164,12 @@ def listen(pid):
             lists(app, out)
         elif line.strip() == "fields":
             fields(app, out)
+        elif line.strip() == "focusables":
+            focusables(app, out)
+        elif line.strip() == "objects":
+            objects(app, out)
+        elif line.strip() == "tables":
+            tables(app, out)
         print("\n".join(out + ["."]), flush=True)
         return True
 

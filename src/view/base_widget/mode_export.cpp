@@ -32,6 +32,8 @@ public:
         row->addWidget(text, 1);
         setAccessibleName(label);
         setText(QString()); // the label child shows it
+        // Enter chooses the focused tile, as Space does
+        setAutoDefault(true);
         setProperty("label", label);
     }
 };
@@ -54,6 +56,9 @@ ModeExport::ModeExport(int mode, QWidget *parent) : DialogFrame(QStringLiteral("
         content()->addWidget(tile);
         m_tiles.append(tile);
     }
+    // the keyboard starts at the first choice; Escape closes with nothing chosen
+    setFirstFocus(m_tiles.first());
+    setEscapeCloses(true);
 }
 
 QPushButton *ModeExport::tile(const QString &label) const

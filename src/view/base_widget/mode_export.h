@@ -2,6 +2,7 @@
 #include "view/base_widget/dialog_frame.h"
 
 // The export choice: "Export Semua Transaksi" 2, "Export per Transaksi" 1, "Export by Customer" 3.
+// A dialog named by its heading, opening at its first choice; Escape closes it with no value.
 class ModeExport : public DialogFrame
 {
     Q_OBJECT

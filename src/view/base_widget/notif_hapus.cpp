@@ -23,10 +23,13 @@ void fillMessageDialog(DialogFrame *frame, const QString &image, const QString &
     frame->setAccessibleName(saidTogether({frame->heading()->text(), text}));
 }
 
-NotifHapus::NotifHapus(QWidget *parent) : DialogFrame(QStringLiteral("KONFIRMASI"), parent)
+NotifHapus::NotifHapus(const QString &number, QWidget *parent)
+    : DialogFrame(QStringLiteral("KONFIRMASI"), parent)
 {
     fillMessageDialog(this, QStringLiteral("ic_hapus"),
                       QStringLiteral("Apakah anda yakin ingin menghapus data ?"));
+    if (!number.isEmpty())
+        setAccessibleDescription(QStringLiteral("Data yang akan dihapus: ") + number);
     // the safe answer has the focus, and Escape gives it
     QPushButton *no = addButton(QStringLiteral("Tidak"), false, ButtonLook{});
     addButton(QStringLiteral("Iya"), true, ButtonLook{palette::green, Qt::white});

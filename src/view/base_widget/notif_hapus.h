@@ -1,12 +1,14 @@
 #pragma once
 #include "view/base_widget/dialog_frame.h"
 
-// The delete confirmation: "Tidak" gives false, "Iya" gives true.
+// The delete confirmation: "Tidak" gives false, "Iya" gives true. A reader
+// hears which card it asks about (its number, when given) beside the
+// question shown.
 class NotifHapus : public DialogFrame
 {
     Q_OBJECT
 public:
-    explicit NotifHapus(QWidget *parent = nullptr);
+    explicit NotifHapus(const QString &number = QString(), QWidget *parent = nullptr);
     QSize sizeHint() const override { return {400, 300}; }
 };
 

@@ -105,3 +105,32 @@ QString saidTogether(const QStringList &parts)
             said << p;
     return said.join(QStringLiteral(", "));
 }
+
+QString dateButtonName(const QString &range)
+{
+    return QStringLiteral("Tanggal ") + range;
+}
+
+QString saidValue(const QString &text)
+{
+    return text.trimmed().isEmpty() ? QStringLiteral("kosong") : text;
+}
+
+void announce(QWidget *host, const QString &text)
+{
+    if (!host || text.isEmpty() || !QAccessible::isActive())
+        return;
+    // one a host: a screen reader hears it when it shows, named by the text
+    auto *notice = host->findChild<QWidget *>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new QWidget(host);
+        notice->setObjectName(QStringLiteral("announcement"));
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setGeometry(0, 0, 1, 1);
+        setAccessibleRole(notice, QAccessible::Notification);
+    }
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->show();
+}

@@ -30,3 +30,13 @@ void formField(QLabel *label, QLineEdit *edit, const QIcon &icon, std::function<
 
 // Texts said one after the other, the empty ones left out, joined by ", ".
 QString saidTogether(const QStringList &parts);
+
+// What the date filter's button is called: "Tanggal " and the range it shows.
+QString dateButtonName(const QString &range);
+
+// A value as a reader hears it: the text, or "kosong" for an empty one.
+QString saidValue(const QString &text);
+
+// Says a text as a notification wherever the focus is, as banners are said,
+// with nothing shown: an invisible child of host, shown anew for each text.
+void announce(QWidget *host, const QString &text);

@@ -70,6 +70,8 @@ LineRow::LineRow(const FormLook *look, DocumentLines *lines, DocumentFormScreen 
                  QWidget *parent)
     : QWidget(parent), m_look(look), m_lines(lines), m_form(form), m_index(index)
 {
+    // a reader entering a line hears its name: number, code, name and total
+    setAccessibleRole(this, QAccessible::Pane);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 2, 8, 2);
     layout->setSpacing(6);
@@ -90,6 +92,12 @@ LineRow::LineRow(const FormLook *look, DocumentLines *lines, DocumentFormScreen 
             else
                 connect(e, &QLineEdit::textEdited, this, edited);
             connect(e, &QLineEdit::editingFinished, this, [this, c] { committed(c); });
+            // an empty cell says so; a filled one says only its value (not its hint, as Qt would)
+            const auto empty = [e, title = col.title](const QString &t) {
+                e->setAccessibleDescription(t.isEmpty() ? saidValue(t) : title);
+            };
+            connect(e, &QLineEdit::textChanged, e, empty);
+            empty(e->text());
             w = e;
         } else {
             w = new CellLabel(this);
@@ -161,6 +169,20 @@ void LineRow::refresh()
                 lab->setText(text);
         }
     }
+    setAccessibleName(spokenName());
+}
+
+QString LineRow::spokenName() const
+{
+    // the number, the two columns after it (code and name, or what stands there)
+    // and the last one (the line's total) with its title
+    QStringList parts;
+    const int n = int(m_cells.size());
+    for (int c = 0; c < qMin(3, n); ++c)
+        parts << canonical(c);
+    if (n > 3)
+        parts << m_look->columns[n - 1].title + u' ' + canonical(n - 1);
+    return saidTogether(parts);
 }
 
 void LineRow::textEdited(int column, const QString &text)
@@ -183,6 +205,7 @@ void LineRow::committed(int column)
     const QString text = canonical(column);
     if (e->text() != text)
         e->setText(text);
+    m_form->sayTotals();
 }
 
 // ---- the form ---------------------------------------------------------------
@@ -297,6 +320,8 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
     m_scroll = new QScrollArea(table);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // no Tab stop of its own: Tab goes through the lines' editors
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     // only the lines in view (and a few around them) have their row of
     // editors; the host is as tall as all lines together
     m_linesHost = new QWidget(m_scroll);
@@ -340,6 +365,7 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
             if (r->index() >= first)
                 r->setIndex(r->index() + last - first + 1);
         syncLines();
+        sayTotals(true);
     });
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
         // the removed lines' rows go, so an editor keeps showing its own line
@@ -349,15 +375,24 @@ DocumentFormScreen::DocumentFormScreen(DocumentController *controller, FormLook 
                 r->setIndex(r->index() - (last - first + 1));
             } else if (r->index() >= first) {
                 m_rows.removeAt(i);
+                // the keyboard in a line that goes waits in the line search
+                if (const QWidget *focus = QApplication::focusWidget(); focus && r->isAncestorOf(focus) && m_search)
+                    m_search->setFocus(Qt::OtherFocusReason);
                 r->hide();
                 r->deleteLater(); // its delete button may be the one still clicking
             }
         }
         syncLines();
+        sayTotals(true);
     });
-    connect(model, &QAbstractItemModel::modelReset, this, &DocumentFormScreen::syncLines);
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        syncLines();
+        // lines loaded or emptied are not the user's change: their totals are not said
+        m_saidTotals = totalsText();
+    });
     connect(m_c, &Controller::changed, this, &DocumentFormScreen::refresh);
     syncLines();
+    m_saidTotals = totalsText();
 }
 
 QLineEdit *DocumentFormScreen::field(const QString &label) const
@@ -452,17 +487,37 @@ void DocumentFormScreen::refresh()
     // open suggestions of a list that was replaced are made again from the new one
     if (m_search && m_search->popupVisible() && !m_c->items().isSharedWith(m_offered))
         m_search->refreshSuggestions();
-    for (int i = 0; i < m_totals.size(); ++i) {
-        const FormTotal &t = m_look.totals[i];
-        const DocumentLines *lines = m_c->lines();
-        const QString shown = t.show == Show::Quantity ? look::shown(lines->quantitySum(t.sum))
-                                                       : look::shown(lines->amountSum(t.sum));
-        m_totals[i]->setText(t.caption + shown);
-    }
+    for (int i = 0; i < m_totals.size(); ++i)
+        m_totals[i]->setText(totalText(i));
     // a document stored in part is repaired under its own number
     for (const auto &[edit, f] : std::as_const(m_fields))
         if (f->isNumber)
             edit->setReadOnly(m_isEdit || m_c->isStoredIncomplete());
+}
+
+QString DocumentFormScreen::totalText(int i) const
+{
+    const FormTotal &t = m_look.totals[i];
+    const DocumentLines *lines = m_c->lines();
+    return t.caption + (t.show == Show::Quantity ? look::shown(lines->quantitySum(t.sum))
+                                                 : look::shown(lines->amountSum(t.sum)));
+}
+
+QString DocumentFormScreen::totalsText() const
+{
+    QStringList all;
+    for (int i = 0; i < m_look.totals.size(); ++i)
+        all << totalText(i);
+    return all.join(u' ');
+}
+
+void DocumentFormScreen::sayTotals(bool always)
+{
+    const QString now = totalsText();
+    if (now == m_saidTotals && !always)
+        return;
+    m_saidTotals = now;
+    announce(this, now);
 }
 
 void DocumentFormScreen::removeLine(int index)

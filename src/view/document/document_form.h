@@ -29,6 +29,8 @@ public:
     // the editor of a column (nullptr for a plain cell)
     QLineEdit *editor(int column) const;
     CellLabel *cell(int column) const;
+    // what a reader hears the line called: its number, code, name and total
+    QString spokenName() const;
 
 private:
     QString canonical(int column) const;
@@ -65,6 +67,11 @@ public:
     // "Simpan", as the app bar runs it
     void simpan();
     void removeLine(int index);
+    // the footer's totals as one text ("Qty : 4.0 Total : Rp 50.000")
+    QString totalsText() const;
+    // says the totals as a notification: always (a line added or removed), or
+    // when they changed since last said (a line's value)
+    void sayTotals(bool always = false);
 
 protected:
     void onStart() override;
@@ -75,6 +82,7 @@ private:
     // gives the lines in and around the view their rows of editors
     void syncLines();
     void pickSuggestion(const Row &item);
+    QString totalText(int i) const;
     DocumentController *m_c;
     FormLook m_look;
     bool m_isEdit;
@@ -88,5 +96,6 @@ private:
     int m_rowHeight = 0;
     bool m_syncing = false;
     QList<QLabel *> m_totals;
+    QString m_saidTotals;
     QToolButton *m_save;
 };

@@ -39,7 +39,17 @@ QVariant RegisterModel::data(const QModelIndex &index, int role) const
         return rowText(m_rows.at(index.row()), QStringLiteral("NO_BUKTI"));
     if (role == Qt::AccessibleTextRole && m_describe)
         return m_describe(m_rows.at(index.row()));
+    if (role == CardListView::IdentityRole)
+        return cardIdentity(m_rows.at(index.row()));
     return {};
+}
+
+QModelIndexList RegisterModel::match(const QModelIndex &start, int role, const QVariant &value, int hits,
+                                     Qt::MatchFlags flags) const
+{
+    if (role == CardListView::IdentityRole && hits == 1)
+        return matchCard(*this, m_rows, start, value);
+    return QAbstractListModel::match(start, role, value, hits, flags);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/task_util.h"
 #include "view/base_widget/mode_export.h"
 #include "view/base_widget/notif_hapus.h"
+#include "view/common/accessible.h"
 #include "view/common/bind_text.h"
 #include "view/common/navigator.h"
 #include "view/document/filter_tanggal.h"
@@ -40,13 +41,15 @@ QCoro::Task<void> deleteFlow(QPointer<DocumentRegisterScreen> screen, QString nu
     if (!screen)
         co_return;
     DocumentController *controller = screen->controller();
-    const bool ok = co_await controller->deleteDocument(number);
-    if (ok)
+    const DocumentController::Deletion d = co_await controller->removeDocument(number);
+    // a register that is gone takes the outcome with it; its rows are the controller's
+    if (!screen)
+        co_return;
+    if (d.done)
         services::notifier().toast(QStringLiteral("Delete Success !"),
                                    QStringLiteral("Berhasil menghapus data"), true);
-    else
-        services::notifier().toast(QStringLiteral("Delete Failed !"), QStringLiteral("Gagal menghapus data"),
-                                   false);
+    else if (!d.failure.isEmpty())
+        services::notifier().toast(QStringLiteral("Delete Failed !"), d.failure, false);
     controller->notifyListeners();
 }
 
@@ -181,6 +184,7 @@ void DocumentRegisterScreen::refresh()
     // "Tidak ada data" only when the server said so; a failed load said "Error"
     m_stack->setCurrentIndex(m_model->rowCount() == 0 && !m_c->loadFailed() ? 0 : 1);
     m_date->setText(m_c->label);
+    m_date->setAccessibleName(dateButtonName(m_c->label));
 }
 
 void DocumentRegisterScreen::tapCard(int row, CardDelegate::Part part)
@@ -260,7 +264,7 @@ void DocumentRegisterScreen::askDelete(int row)
     const QString number = rowText(tapped, QStringLiteral("NO_BUKTI"));
     QPointer<DocumentRegisterScreen> self(this);
     showAnimatedDialog_withCallBack(
-        this, new NotifHapus(),
+        this, new NotifHapus(number),
         [self, number](const QVariant &result) {
             if (self && result.toBool())
                 startDetached(deleteFlow(self, number), "delete");

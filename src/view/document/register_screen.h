@@ -27,6 +27,7 @@ public:
     QLineEdit *searchField() const { return m_search; }
     QToolButton *addButton() const { return m_add; }
     QToolButton *dateButton() const { return m_date; }
+    QToolButton *exportButton() const { return m_export; }
     bool showsEmpty() const;
 
     // the actions, as their buttons and the cards' parts run them

@@ -96,6 +96,9 @@ QVariant PickerModel::data(const QModelIndex &index, int role) const
         for (const PickerColumn &c : columns)
             parts << (c.key == QLatin1String("NO_ID") ? c.title + u' ' + rowText(row, c.key)
                                                       : rowText(row, c.key));
+        // the line shown chosen says so (a reader may not say the selected state)
+        if (isChosen(index.row()))
+            parts << QStringLiteral("dipilih");
         return saidTogether(parts);
     }
     return {};
@@ -158,7 +161,7 @@ RowPicker::RowPicker(PickerKind kind, QWidget *parent) : DialogContent(parent), 
     m_list->setFrameShape(QFrame::NoFrame);
     layout->addWidget(m_list, 1);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &i) { tap(i.row()); });
-    // Enter (or Space, below) chooses the current line, as a tap does
+    // a double click chooses the line as a tap does; the keys are below
     connect(m_list, &QListView::activated, this, [this](const QModelIndex &i) { tap(i.row()); });
     m_list->installEventFilter(this);
 
@@ -226,40 +229,76 @@ bool RowPicker::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_search && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier && m_model->rowCount() > 0) {
-            if (!m_list->currentIndex().isValid())
-                m_list->setCurrentIndex(m_model->index(0));
             m_list->setFocus(Qt::TabFocusReason);
-            // the list's own Focus event follows the line's: the line is said once more, last
-            QMetaObject::invokeMethod(
-                m_list,
-                [list = m_list] {
-                    if (!list->hasFocus() || !list->currentIndex().isValid() || !QAccessible::isActive())
-                        return;
-                    QAccessibleEvent focus(list, QAccessible::Focus);
-                    focus.setChild(list->currentIndex().row());
-                    QAccessible::updateAccessibility(&focus);
-                },
-                Qt::QueuedConnection);
             return true;
         }
     }
+    if (watched == m_list && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason && m_model->rowCount() > 0) {
+        // with no current line, the chosen one becomes current, else the first
+        if (!m_list->currentIndex().isValid()) {
+            int row = 0;
+            for (int i = 0; i < m_model->rowCount(); ++i)
+                if (m_model->isChosen(i)) {
+                    row = i;
+                    break;
+                }
+            m_list->setCurrentIndex(m_model->index(row));
+        }
+        QMetaObject::invokeMethod(this, &RowPicker::sayCurrentLine, Qt::QueuedConnection);
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Space && mods == Qt::NoModifier) {
             tap(m_list->currentIndex().row());
+            // said wherever a reader stays silent on a line's selection or new name
+            if (m_list->currentIndex().isValid())
+                announce(this, m_list->currentIndex().data(Qt::AccessibleTextRole).toString());
+            return true;
+        }
+        // Enter chooses the current line and closes, as "Simpan" after a tap
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+            if (m_list->currentIndex().isValid()) {
+                tap(m_list->currentIndex().row());
+                save();
+            }
             return true;
         }
     }
     return DialogContent::eventFilter(watched, event);
 }
 
+void RowPicker::sayCurrentLine()
+{
+    if (!m_list->hasFocus() || !m_list->currentIndex().isValid() || !QAccessible::isActive())
+        return;
+    // the list's own Focus event came first: the line is said last
+    QAccessibleEvent focus(m_list, QAccessible::Focus);
+    focus.setChild(m_list->currentIndex().row());
+    QAccessible::updateAccessibility(&focus);
+}
+
 void RowPicker::tap(int row)
 {
     if (row < 0 || row >= m_model->rows().size())
         return;
+    QList<int> was;
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        if (m_model->isChosen(i))
+            was << i;
     m_model->tapped = m_model->rows().at(row);
     showChosen();
     m_list->viewport()->update();
+    if (!QAccessible::isActive())
+        return;
+    // the lines whose "dipilih" came or went are named anew
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        if (m_model->isChosen(i) != was.contains(i)) {
+            QAccessibleEvent named(m_list, QAccessible::NameChanged);
+            named.setChild(i);
+            QAccessible::updateAccessibility(&named);
+        }
 }
 
 std::optional<Row> RowPicker::chosen() const

@@ -84,6 +84,8 @@ protected:
 private:
     void refresh();
     void showChosen();
+    // the current line said as focused, after the list's own Focus event
+    void sayCurrentLine();
     PickerKind m_kind;
     PickerModel *m_model;
     QLineEdit *m_search;

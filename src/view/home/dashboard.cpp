@@ -92,6 +92,8 @@ void DashboardRow::fitTo(int width)
 
 Dashboard::Dashboard(QWidget *cardRow, QWidget *parent) : QScrollArea(parent), m_row(cardRow)
 {
+    // no Tab stop of its own: nothing in it takes the keyboard
+    setFocusPolicy(Qt::NoFocus);
     setObjectName(QStringLiteral("dashboard"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);

@@ -126,6 +126,7 @@ HomeScreen::HomeScreen() : Screen(QStringLiteral("Program Pembelian"), false)
     m_homeButton->setIcon(imageIcon(QStringLiteral("ic_home")));
     m_homeButton->setIconSize(QSize(30, 30));
     m_homeButton->setFixedSize(40, 40);
+    m_homeButton->setAccessibleName(QStringLiteral("Home"));
     addLeading(m_homeButton);
 
     const QList<HomeMenu> &menus = homeMenus();
@@ -157,6 +158,7 @@ HomeScreen::HomeScreen() : Screen(QStringLiteral("Program Pembelian"), false)
     m_optionButton->setIcon(imageIcon(QStringLiteral("ic_setting")));
     m_optionButton->setIconSize(QSize(30, 30));
     m_optionButton->setToolTip(QStringLiteral("Option Menu"));
+    m_optionButton->setAccessibleName(m_optionButton->toolTip());
     m_optionButton->setPopupMode(QToolButton::InstantPopup);
     m_optionMenu = newMenu(m_optionButton);
     dropStaleHoverAfter(m_optionMenu);

@@ -17,6 +17,7 @@ SettingPeriode::SettingPeriode() : Screen(QStringLiteral("Setting Periode"))
     m_field->setObjectName(QStringLiteral("periodeField"));
     m_field->setFixedHeight(30);
     m_field->setPlaceholderText(QStringLiteral("01/2022"));
+    m_field->setAccessibleName(QStringLiteral("Periode"));
     m_field->setStyleSheet(
         QStringLiteral("QLineEdit { border: 1px solid #1CAF82; border-radius: 8px; padding: 0 8px;"
                        " background: white; }"
@@ -38,8 +39,9 @@ SettingPeriode::SettingPeriode() : Screen(QStringLiteral("Setting Periode"))
     row->addStretch(1);
     bodyLayout()->addLayout(row);
     bodyLayout()->addStretch(1);
-    // Enter in the box neither stores nor closes
     connect(m_simpan, &QPushButton::clicked, this, [this] { simpan(); });
+    // Enter in the box stores as "Simpan" does
+    connect(m_field, &QLineEdit::returnPressed, this, [this] { simpan(); });
 }
 
 bool SettingPeriode::simpan()
@@ -55,6 +57,8 @@ bool SettingPeriode::simpan()
               false);
         return false;
     }
+    Toast(QStringLiteral("Success !"),
+          QStringLiteral("Periode ") + text + QStringLiteral(" berhasil disimpan"), true);
     pop();
     return true;
 }

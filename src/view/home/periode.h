@@ -5,8 +5,9 @@ class QLineEdit;
 class QPushButton;
 
 // "Setting Periode": stores the accounting period as "MM/yyyy". The box opens
-// empty; "Simpan" with a valid period stores it and closes the page. A period
-// that cannot be stored leaves the page open with an "Error" banner.
+// empty; "Simpan" (or Enter in the box) with a valid period stores it, says so
+// in a banner and closes the page. A period that cannot be stored leaves the
+// page open with an "Error" banner.
 class SettingPeriode : public Screen
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "config/on_hover_button.h"
 #include "controller/laporan_controller.h"
 #include "core/task_util.h"
+#include "view/common/accessible.h"
 #include "view/document/filter_tanggal.h"
 #include "view/document/icons.h"
 #include "view/laporan/my_data.h"
@@ -70,6 +71,8 @@ LaporanScreen::LaporanScreen(LaporanController *controller)
 
     auto *scroll = new QScrollArea(m_stack);
     scroll->setFrameShape(QFrame::NoFrame);
+    // no Tab stop of its own: Tab goes to the table in it
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *card = new QWidget(scroll);
@@ -78,6 +81,7 @@ LaporanScreen::LaporanScreen(LaporanController *controller)
     auto *cl = new QVBoxLayout(card);
     cl->setContentsMargins(10, 0, 10, 0);
     m_table = new PaginatedTable(kRowsPerPage, card);
+    m_table->view()->setAccessibleName(title());
     cl->addWidget(m_table);
     cl->addStretch(1);
     scroll->setWidget(card);
@@ -108,6 +112,7 @@ void LaporanScreen::onStart()
 void LaporanScreen::refresh()
 {
     m_dateLabel->setText(m_controller->label);
+    m_date->setAccessibleName(dateButtonName(m_controller->label));
     if (m_controller->data_list().isEmpty()) {
         // "Tidak ada data" only when the server said so; a failed load said "Error"
         m_stack->setCurrentIndex(m_controller->loadFailed() ? 1 : 0);

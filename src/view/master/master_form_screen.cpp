@@ -43,6 +43,8 @@ MasterFormScreen::MasterFormScreen(MasterDataController *controller, MasterFormS
 
     m_tabs = new QTabWidget(this);
     m_tabs->setDocumentMode(true);
+    // its tab bar takes the focus for it; a reader finds it named as the form
+    m_tabs->setAccessibleName(title());
     m_tabs->setStyleSheet(
         u"QTabBar::tab { background: transparent; color: #1EA6FC; padding: 10px 18px; min-width: 120px;"
         " border: none; border-bottom: 2px solid transparent; }"
@@ -60,6 +62,9 @@ MasterFormScreen::MasterFormScreen(MasterDataController *controller, MasterFormS
     }
     m_tabs->tabBar()->setVisible(m_tabs->count() > 1);
     body->addWidget(m_tabs, 1);
+    // the form opens in its first field; the tab bar is a Tab stop like the others
+    if (!m_labels.isEmpty())
+        setFirstFocus(m_inputs.value(m_labels.first()));
 
     // button bar under a rule: "Batal", then "Simpan", at the right end
     auto *rule = new QFrame(this);
@@ -102,6 +107,8 @@ QWidget *masterTabPage(MasterDataController *controller, const MasterTab &tab)
     auto *scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // no Tab stop of its own: Tab goes through its fields, which it scrolls into view
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *outer = new QWidget();
     auto *ol = new QVBoxLayout(outer);
     ol->setContentsMargins(4, 12, 4, 12);

@@ -1,6 +1,7 @@
 #include "view/master/master_list_model.h"
 #include "controller/master_data_controller.h"
 #include "view/common/accessible.h"
+#include "view/widget/card_list.h"
 
 MasterRowsModel::MasterRowsModel(MasterDataController *controller, QStringList keys, QObject *parent)
     : QAbstractListModel(parent), m_controller(controller), m_keys(std::move(keys))
@@ -19,6 +20,8 @@ QVariant MasterRowsModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case NumberRole:
         return numberText(index.row());
+    case CardListView::IdentityRole:
+        return cardIdentity(m_rows.at(index.row()));
     case Qt::AccessibleTextRole: {
         // the code first, then the other cells, then the row's number, as a reader wants them
         QStringList parts;
@@ -39,6 +42,14 @@ QVariant MasterRowsModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+QModelIndexList MasterRowsModel::match(const QModelIndex &start, int role, const QVariant &value, int hits,
+                                       Qt::MatchFlags flags) const
+{
+    if (role == CardListView::IdentityRole && hits == 1)
+        return matchCard(*this, m_rows, start, value);
+    return QAbstractListModel::match(start, role, value, hits, flags);
 }
 
 void MasterRowsModel::refresh()

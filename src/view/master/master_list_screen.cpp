@@ -246,7 +246,7 @@ void MasterListScreen::confirmDelete(int row)
     // the row itself, as tapped: a list that changes meanwhile does not move the delete
     const Row tapped = m_model->rowAt(row);
     showAnimatedDialog_withCallBack(
-        this, new NotifHapus(),
+        this, new NotifHapus(m_model->cellText(row, 0)),
         [c = m_controller, tapped](const QVariant &answer) {
             if (answer.toBool())
                 startDetached(c->hapus_akun(tapped), "delete");

@@ -1,5 +1,6 @@
 #include "view/widget/card_list.h"
 #include "config/theme.h"
+#include "core/row_list.h"
 #include "view/widget/card_list_accessible.h"
 
 #include <QAccessible>
@@ -388,18 +389,38 @@ void CardListView::setModel(QAbstractItemModel *model)
     QAbstractItemView::setModel(model);
     if (!model)
         return;
-    // The current place survives new rows: after a delete, the next card is
-    // there; the selected card, found again by its owner, takes it back. It
-    // is put back once the selection model has forgotten it, which it does
-    // after the view's own reset.
+    // The current card survives new rows, found again by its identity; gone
+    // (deleted, say), the card that followed it, else its place; the selected
+    // card, found again by its owner, takes it back. It is put back once the
+    // selection model has forgotten it, which it does after the view's own
+    // reset.
     m_resets << connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         m_place = currentIndex().row();
         m_followSelection = m_place >= 0 && m_place == m_selected;
+        for (int i = 0; i < 2; ++i) {
+            const QModelIndex at =
+                m_place >= 0 ? this->model()->index(m_place + i, 0, rootIndex()) : QModelIndex();
+            m_placeIds[i] = at.isValid() ? at.data(IdentityRole) : QVariant();
+        }
     });
     m_resets << connect(model, &QAbstractItemModel::modelReset, this, [this] {
         const int place = std::exchange(m_place, -1);
-        if (place >= 0 && rows() > 0)
-            setCurrentQuietly(std::min(place, rows() - 1));
+        QVariant ids[2];
+        std::swap(ids, m_placeIds);
+        if (place < 0 || rows() == 0)
+            return;
+        const QModelIndex near = this->model()->index(std::min(place, rows() - 1), 0, rootIndex());
+        for (const QVariant &id : ids) {
+            if (!id.isValid())
+                continue;
+            const QModelIndexList found =
+                this->model()->match(near, IdentityRole, id, 1, Qt::MatchExactly | Qt::MatchWrap);
+            if (!found.isEmpty()) {
+                setCurrentQuietly(found.first().row());
+                return;
+            }
+        }
+        setCurrentQuietly(near.row());
     });
 }
 
@@ -425,6 +446,31 @@ void CardListView::rowsMoved()
         QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+QVariant cardIdentity(const Row &row)
+{
+    const RowList::Identity id = RowList::identity(row);
+    if (id.isEmpty())
+        return {};
+    return QStringList{id.number, id.id};
+}
+
+QModelIndexList matchCard(const QAbstractItemModel &model, const Rows &rows, const QModelIndex &start,
+                          const QVariant &identity)
+{
+    const qsizetype n = rows.size();
+    const QStringList parts = identity.toStringList();
+    const RowList::Identity wanted{parts.value(0), parts.value(1)};
+    if (n == 0 || wanted.isEmpty())
+        return {};
+    const qsizetype from = std::clamp<qsizetype>(start.isValid() ? start.row() : 0, 0, n - 1);
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype row = (from + i) % n;
+        if (RowList::matches(rows.at(row), wanted))
+            return {model.index(int(row), 0)};
+    }
+    return {};
 }
 
 void paintCardEdge(QPainter *painter, const QRectF &outline, qreal radius, const QColor &color, qreal width)

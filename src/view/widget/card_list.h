@@ -1,4 +1,6 @@
 #pragma once
+#include "core/row.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 
@@ -13,8 +15,10 @@ class QPainter;
 // Home and End move the current card, marked while the keyboard moves it;
 // Enter or Space choose it, F2 asks to edit it, Delete to delete it, Ctrl+P
 // to print it. Taking the focus, it makes a card current when none is (the
-// selected one, else the first); a reload keeps the current place, so after
-// a delete the next card is current. The selection is its owner's (a
+// selected one, else the first); a reload keeps the current card by its
+// identity (IdentityRole), found again wherever the new rows put it, and when
+// it is gone the card that followed it (so after a delete the next card is
+// current), else the same place. The selection is its owner's (a
 // controller's): the view shows the row it is given and tells what the user
 // chose. A screen reader sees a list named after the screen it is on (or its
 // accessible name), of one item per row, named by the model's
@@ -23,6 +27,10 @@ class CardListView : public QAbstractItemView
 {
     Q_OBJECT
 public:
+    // a row's identity (a text), as its model tells it: what the current card
+    // is found again by after a reload (none: kept by its place)
+    static constexpr int IdentityRole = Qt::UserRole + 100;
+
     explicit CardListView(QWidget *parent = nullptr);
 
     // every row's height: the delegate's size hint for the first row
@@ -85,8 +93,17 @@ private:
     bool m_announcing = false;      // a Focus of the current card is on its way
     bool m_silent = false;          // the current card changes unsaid
     int m_place = -1;               // the current row when the model began its reset
+    QVariant m_placeIds[2];         // the identities of that row and the one after it
     QList<QMetaObject::Connection> m_resets;
 };
+
+// A row's identity for IdentityRole: its NO_BUKTI and its NO_ID, as two
+// texts (none when it has neither).
+QVariant cardIdentity(const Row &row);
+// IdentityRole's match, over the rows a model shows (the quick form of
+// QAbstractItemModel::match for one hit, from start on, wrapping round).
+QModelIndexList matchCard(const QAbstractItemModel &model, const Rows &rows, const QModelIndex &start,
+                          const QVariant &identity);
 
 // A card's rounded edge, `width` pixels wide and centred on `outline`, over
 // the white the view paints: filled as a ring, which costs a fraction of

@@ -1,5 +1,8 @@
 #include "view/widget/cells.h"
 #include "config/theme.h"
+#include "view/common/accessible.h"
+
+#include <QAccessibleWidget>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -53,8 +56,39 @@ void CellsHeader::paintEvent(QPaintEvent *)
     p.drawLine(rect().bottomLeft(), rect().bottomRight());
 }
 
+namespace {
+// A reader hears a cell as its column's name and its value: "Total: Rp 50.000",
+// "Keterangan: kosong".
+class CellLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit CellLabelAccessible(CellLabel *cell) : QAccessibleWidget(cell, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const auto *cell = static_cast<const CellLabel *>(widget());
+        const QString value = saidValue(cell->text());
+        return cell->accessibleName().isEmpty() ? value
+                                                : cell->accessibleName() + QStringLiteral(": ") + value;
+    }
+};
+
+QAccessibleInterface *cellLabelAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("CellLabel") && object && object->isWidgetType())
+        return new CellLabelAccessible(static_cast<CellLabel *>(object));
+    return nullptr;
+}
+} // namespace
+
 CellLabel::CellLabel(QWidget *parent) : QWidget(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(cellLabelAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
@@ -64,6 +98,10 @@ void CellLabel::setText(const QString &text)
         return;
     m_text = text;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
 }
 
 QSize CellLabel::sizeHint() const

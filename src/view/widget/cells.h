@@ -32,7 +32,8 @@ private:
     QList<int> m_stretch;
 };
 
-// A one-line text cell of a table row. Changing its text repaints only the
+// A one-line text cell of a table row, heard as its accessible name (its
+// column) and its text. Changing its text repaints only the
 // cell: the row's layout (and the table's) is not asked again, so a long
 // table does not lay itself out anew at every keystroke.
 class CellLabel : public QWidget

@@ -1,6 +1,7 @@
 #include "view/widget/date_range_picker.h"
 #include "config/theme.h"
 #include "core/services.h"
+#include "view/common/accessible.h"
 
 #include <QPainter>
 #include <QTextCharFormat>
@@ -61,6 +62,12 @@ void DateRangePicker::choose(QDate day)
     updateCells();
     if (m_state)
         m_state->setRange(m_start, m_end);
+    // a reader hears the day taken, and the range once it is whole
+    const QString format = QStringLiteral("dd/MM/yyyy");
+    announce(this,
+             (m_end.isValid() ? m_start.toString(format) + QStringLiteral(" - ") + m_end.toString(format)
+                              : m_start.toString(format)) +
+                 QStringLiteral(" dipilih"));
     emit rangeChanged(selection());
 }
 

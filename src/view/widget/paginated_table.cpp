@@ -1,9 +1,12 @@
 #include "view/widget/paginated_table.h"
+#include "view/common/accessible.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -37,7 +40,16 @@ public:
     {
         if (!m_source || !index.isValid())
             return {};
-        return m_source->data(m_source->index(m_offset + index.row(), index.column()), role);
+        const QModelIndex at = m_source->index(m_offset + index.row(), index.column());
+        if (role == Qt::AccessibleTextRole) {
+            // a reader hears a cell with its column, so that a row read out says what each value is
+            const QString title = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString();
+            const QString value = at.data(Qt::DisplayRole).toString();
+            if (title.isEmpty())
+                return value;
+            return title + u": "_s + saidValue(value);
+        }
+        return m_source->data(at, role);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
@@ -79,7 +91,9 @@ PaginatedTable::PaginatedTable(int rowsPerPage, QWidget *parent)
     m_view->setObjectName(u"paginatedTableView"_s);
     m_view->setModel(m_pageModel);
     m_view->setSelectionMode(QAbstractItemView::NoSelection);
-    m_view->setFocusPolicy(Qt::NoFocus);
+    // reached by Tab (a tap leaves the focus where it is); Up and Down move the current row
+    m_view->setFocusPolicy(Qt::TabFocus);
+    m_view->setTabKeyNavigation(false);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setShowGrid(false);
     m_view->setWordWrap(false);
@@ -111,6 +125,8 @@ PaginatedTable::PaginatedTable(int rowsPerPage, QWidget *parent)
     fl->addStretch(1);
     m_footer = new QLabel(footer);
     m_footer->setObjectName(u"paginatedTableShowing"_s);
+    // a Tab stop, so that a reader hears which rows are shown
+    m_footer->setFocusPolicy(Qt::TabFocus);
     fl->addWidget(m_footer);
     fl->addSpacing(16);
     m_previous = footerButton(u"Previous"_s, footer);
@@ -120,6 +136,7 @@ PaginatedTable::PaginatedTable(int rowsPerPage, QWidget *parent)
     layout->addWidget(footer);
 
     m_view->viewport()->installEventFilter(this);
+    m_view->installEventFilter(this);
     connect(m_previous, &QPushButton::clicked, this, &PaginatedTable::previousPage);
     connect(m_next, &QPushButton::clicked, this, &PaginatedTable::nextPage);
     refresh();
@@ -165,8 +182,22 @@ void PaginatedTable::refresh()
     m_footer->setText(total == 0
                           ? u"Showing 0 to 0 of 0 entries"_s
                           : u"Showing %1 to %2 of %3 entries"_s.arg(first + 1).arg(first + count).arg(total));
-    m_previous->setEnabled(m_page > 0);
-    m_next->setEnabled(m_page + 1 < pageCount());
+    // the page buttons say the rows they led to
+    m_previous->setAccessibleDescription(m_footer->text());
+    m_next->setAccessibleDescription(m_footer->text());
+    const bool previous = m_page > 0;
+    const bool next = m_page + 1 < pageCount();
+    if (previous)
+        m_previous->setEnabled(true);
+    if (next)
+        m_next->setEnabled(true);
+    // a page button that goes out of use hands the keyboard to the other one, not to what follows
+    if (m_next->hasFocus() && !next && previous)
+        m_previous->setFocus(Qt::OtherFocusReason);
+    else if (m_previous->hasFocus() && !previous && next)
+        m_next->setFocus(Qt::OtherFocusReason);
+    m_previous->setEnabled(previous);
+    m_next->setEnabled(next);
     fitColumns();
 }
 
@@ -174,7 +205,48 @@ bool PaginatedTable::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_view->viewport() && event->type() == QEvent::Resize)
         fitColumns();
+    if (watched == m_view && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason && m_pageModel->rowCount() > 0) {
+        // the first row becomes current when none is; it is said after the table's own focus
+        if (!m_view->currentIndex().isValid())
+            m_view->setCurrentIndex(m_pageModel->index(0, 0));
+        QMetaObject::invokeMethod(this, &PaginatedTable::sayCurrentRow, Qt::QueuedConnection);
+    }
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        // Down past the page's last row goes on to the next page's first, Up the other way
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QModelIndex current = m_view->currentIndex();
+        const int column = current.isValid() ? current.column() : 0;
+        if (key->modifiers() == Qt::NoModifier && current.isValid()) {
+            if (key->key() == Qt::Key_Down && current.row() == m_pageModel->rowCount() - 1 &&
+                m_page + 1 < pageCount()) {
+                nextPage();
+                m_view->setCurrentIndex(m_pageModel->index(0, column));
+                return true;
+            }
+            if (key->key() == Qt::Key_Up && current.row() == 0 && m_page > 0) {
+                previousPage();
+                m_view->setCurrentIndex(m_pageModel->index(m_pageModel->rowCount() - 1, column));
+                return true;
+            }
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void PaginatedTable::sayCurrentRow()
+{
+    if (!m_view->hasFocus() || !m_view->currentIndex().isValid() || !QAccessible::isActive())
+        return;
+    // the view's Focus event named the table; this one names the cell, last
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(m_view);
+    QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface *cell =
+        cells ? cells->cellAt(m_view->currentIndex().row(), m_view->currentIndex().column()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focus(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void PaginatedTable::fitColumns()

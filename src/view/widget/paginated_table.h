@@ -14,6 +14,9 @@ class PageModel;
 // Each column is as wide as its page's cells and title need, and the room
 // left is shared by the titled columns; when the room is short, every
 // column gives up its share of it and long texts end in "…".
+// A reader meets it as a table of the page's rows, each cell named with its
+// column; Tab reaches it, and Up and Down move the current row (on into the
+// next or the previous page).
 class PaginatedTable : public QWidget
 {
     Q_OBJECT
@@ -47,6 +50,7 @@ protected:
 
 private:
     void refresh();
+    void sayCurrentRow();
     void fitColumns();
 
     int m_rowsPerPage;

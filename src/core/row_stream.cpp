@@ -13,8 +13,8 @@
 // reads, whatever the cuts; so the rows are those of one reading of the whole
 // body, and where a batch or the object gives up, the reply is left to
 // QJsonDocument whole as that reading would leave it. A body that is no
-// object with a "data" list written plainly ("data" escaped, a byte order
-// mark first, ...) is left to QJsonDocument too.
+// object with a "data" list is left to QJsonDocument too, and one with an
+// element of megabytes is read whole once it came.
 #include "core/row_block.h"
 
 #include <QRunnable>
@@ -40,6 +40,8 @@ namespace {
 // Bytes taken into a batch between two scans: a batch is cut within this of
 // its size, and what lies past the cut is moved to the next batch.
 constexpr qsizetype kTaken = qsizetype(64) << 10;
+// A batch past this (an element past it) is not held.
+constexpr qsizetype kLargestBatch = 8 * kBatchBytes;
 
 bool isBlank(char c)
 {
@@ -215,6 +217,7 @@ struct Shared
     QThreadPool *pool = nullptr;
     std::atomic<bool> stopped{false}; // the call failed or was superseded
     std::atomic<bool> left{false};    // the reply is left to QJsonDocument
+    bool readWhole = false;           // or to one reading of the whole body
     std::mutex mutex;
     // what the batches read so far took, to make the next one's block as
     // large as its rows will be (little to give back, nothing to copy)
@@ -341,7 +344,10 @@ void finish(const std::shared_ptr<Shared> &s)
     std::function<void(std::optional<Rows>)> then = std::move(s->then);
     std::optional<Rows> out;
     try {
-        if (!s->stopped && !s->left && s->close > s->open && s->open >= 0) {
+        if (s->stopped) {
+        } else if (s->readWhole) {
+            out = readDataList(s->whole);
+        } else if (!s->left && s->close > s->open && s->open >= 0) {
             // the object with its list emptied, read as the whole body's reading reads it
             const QByteArray around = s->whole.left(s->open + 1) + s->whole.mid(s->close);
             if (const std::optional<Rows> none = readDataList(around); none && none->isEmpty())
@@ -575,6 +581,8 @@ struct RowStream::Scan
                 taken = std::min(n, kTaken);
                 text.append(p, taken);
                 scanList(false);
+                if (part == Part::List && text.size() > kLargestBatch)
+                    readWhole();
             }
             p += taken;
             n -= taken;
@@ -746,6 +754,14 @@ struct RowStream::Scan
         shared->left = true;
         text = Buffer();
     }
+    // An element so large that the batch holding it would be a copy of much
+    // of the body: the body is read whole once it came (as the batches would
+    // have read it).
+    void readWhole()
+    {
+        leave();
+        shared->readWhole = true;
+    }
 };
 
 RowStream::RowStream(QThreadPool *pool, qsizetype batchBytes) : m_scan(std::make_unique<Scan>())
@@ -788,7 +804,7 @@ void RowStream::end(const QByteArray &whole, std::function<void(std::optional<Ro
         std::lock_guard lock(s->mutex);
         s->ended = true;
         s->then = std::move(then);
-        if (!s->left)
+        if (!s->left || s->readWhole)
             s->whole = whole;
         now = s->pending == 0;
     }

@@ -275,6 +275,19 @@ private slots:
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
+    // an element of megabytes, which no batch holds, reads as it does in the whole body
+    void aLargeElementReadsAlike()
+    {
+        const QByteArray body = "{\"data\":[{\"A\":1},{\"B\":\"" + QByteArray(3 << 20, 'x') +
+                                "\",\"C\":[1,{\"D\":\"]\"}]},{\"E\":2}]}";
+        const RestReply reply = replyOf(body);
+        const oracle::Outcome whole = oracle::outcomeOf(reply, {.whole = true});
+        QCOMPARE(whole.by, rest::ReadBy::Quick);
+        QCOMPARE(whole.rows->size(), 3);
+        for (const qsizetype piece : {qsizetype(4096), qsizetype(1) << 20})
+            QVERIFY(oracle::difference(oracle::outcomeOf(reply, {{piece}, 0}), whole).isEmpty());
+    }
+
     // A text or key that begins with U+FEFF keeps it, whichever reader reads
     // the reply, and it goes back to the server as it came
     void aLeadingMarkIsKept_data()

@@ -23,6 +23,7 @@
 //                         same request (unpaced only)
 //   floor_ms              curl transfer + DOM parse (unpaced only), and
 //                         wait_to_floor the ratio of the medians
+//   system_ms             the process's system time over a call
 //   batches_cpu_ms        the CPU of the pool's threads over a call: the
 //                         batches read there (and batches_to_dom, unpaced)
 //   reading_cpu_ms        the CPU of `rest::parseRows` of the same body, every
@@ -49,6 +50,7 @@
 #include <malloc.h>
 #include <netinet/in.h>
 #include <simdjson.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <time.h>
@@ -225,6 +227,14 @@ double poolCpuMs()
     return ms;
 }
 
+// the process's system time so far (the kernel's work for it: page faults, copies)
+double systemMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_stime.tv_sec * 1e3 + u.ru_stime.tv_usec / 1e3;
+}
+
 size_t onData(char *data, size_t size, size_t n, void *out)
 {
     static_cast<std::string *>(out)->append(data, size * n);
@@ -243,7 +253,7 @@ int client(const QByteArray &kind, int pace)
     // a small call first, as the client's login is: what the first call of a
     // process sets up (the network's libraries, a connection) is not the list's
     bench::wait([]() -> QCoro::Task<void> { co_await rest::rows(QStringLiteral("buka"), {}); }());
-    Spread wait, lastByte, batches;
+    Spread wait, lastByte, batches, system;
     double longest = 0, longestCpu = 0;
     for (int call = 0; call < kCalls; ++call) {
         bench::idle(kApartMs);
@@ -257,7 +267,7 @@ int client(const QByteArray &kind, int pace)
         }
         Rows rows;
         qint64 start = 0, end = 0;
-        const double poolStart = poolCpuMs();
+        const double poolStart = poolCpuMs(), systemStart = systemMs();
         bench::StallProbe probe;
         bench::wait([](Rows &rows, const Form &form, qint64 &start, qint64 &end) -> QCoro::Task<void> {
             start = monotonicNs();
@@ -271,6 +281,7 @@ int client(const QByteArray &kind, int pace)
         wait.values.push_back((end - start) / 1e6);
         lastByte.values.push_back((end - server.lastByte()) / 1e6);
         batches.values.push_back(poolCpuMs() - poolStart);
+        system.values.push_back(systemMs() - systemStart);
         if (first) {
             const double peak = (bench::statusKb("VmHWM") - startKb) / 1024.0;
             bench::idle(1000);
@@ -289,6 +300,7 @@ int client(const QByteArray &kind, int pace)
     wait.print("wait_ms");
     lastByte.print("last_byte_ms");
     batches.print("batches_cpu_ms");
+    system.print("system_ms");
     std::printf("longest_turn_ms %.3f\nlongest_turn_cpu_ms %.3f\n", longest, longestCpu);
     if (pace > 0)
         return 0;

@@ -9,11 +9,11 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTimer>
 #include <arpa/inet.h>
+#include <cerrno>
+#include <curl/curl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -134,54 +134,6 @@ private:
     std::thread m_thread;
 };
 
-// Qt's transport keeps a call's reply until it gets to delete it, and the
-// reply's queued notices (requestSent above all) may reach it after its call
-// ended: a superseded call, a failed one, or one answered before Qt told that
-// its request went out. This holds every reply of the calls made while it
-// lives, keeps each from being deleted, and sends a reply's notices again
-// when asked (a transport of another kind replays its own late notices here).
-class LateNotices : public QObject
-{
-public:
-    LateNotices() { qApp->installEventFilter(this); }
-    ~LateNotices() override
-    {
-        qApp->removeEventFilter(this);
-        for (const QPointer<QObject> &r : std::as_const(m_replies))
-            delete r.data();
-    }
-    // every reply still held sends what its transport may send late; how many did
-    int sendAll()
-    {
-        int sent = 0;
-        for (const QPointer<QObject> &o : std::as_const(m_replies)) {
-            auto *reply = qobject_cast<QNetworkReply *>(o.data());
-            if (!reply)
-                continue;
-            emit reply->socketStartedConnecting();
-            emit reply->requestSent();
-            emit reply->metaDataChanged();
-            emit reply->readyRead();
-            ++sent;
-        }
-        return sent;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ChildAdded && qobject_cast<QNetworkAccessManager *>(watched))
-            m_replies << QPointer<QObject>(static_cast<QChildEvent *>(event)->child());
-        // a reply of ours goes only with this
-        if (event->type() == QEvent::DeferredDelete && m_replies.contains(watched))
-            return true;
-        return false;
-    }
-
-private:
-    QList<QPointer<QObject>> m_replies;
-};
-
 qint64 residentBytes()
 {
     QFile f("/proc/self/statm");
@@ -260,8 +212,8 @@ private slots:
             QTest::addRow("write, a whole JSON short of its length, %s", on)
                 << true << shortOf(R"({"data":[]})") << kept << true;
             QTest::addRow("read, chunked, cut inside its rows, %s", on)
-                << false << head + "Transfer-Encoding: chunked\r\n\r\n40\r\n{\"data\":[{\"A\":1},"
-                << kept << false;
+                << false << head + "Transfer-Encoding: chunked\r\n\r\n40\r\n{\"data\":[{\"A\":1}," << kept
+                << false;
             QTest::addRow("read, a compressed stream ended early, %s", on)
                 << false
                 << head +
@@ -325,12 +277,14 @@ private slots:
         QFETCH(int, closeMs);
         for (int i = 0; i < 20; ++i) {
             await(rest::rows("tampil", {}));
-            server->once("cari", FakeServer::Answer::hangUp(wire, FakeServer::Answer::Hangup::Close)
-                                     .hangingUpAfter(closeMs));
+            server->once(
+                "cari",
+                FakeServer::Answer::hangUp(wire, FakeServer::Answer::Hangup::Close).hangingUpAfter(closeMs));
             const auto failure = failureOf(readCall("cari"));
             QVERIFY2(failure, qPrintable(QString("run %1 took the part as whole").arg(i)));
-            QVERIFY2(failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai (cari)"),
-                     qPrintable(failure->message()));
+            QVERIFY2(
+                failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai (cari)"),
+                qPrintable(failure->message()));
             QVERIFY(server->last("cari")->keptConnection);
         }
     }
@@ -470,54 +424,6 @@ private slots:
         QVERIFY2(failure->message().startsWith("Balasan server melebihi 4 MB"),
                  qPrintable(failure->message()));
         QVERIFY2(most - before < 3 * cap + (16 << 20), qPrintable(QString::number(most - before)));
-    }
-
-    // A call that ended (superseded by a newer request, failed, or answered)
-    // may still hear from its transport: its reply's queued notices can
-    // arrive after the call's own memory is gone. Nothing of the call hears
-    // them, and the next call goes as usual. (Under AddressSanitizer a notice
-    // that reached the ended call's memory fails the test.)
-    void lateNoticesOfAnEndedCallReachNothing_data()
-    {
-        QTest::addColumn<QString>("ending");
-        QTest::addColumn<QString>("call");
-        for (const char *ending : {"superseded", "failed", "answered"})
-            for (const char *call : {"read", "header post"})
-                QTest::addRow("%s %s", ending, call) << QString(ending) << QString(call);
-    }
-    void lateNoticesOfAnEndedCallReachNothing()
-    {
-        QFETCH(QString, ending);
-        QFETCH(QString, call);
-        const QString endpoint = endpointOf(call);
-        LateNotices late;
-        if (ending == "superseded") {
-            FakeServer::Answer never;
-            never.never = true;
-            server->on(endpoint, never);
-            server->on("cepat", FakeServer::Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "B-1"}}}));
-            Controller owner;
-            RowList list(owner);
-            QCoro::Task<RowList::Outcome> older = list.replace([&] {
-                return [](QString c) -> QCoro::Task<Rows> {
-                    co_await callOf(c);
-                    co_return Rows();
-                }(call);
-            });
-            QTRY_COMPARE(server->count(endpoint), 1);
-            QCOMPARE(await(list.replace([] { return rest::rows("cepat", {}); })), RowList::Outcome::Replaced);
-            QCOMPARE(await(std::move(older)), RowList::Outcome::Superseded);
-        } else if (ending == "failed") {
-            server->on(endpoint, FakeServer::Answer::hangUp({}, FakeServer::Answer::Hangup::Reset));
-            QVERIFY(failureOf(callOf(call)));
-        } else {
-            QVERIFY(!failureOf(callOf(call)));
-        }
-        QVERIFY(late.sendAll() > 0);
-        // whatever the notices were queued behind
-        QCoreApplication::processEvents();
-        QVERIFY(!failureOf(readCall("sesudah")));
-        QCOMPARE(server->count("sesudah"), 1);
     }
 
     // A request that a newer one replaces is aborted, its connection closed,
@@ -690,24 +596,34 @@ private slots:
     // test asks no name server and no route.
     void connectionThatCannotBeMadeSaysWhereAndWhy_data()
     {
-        QTest::addColumn<int>("error"); // -1: a real port where nothing listens
-        QTest::addColumn<QString>("qtText");
+        QTest::addColumn<int>("code"); // -1: a real port where nothing listens
+        QTest::addColumn<int>("osErrno");
+        QTest::addColumn<QString>("curlText");
         QTest::addColumn<QString>("message"); // %1: the port
-        QTest::newRow("refused") << -1 << QString()
+        QTest::newRow("refused") << -1 << 0 << QString()
                                  << "Server localhost:%1 tidak dapat dihubungi: koneksi ditolak";
         QTest::newRow("name not found")
-            << int(QNetworkReply::HostNotFoundError) << "Host data-server not found"
+            << int(CURLE_COULDNT_RESOLVE_HOST) << 0 << "Could not resolve host: data-server"
             << "Server localhost:%1 tidak dapat dihubungi: nama server tidak ditemukan";
         QTest::newRow("network out of reach")
-            << int(QNetworkReply::UnknownNetworkError) << "Network unreachable"
-            << "Server localhost:%1 tidak dapat dihubungi: jaringan tidak terjangkau [Network unreachable]";
+            << int(CURLE_COULDNT_CONNECT) << ENETUNREACH << "Network is unreachable"
+            << "Server localhost:%1 tidak dapat dihubungi: jaringan tidak terjangkau [Network is "
+               "unreachable]";
+        QTest::newRow("host out of reach")
+            << int(CURLE_COULDNT_CONNECT) << EHOSTUNREACH << "No route to host"
+            << "Server localhost:%1 tidak dapat dihubungi: jaringan tidak terjangkau [No route to host]";
+        QTest::newRow("no connection before the deadline")
+            << int(CURLE_OPERATION_TIMEDOUT) << 0 << "Connection timed out after 30001 milliseconds"
+            << "Server localhost:%1 tidak dapat dihubungi: waktu habis [Connection timed out after 30001 "
+               "milliseconds]";
         QTest::newRow("no such failure")
-            << int(QNetworkReply::RemoteHostClosedError) << "Connection closed" << QString();
+            << int(CURLE_RECV_ERROR) << ECONNRESET << "Connection reset by peer" << QString();
     }
     void connectionThatCannotBeMadeSaysWhereAndWhy()
     {
-        QFETCH(int, error);
-        QFETCH(QString, qtText);
+        QFETCH(int, code);
+        QFETCH(int, osErrno);
+        QFETCH(QString, curlText);
         QFETCH(QString, message);
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
@@ -716,8 +632,8 @@ private slots:
         Settings::instance().setHost("localhost");
         Settings::instance().setRestPort(port);
         const QString expected = message.isEmpty() ? message : message.arg(port);
-        if (error >= 0) {
-            QCOMPARE(rest::unreachable(error, qtText), expected);
+        if (code >= 0) {
+            QCOMPARE(rest::unreachable(code, osErrno, curlText), expected);
             return;
         }
         for (bool write : {false, true}) {

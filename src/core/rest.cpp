@@ -195,47 +195,64 @@ Inflated inflate(const QByteArray &in, const QByteArray &coding, qsizetype maxBo
     return Inflated::Unreadable;
 }
 
+// How a transfer that curl ended with an error failed: curl's codes are read
+// in this one place (a connection that could not be made in `unreachable`).
+enum class Failed { Unreachable, Deadline, NotRewound, Unframed, Lost };
+
+Failed failedHow(const Transfer::Result &r)
+{
+    if (!r.connected && !unreachable(r.code, r.osErrno, r.curlText).isEmpty())
+        return Failed::Unreachable;
+    switch (r.code) {
+    case CURLE_OPERATION_TIMEDOUT:
+        return Failed::Deadline;
+    // a write that curl set out to send again and could not rewind
+    case CURLE_SEND_FAIL_REWIND:
+        return Failed::NotRewound;
+    // a header line past curl's own limit
+    case CURLE_OUT_OF_MEMORY:
+        return r.connected ? Failed::Unframed : Failed::Lost;
+    default:
+        return Failed::Lost;
+    }
+}
+
 // A read whose request went out and whose connection ended before any
 // reply: sent once more, on a new connection (a kept one curl already
 // tries again by itself).
 bool lostBeforeReply(const Transfer::Result &r)
 {
-    return r.ended == Transfer::Ended::Curl && r.code != CURLE_OK && r.code != CURLE_OPERATION_TIMEDOUT &&
-           r.connected && !r.replied;
+    return r.ended == Transfer::Ended::Curl && r.code != CURLE_OK && r.connected && !r.replied &&
+           failedHow(r) == Failed::Lost;
 }
 
-// What a transfer that curl ended with an error says: curl's codes read in
-// this one place (a connection that could not be made in `unreachable`).
 RestError failureOf(const Transfer::Result &r, const QString &endpoint, int timeoutMs,
                     RestError::Outcome unknown)
 {
-    const QString curlText = r.curlText.isEmpty() ? QString() : QStringLiteral(" [") + r.curlText + u']';
     const QString lost =
         QStringLiteral("Sambungan ke server terputus sebelum ada balasan (%1)").arg(endpoint);
     const QString cut =
         QStringLiteral("Sambungan ke server terputus sebelum balasan selesai (%1)").arg(endpoint);
-    if (!r.connected)
-        if (const QString words = unreachable(r.code, r.osErrno, r.curlText); !words.isEmpty())
-            return RestError(words);
-    switch (r.code) {
-    case CURLE_OPERATION_TIMEDOUT: {
-        const QString seconds = QString::number(timeoutMs / 1000.0);
+    const QString seconds = QString::number(timeoutMs / 1000.0);
+    switch (failedHow(r)) {
+    case Failed::Unreachable:
+        return RestError(unreachable(r.code, r.osErrno, r.curlText));
+    case Failed::Deadline:
         if (r.replied)
             return RestError(
                 QStringLiteral("Balasan server belum selesai dalam %1 detik (%2)").arg(seconds, endpoint),
                 unknown);
         return RestError(QStringLiteral("Server tidak menjawab dalam %1 detik (%2)").arg(seconds, endpoint),
                          unknown);
-    }
-    // a write that curl wanted to send again and could not rewind
-    case CURLE_SEND_FAIL_REWIND:
+    case Failed::NotRewound:
         return RestError(lost + QStringLiteral("; tidak dikirim ulang"), unknown);
-    // a header line past curl's own limit
-    case CURLE_OUT_OF_MEMORY:
+    case Failed::Unframed:
         return RestError(cut, unknown);
-    default:
-        return RestError((r.replied ? cut : lost) + curlText, unknown);
+    case Failed::Lost:
+        break;
     }
+    const QString curlText = r.curlText.isEmpty() ? QString() : QStringLiteral(" [") + r.curlText + u']';
+    return RestError((r.replied ? cut : lost) + curlText, unknown);
 }
 
 QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind, BodyStream *stream = nullptr)

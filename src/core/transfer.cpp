@@ -23,10 +23,11 @@ namespace {
 // No turn of the event loop takes more of a body than this: the rest waits,
 // in curl's hands or the socket's, for the next turn.
 constexpr qsizetype kTurnBytes = qsizetype(1) << 20;
-// A reply's header lines, its interim replies' included, and one such line:
-// past these the reply is no reply.
-constexpr qsizetype kHeaderBytes = qsizetype(1) << 20;
-constexpr qsizetype kHeaderLine = qsizetype(100) << 10;
+// A reply's header lines, its interim replies' included: past these the
+// reply is no reply. Curl itself refuses a header line over 100 KiB (as out
+// of memory) and headers over 300 KiB in all (only as a receiving error, so
+// this comes first).
+constexpr qsizetype kHeaderBytes = qsizetype(256) << 10;
 // one buffer for a whole announced body when it is a sane size; past some
 // megabytes the body has to come before it is given room
 constexpr qint64 kTrustedLength = 16 << 20;
@@ -390,7 +391,7 @@ bool Transfer::header(QByteArrayView line)
     if (m_ownEnd)
         return false;
     m_headerBytes += line.size();
-    if (m_headerBytes > kHeaderBytes || line.size() > kHeaderLine) {
+    if (m_headerBytes > kHeaderBytes) {
         m_ownEnd = Ended::Unframed;
         return false;
     }

@@ -16,7 +16,6 @@
 //                  between two ticks (what other processes cannot lengthen)
 // The time column is the whole call (wall clock), less the last byte's wait.
 #include "bench_support.h"
-#include "manager_main.h"
 #include "controller/customer_controller.h"
 #include "controller/login_controller.h"
 #include "controller/pobahan_controller.h"
@@ -24,6 +23,7 @@
 #include "core/rest.h"
 #include "core/settings.h"
 #include "form_keystrokes.h"
+#include "manager_main.h"
 #include "support/test_env.h"
 #include "view/customer/data_customer_screen.h"
 #include "view/master/master_list_model.h"
@@ -156,57 +156,6 @@ private:
     std::atomic<qint64> m_uiCpuAtLastByte{0};
 };
 
-clockid_t uiClock()
-{
-    clockid_t c;
-    pthread_getcpuclockid(pthread_self(), &c);
-    return c;
-}
-
-// The longest turn of the event loop: a timer that would fire every
-// millisecond sees how late it comes (wall clock), and how much UI-thread CPU
-// went by since it last fired (which a busy machine's other processes do
-// not lengthen).
-class StallProbe
-{
-public:
-    StallProbe() : m_clock(uiClock())
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_wall.start();
-        m_lastCpu = bench::cpuNs(m_clock);
-        m_timer.start();
-    }
-    double longestMs()
-    {
-        tick();
-        return double(m_longest) / 1e6;
-    }
-    double longestCpuMs()
-    {
-        tick();
-        return double(m_longestCpu) / 1e6;
-    }
-
-private:
-    void tick()
-    {
-        const qint64 wall = m_wall.nsecsElapsed();
-        const qint64 cpu = bench::cpuNs(m_clock);
-        m_longest = std::max(m_longest, wall - m_lastWall);
-        m_longestCpu = std::max(m_longestCpu, cpu - m_lastCpu);
-        m_lastWall = wall;
-        m_lastCpu = cpu;
-    }
-    clockid_t m_clock;
-    QTimer m_timer;
-    QElapsedTimer m_wall;
-    qint64 m_lastWall = 0, m_lastCpu = 0;
-    qint64 m_longest = 0, m_longestCpu = 0;
-};
-
 // Runs a sleeping event loop until a call is done and the list's viewport
 // painted after it; the loop ends on the turn after that paint, so the frame
 // is counted whole. false when no frame came.
@@ -274,11 +223,11 @@ struct Figures
 void measure(benchmark::State &state, FrameWait &frame, const std::function<QCoro::Task<void>()> &call,
              const std::function<qint64(qint64 callStart)> &from, bool subtractHold)
 {
-    const clockid_t clock = uiClock();
+    const clockid_t clock = bench::uiClock();
     const bool probing = state.range(0) != 0;
     Figures f;
     for (auto _ : state) {
-        std::optional<StallProbe> probe;
+        std::optional<bench::StallProbe> probe;
         if (probing)
             probe.emplace();
         const qint64 start = bench::cpuNs(clock);
@@ -312,7 +261,7 @@ bool settle()
 {
     constexpr qint64 kQuietNs = 1000000; // UI-thread CPU allowed in a window
     constexpr int kWindowMs = 250;
-    const clockid_t clock = uiClock();
+    const clockid_t clock = bench::uiClock();
     QElapsedTimer all;
     all.start();
     int quiet = 0;
@@ -356,7 +305,7 @@ QCoro::Task<void> searchParsedOnUiThread(CustomerController *c)
 
 void masterSearch(benchmark::State &state, bool onUiThread)
 {
-    CannedServer server(bench::replyBody(bench::customerRows(kRows)), uiClock());
+    CannedServer server(bench::replyBody(bench::customerRows(kRows)), bench::uiClock());
     auto *c = ctrl<CustomerController>();
     auto *screen = new DataCustomerScreen;
     Shown shown(screen,
@@ -387,7 +336,7 @@ void BM_MasterSearch(benchmark::State &state)
 // card tapped: what a reload must find again, and what a tap costs.
 struct SelectedRegister
 {
-    CannedServer server{bench::replyBody(bench::registerRows(kRows)), uiClock()};
+    CannedServer server{bench::replyBody(bench::registerRows(kRows)), bench::uiClock()};
     PobahanController *c = ctrl<PobahanController>();
     DataPobahanScreen *screen = new DataPobahanScreen;
     Shown shown{screen, [this] { return screen->model()->rowCount() == kRows; }};

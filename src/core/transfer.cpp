@@ -2,35 +2,45 @@
 #include "core/body_stream.h"
 #include "core/rest.h"
 
+#include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <unistd.h>
+#include <unordered_map>
 
 namespace rest {
 
 void makeRoom(QByteArray &body, qsizetype more)
 {
+    // A body that grows past a megabyte gets a buffer that the allocator maps
+    // apart (glibc does so past 32 MiB) and so grows in place: no turn copies
+    // what came. Only what arrives takes memory.
+    constexpr qsizetype kLarge = qsizetype(1) << 20;
+    constexpr qsizetype kMapped = qsizetype(33) << 20;
     const qsizetype needed = body.size() + more + kBodyPadding;
-    if (body.capacity() < needed)
-        body.reserve(std::max(needed, body.capacity() * 2));
+    if (body.capacity() >= needed)
+        return;
+    qsizetype room = std::max(needed, body.capacity() * 2);
+    if (!body.isEmpty() && room > kLarge)
+        room = std::max(room, kMapped);
+    body.reserve(room);
 }
 
 namespace {
 
-// No turn of the event loop takes more of a body than this: the rest waits,
-// in curl's hands or the socket's, for the next turn.
-constexpr qsizetype kTurnBytes = qsizetype(1) << 20;
+// No turn of the event loop takes a body for longer than this (a stream's
+// reading included): the rest waits, in curl's hands or the socket's, for
+// the next turn.
+constexpr qint64 kTurnNs = 1000000;
 // A reply's header lines, its interim replies' included: past these the
 // reply is no reply. Curl itself refuses a header line over 100 KiB (as out
 // of memory) and headers over 300 KiB in all (only as a receiving error, so
 // this comes first).
 constexpr qsizetype kHeaderBytes = qsizetype(256) << 10;
-// one buffer for a whole announced body when it is a sane size; past some
-// megabytes the body has to come before it is given room
-constexpr qint64 kTrustedLength = 16 << 20;
 
 std::atomic<int> g_connections{0};
 
@@ -103,8 +113,8 @@ public:
     ~Multi() override { curl_multi_cleanup(m_multi); }
 
     CURLM *handle() const { return m_multi; }
-    // a turn of the event loop in curl: a new one at every entry
-    quint64 turn() const { return m_turn; }
+    // how long this turn of the event loop has been in curl
+    qint64 turnNs() const { return m_turnStart.nsecsElapsed(); }
     bool inCurl() const { return m_inCurl > 0; }
 
     // Runs curl for a socket's event or its timer, then ends the transfers
@@ -115,9 +125,20 @@ public:
         enter([&] { curl_multi_socket_action(m_multi, socket, events, &running); });
         settle();
     }
+    // A paused body goes on: what curl kept is given, and the socket read on,
+    // in this one turn.
+    void unpause(CURL *easy)
+    {
+        int running = 0;
+        enter([&] {
+            curl_easy_pause(easy, CURLPAUSE_CONT);
+            curl_multi_socket_action(m_multi, CURL_SOCKET_TIMEOUT, 0, &running);
+        });
+        settle();
+    }
     template <class F> void enter(F &&f)
     {
-        ++m_turn;
+        m_turnStart.start();
         ++m_inCurl;
         f();
         --m_inCurl;
@@ -135,7 +156,25 @@ public:
         }
     }
 
+    // curl closes a socket: its notifiers go with it
+    static int closeSocket(void *self, curl_socket_t socket)
+    {
+        auto *multi = static_cast<Multi *>(self);
+        if (const auto w = multi->m_watches.find(socket); w != multi->m_watches.end()) {
+            // one of them may be the notifier whose signal is running
+            for (QSocketNotifier *n : {w->second.read, w->second.write}) {
+                n->setEnabled(false);
+                n->deleteLater();
+            }
+            multi->m_watches.erase(w);
+        }
+        return ::close(socket);
+    }
+
 private:
+    // A socket's notifiers, kept while curl keeps the socket: curl stops
+    // watching a socket whenever a transfer on it pauses or ends, and
+    // watches it again soon after.
     struct Watch
     {
         QSocketNotifier *read = nullptr;
@@ -160,37 +199,26 @@ private:
     QSocketNotifier *notifier(curl_socket_t socket, QSocketNotifier::Type type, int event)
     {
         auto *n = new QSocketNotifier(qintptr(socket), type, this);
+        n->setEnabled(false);
         QObject::connect(n, &QSocketNotifier::activated, this,
                          [this, socket, event] { drive(socket, event); });
         return n;
     }
-    static void drop(QSocketNotifier *n)
-    {
-        // it may be the one whose signal is running
-        n->setEnabled(false);
-        n->deleteLater();
-    }
 
-    static int onSocket(CURL *, curl_socket_t socket, int what, void *self, void *watched)
+    static int onSocket(CURL *, curl_socket_t socket, int what, void *self, void *)
     {
         auto *multi = static_cast<Multi *>(self);
-        auto *watch = static_cast<Watch *>(watched);
-        if (what == CURL_POLL_REMOVE) {
-            if (watch) {
-                drop(watch->read);
-                drop(watch->write);
-                delete watch;
-                curl_multi_assign(multi->m_multi, socket, nullptr);
-            }
-            return 0;
+        auto w = multi->m_watches.find(socket);
+        if (w == multi->m_watches.end()) {
+            if (what == CURL_POLL_REMOVE)
+                return 0;
+            w = multi->m_watches
+                    .emplace(socket, Watch{multi->notifier(socket, QSocketNotifier::Read, CURL_CSELECT_IN),
+                                           multi->notifier(socket, QSocketNotifier::Write, CURL_CSELECT_OUT)})
+                    .first;
         }
-        if (!watch) {
-            watch = new Watch{multi->notifier(socket, QSocketNotifier::Read, CURL_CSELECT_IN),
-                              multi->notifier(socket, QSocketNotifier::Write, CURL_CSELECT_OUT)};
-            curl_multi_assign(multi->m_multi, socket, watch);
-        }
-        watch->read->setEnabled(what & CURL_POLL_IN);
-        watch->write->setEnabled(what & CURL_POLL_OUT);
+        w->second.read->setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
+        w->second.write->setEnabled(what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
         return 0;
     }
     static int onTimer(CURLM *, long ms, void *self)
@@ -205,12 +233,19 @@ private:
 
     CURLM *m_multi = nullptr;
     QTimer m_timer;
-    quint64 m_turn = 0;
+    std::unordered_map<curl_socket_t, Watch> m_watches;
+    QElapsedTimer m_turnStart;
     int m_inCurl = 0;
 };
 
 Transfer::Transfer(Request request) : m_request(std::move(request))
 {
+    m_nextTurn.setSingleShot(true);
+    m_nextTurn.setInterval(0);
+    connect(&m_nextTurn, &QTimer::timeout, this, [this] {
+        if (!m_result)
+            Multi::here().unpause(m_easy);
+    });
     Multi &multi = Multi::here();
     m_easy = curl_easy_init();
     CURL *e = m_easy;
@@ -219,6 +254,7 @@ Transfer::Transfer(Request request) : m_request(std::move(request))
     curl_easy_setopt(e, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, m_error);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_BUFFERSIZE, kReadSize);
     // the environment's proxy variables are not the client's settings
     curl_easy_setopt(e, CURLOPT_PROXY, "");
     // a redirected POST would arrive as a GET without its form
@@ -232,6 +268,8 @@ Transfer::Transfer(Request request) : m_request(std::move(request))
         curl_easy_setopt(e, CURLOPT_CONNECT_TO, m_connectTo);
     }
     curl_easy_setopt(e, CURLOPT_SOCKOPTFUNCTION, &countConnection);
+    curl_easy_setopt(e, CURLOPT_CLOSESOCKETFUNCTION, &Multi::closeSocket);
+    curl_easy_setopt(e, CURLOPT_CLOSESOCKETDATA, &multi);
 
     // Bodies as they are: curl inflates nothing it was not asked to take
     // compressed, so the framing checks the bytes as they came. No
@@ -407,8 +445,10 @@ bool Transfer::header(QByteArrayView line)
             return false;
         }
         m_replied = true;
+        // One buffer for the whole announced body (within the cap): it is
+        // never copied to grow, and only what arrives takes memory.
         if (m_length && *m_length > 0)
-            makeRoom(m_body, qsizetype(std::min(*m_length, kTrustedLength)));
+            makeRoom(m_body, qsizetype(*m_length));
         if (m_request.stream)
             m_request.stream->start(m_status, m_contentEncoding, QString::fromLatin1(m_contentType));
         return true;
@@ -454,13 +494,8 @@ size_t Transfer::body(const char *data, size_t n)
 {
     if (m_ownEnd)
         return 0;
-    const Multi &multi = Multi::here();
-    if (m_turn != multi.turn()) {
-        m_turn = multi.turn();
-        m_turnBytes = 0;
-    }
     // enough for this turn: curl keeps these bytes and gives them again next turn
-    if (m_turnBytes >= kTurnBytes) {
+    if (Multi::here().turnNs() >= kTurnNs) {
         continueNextTurn();
         return CURL_WRITEFUNC_PAUSE;
     }
@@ -471,7 +506,6 @@ size_t Transfer::body(const char *data, size_t n)
     }
     makeRoom(m_body, qsizetype(n));
     m_body.append(data, qsizetype(n));
-    m_turnBytes += qsizetype(n);
     if (m_request.stream)
         m_request.stream->piece(data, qsizetype(n));
     return n;
@@ -479,17 +513,8 @@ size_t Transfer::body(const char *data, size_t n)
 
 void Transfer::continueNextTurn()
 {
-    if (m_paused)
-        return;
-    m_paused = true;
-    QTimer::singleShot(0, this, [this] {
-        m_paused = false;
-        if (m_result)
-            return;
-        Multi &multi = Multi::here();
-        multi.enter([this] { curl_easy_pause(m_easy, CURLPAUSE_CONT); });
-        multi.settle();
-    });
+    if (!m_nextTurn.isActive())
+        m_nextTurn.start();
 }
 
 } // namespace rest

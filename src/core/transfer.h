@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <coroutine>
 #include <curl/curl.h>
 #include <optional>
@@ -50,6 +51,9 @@ public:
         QByteArray contentEncoding; // lower case; empty for none or "identity"
         QByteArray body;
     };
+
+    // what curl reads from a socket at once: the most a body stream's piece holds
+    static constexpr long kReadSize = 64 << 10;
 
     explicit Transfer(Request request);
     ~Transfer() override;
@@ -106,9 +110,7 @@ private:
     QByteArray m_contentEncoding;
     bool m_replied = false;
     QByteArray m_body;
-    quint64 m_turn = 0; // the event loop's turn the bytes below came in
-    qsizetype m_turnBytes = 0;
-    bool m_paused = false;
+    QTimer m_nextTurn; // a paused body goes on
     std::optional<Result> m_result;
     std::coroutine_handle<> m_waiter;
 };

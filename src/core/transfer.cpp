@@ -11,6 +11,7 @@
 #include <mutex>
 #include <unistd.h>
 #include <unordered_map>
+#include <vector>
 
 namespace rest {
 
@@ -135,6 +136,16 @@ public:
             curl_multi_socket_action(m_multi, CURL_SOCKET_TIMEOUT, 0, &running);
         });
         settle();
+    }
+    int replay()
+    {
+        std::vector<curl_socket_t> sockets;
+        for (const auto &[socket, watch] : m_watches)
+            sockets.push_back(socket);
+        for (const curl_socket_t socket : sockets)
+            drive(socket, CURL_CSELECT_IN | CURL_CSELECT_OUT);
+        drive(CURL_SOCKET_TIMEOUT, 0);
+        return int(sockets.size()) + 1;
     }
     template <class F> void enter(F &&f)
     {
@@ -316,6 +327,11 @@ Transfer::~Transfer()
 int Transfer::connectionsOpened()
 {
     return g_connections.load();
+}
+
+int Transfer::replayForTests()
+{
+    return Multi::here().replay();
 }
 
 void Transfer::takeFromCurl()

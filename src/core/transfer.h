@@ -76,6 +76,9 @@ public:
 
     // connections opened on every thread so far
     static int connectionsOpened();
+    // (tests) curl is driven as if every socket it watches on this thread
+    // and its timer spoke now, late; how many events that was
+    static int replayForTests();
 
 private:
     friend class Multi;

@@ -706,6 +706,53 @@ private slots:
         QVERIFY2(most - before < 3 * cap + (16 << 20), qPrintable(QString::number(most - before)));
     }
 
+    // A call that ended (superseded by a newer request, failed, or answered)
+    // may still hear from curl: its sockets' events and curl's timer can
+    // come after the call's own memory is gone. Nothing of the call hears
+    // them, and the next call goes as usual. (Under AddressSanitizer an event
+    // that reached the ended call's memory fails the test.)
+    void lateEventsOfAnEndedCallReachNothing_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("call");
+        for (const char *ending : {"superseded", "failed", "answered"})
+            for (const char *call : {"read", "header post"})
+                QTest::addRow("%s %s", ending, call) << QString(ending) << QString(call);
+    }
+    void lateEventsOfAnEndedCallReachNothing()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QString, call);
+        const QString endpoint = endpointOf(call);
+        if (ending == "superseded") {
+            // its reply keeps arriving until the call is gone
+            server->on(endpoint, FakeServer::Answer::endless("  ", 5));
+            server->on("cepat", FakeServer::Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "B-1"}}}));
+            Controller owner;
+            RowList list(owner);
+            QCoro::Task<RowList::Outcome> older = list.replace([&] {
+                return [](QString c) -> QCoro::Task<Rows> {
+                    co_await callOf(c);
+                    co_return Rows();
+                }(call);
+            });
+            QTRY_COMPARE(server->count(endpoint), 1);
+            QCOMPARE(await(list.replace([] { return rest::rows("cepat", {}); })), RowList::Outcome::Replaced);
+            QCOMPARE(await(std::move(older)), RowList::Outcome::Superseded);
+        } else if (ending == "failed") {
+            server->on(endpoint, FakeServer::Answer::hangUp({}, FakeServer::Answer::Hangup::Reset));
+            QVERIFY(failureOf(callOf(call)));
+        } else {
+            QVERIFY(!failureOf(callOf(call)));
+        }
+        QVERIFY(rest::Transfer::replayForTests() > 0);
+        // whatever the events were queued behind
+        QCoreApplication::processEvents();
+        QVERIFY(rest::Transfer::replayForTests() > 0);
+        QVERIFY(!failureOf(readCall("sesudah")));
+        QCOMPARE(server->count("sesudah"), 1);
+    }
+
     // A request that a newer one replaces is aborted, its connection closed,
     // not merely ignored when it answers.
     void supersededRequestIsAborted()

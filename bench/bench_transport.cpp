@@ -32,13 +32,13 @@
 #include "core/settings.h"
 #include "core/transfer.h"
 #include "manager_main.h"
+#include "support/loopback.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <arpa/inet.h>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -46,7 +46,6 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <netinet/in.h>
 #include <set>
 #include <sys/socket.h>
 #include <thread>
@@ -133,26 +132,15 @@ public:
             m_chunked + "0\r\n\r\n";
         m_large = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
                   QByteArray::number(large.size()) + "\r\n\r\n" + large;
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        int one = 1;
-        ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-        ::listen(m_listen, 64);
-        socklen_t len = sizeof addr;
-        ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
-        m_acceptor = std::thread([this] { accept(); });
-        Settings::instance().setHost(QStringLiteral("127.0.0.1"));
-        Settings::instance().setRestPort(m_port);
+        m_acceptor.emplace(64, [this](int fd) {
+            const std::lock_guard lock(m_mutex);
+            m_open.insert(fd);
+            std::thread([this, fd] { serve(fd); }).detach();
+        });
     }
     ~WireServer()
     {
-        ::shutdown(m_listen, SHUT_RDWR);
-        ::close(m_listen);
-        m_acceptor.join();
+        m_acceptor.reset();
         {
             const std::lock_guard lock(m_mutex);
             for (int fd : m_open)
@@ -161,7 +149,7 @@ public:
         while (connections() > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    quint16 port() const { return m_port; }
+    quint16 port() const { return m_acceptor->port(); }
     int slowRequests() const { return m_slow.load(); }
     int connections() const
     {
@@ -170,17 +158,6 @@ public:
     }
 
 private:
-    void accept()
-    {
-        for (;;) {
-            const int fd = ::accept(m_listen, nullptr, nullptr);
-            if (fd < 0)
-                return;
-            const std::lock_guard lock(m_mutex);
-            m_open.insert(fd);
-            std::thread([this, fd] { serve(fd); }).detach();
-        }
-    }
     bool writeAll(int fd, const QByteArray &bytes)
     {
         for (qsizetype sent = 0; sent < bytes.size();) {
@@ -194,44 +171,26 @@ private:
     void serve(int fd)
     {
         QByteArray in;
-        char buf[65536];
         for (bool open = true; open;) {
-            qsizetype end;
-            while (open && (end = in.indexOf("\r\n\r\n")) < 0) {
-                const ssize_t n = ::read(fd, buf, sizeof buf);
-                open = n > 0;
-                if (open)
-                    in.append(buf, n);
-            }
-            if (!open)
+            const std::optional<QByteArray> request = loopback::readRequest(fd, in);
+            if (!request)
                 break;
-            qsizetype length = 0;
-            const QList<QByteArray> lines = in.left(end).split('\n');
-            for (const QByteArray &line : lines)
-                if (line.toLower().startsWith("content-length:"))
-                    length = line.mid(15).trimmed().toLongLong();
-            while (open && in.size() < end + 4 + length) {
-                const ssize_t n = ::read(fd, buf, sizeof buf);
-                open = n > 0;
-                if (open)
-                    in.append(buf, n);
-            }
-            const QByteArray path = lines.value(0).split(' ').value(1);
-            in.remove(0, end + 4 + length);
+            const QByteArray path = request->split(' ').value(1);
             if (path == "/besar") {
-                open = open && writeAll(fd, m_large);
+                open = writeAll(fd, m_large);
             } else if (path == "/besar-bertahap") {
-                open = open && writeAll(fd, m_chunked);
+                open = writeAll(fd, m_chunked);
             } else if (path == "/lambat") {
                 ++m_slow;
                 // no length: the body ends with the connection, which the client closes
                 writeAll(fd, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n{\"data\":[");
+                char buf[4096];
                 while (::read(fd, buf, sizeof buf) > 0) {
                 }
                 open = false;
             } else {
-                open = open && writeAll(fd, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
-                                            "Content-Length: 11\r\n\r\n{\"data\":[]}");
+                open = writeAll(fd, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                    "Content-Length: 11\r\n\r\n{\"data\":[]}");
             }
         }
         ::close(fd);
@@ -242,12 +201,10 @@ private:
     static constexpr qsizetype kChunk = 64 << 10;
     QByteArray m_large;
     QByteArray m_chunked;
-    int m_listen = -1;
-    quint16 m_port = 0;
-    std::thread m_acceptor;
     mutable std::mutex m_mutex;
     std::set<int> m_open;
     std::atomic<int> m_slow{0};
+    std::optional<loopback::Acceptor> m_acceptor;
 };
 
 double load1()

@@ -4,6 +4,7 @@
 #include "core/transfer.h"
 #include "model/model_staff.h"
 #include "support/fake_server.h"
+#include "support/loopback.h"
 #include "support/test_env.h"
 
 #include "core/row_list.h"
@@ -13,10 +14,8 @@
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QTimer>
-#include <arpa/inet.h>
 #include <cerrno>
 #include <curl/curl.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -90,15 +89,7 @@ class FloodingPeer
 public:
     FloodingPeer()
     {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-        ::listen(m_listen, 1);
-        socklen_t len = sizeof addr;
-        ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
+        m_listen = loopback::listen(1, m_port);
         m_thread = std::thread([this] { serve(); });
     }
     ~FloodingPeer()

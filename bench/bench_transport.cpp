@@ -376,7 +376,7 @@ BENCHMARK(BM_LargeReply)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(8);
+    ->Iterations(20);
 BENCHMARK(BM_SupersededSearches)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)

@@ -36,7 +36,7 @@ namespace {
 // No turn of the event loop takes a body for longer than this (a stream's
 // reading included): the rest waits, in curl's hands or the socket's, for
 // the next turn.
-constexpr qint64 kTurnNs = 1000000;
+constexpr qint64 kTurnNs = 500000;
 // A reply's header lines, its interim replies' included: past these the
 // reply is no reply. Curl itself refuses a header line over 100 KiB (as out
 // of memory) and headers over 300 KiB in all (only as a receiving error, so
@@ -510,11 +510,6 @@ size_t Transfer::body(const char *data, size_t n)
 {
     if (m_ownEnd)
         return 0;
-    // enough for this turn: curl keeps these bytes and gives them again next turn
-    if (Multi::here().turnNs() >= kTurnNs) {
-        continueNextTurn();
-        return CURL_WRITEFUNC_PAUSE;
-    }
     if (m_body.size() + qsizetype(n) > m_request.maxBody) {
         m_ownEnd = Ended::TooLarge;
         m_body = QByteArray(); // what was read goes at once
@@ -524,13 +519,12 @@ size_t Transfer::body(const char *data, size_t n)
     m_body.append(data, qsizetype(n));
     if (m_request.stream)
         m_request.stream->piece(data, qsizetype(n));
-    return n;
-}
-
-void Transfer::continueNextTurn()
-{
-    if (!m_nextTurn.isActive())
+    // enough for this turn: curl reads no more of the socket until the next one
+    if (Multi::here().turnNs() >= kTurnNs && !m_nextTurn.isActive()) {
+        curl_easy_pause(m_easy, CURLPAUSE_RECV);
         m_nextTurn.start();
+    }
+    return n;
 }
 
 } // namespace rest

@@ -92,7 +92,6 @@ private:
     // ends the exchange: curl's code, or an end of the transfer's own
     void end(CURLcode code);
     void takeFromCurl();
-    void continueNextTurn();
 
     Request m_request;
     CURL *m_easy = nullptr;

@@ -48,8 +48,9 @@ std::optional<QByteArray> readRequest(int fd, QByteArray &in)
     return lines.value(0).trimmed();
 }
 
-Acceptor::Acceptor(int backlog, std::function<void(int)> accepted) : m_listen(listen(backlog, m_port))
+Acceptor::Acceptor(int backlog, std::function<void(int)> accepted)
 {
+    m_listen = listen(backlog, m_port);
     m_thread = std::thread([this, accepted = std::move(accepted)] {
         for (;;) {
             const int fd = ::accept(m_listen, nullptr, nullptr);

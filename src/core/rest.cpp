@@ -363,6 +363,7 @@ Calls::Joining::~Joining()
 
 void Calls::abortBefore(int ticket)
 {
+    m_abortedBefore = std::max(m_abortedBefore, ticket);
     std::vector<Call> old;
     std::vector<Call> kept;
     for (Call &c : m_calls)
@@ -376,6 +377,11 @@ void Calls::abortBefore(int ticket)
 
 void Calls::add(int ticket, Transfer *transfer)
 {
+    // a call sent again for a request that a newer one replaced meanwhile
+    if (ticket < m_abortedBefore) {
+        transfer->abort();
+        return;
+    }
     std::erase_if(m_calls, [](const Call &c) { return !c.transfer; });
     m_calls.push_back({ticket, transfer});
 }

@@ -82,6 +82,7 @@ private:
         QPointer<Transfer> transfer;
     };
     std::vector<Call> m_calls;
+    int m_abortedBefore = 0; // the requests before this one were aborted
 };
 
 // Every call throws RestError on a transport failure, a time-out, a reply

@@ -97,8 +97,7 @@ std::optional<qint64> lengthOf(QByteArrayView value)
 
 // This thread's curl: one multi handle, a notifier pair per socket that curl
 // wants watched, and one timer for curl's own timeout. Curl is entered only
-// from here (and from a paused body's next turn), never from inside one of
-// its callbacks.
+// from here, never from inside one of its callbacks.
 class Multi : public QObject
 {
 public:
@@ -126,8 +125,7 @@ public:
         enter([&] { curl_multi_socket_action(m_multi, socket, events, &running); });
         settle();
     }
-    // A paused body goes on: what curl kept is given, and the socket read on,
-    // in this one turn.
+    // A body paused in an earlier turn goes on: curl reads its socket again.
     void unpause(CURL *easy)
     {
         int running = 0;
@@ -137,6 +135,7 @@ public:
         });
         settle();
     }
+    // (tests) every watched socket's events and the timer, late
     int replay()
     {
         std::vector<curl_socket_t> sockets;

@@ -761,6 +761,29 @@ private slots:
         QCOMPARE(rowText(list.rows().value(0), "NO_BUKTI"), QString("B-1"));
     }
 
+    // A call sent for a request that a newer one already replaced (a read
+    // sent again on a new connection, a later step) is aborted as it starts.
+    void callOfAReplacedRequestIsAbortedAtOnce()
+    {
+        server->on("lambat", FakeServer::Answer::endless("  ", 100));
+        rest::Calls calls;
+        calls.abortBefore(2);
+        const auto sent = [&] {
+            const auto joined = calls.join(1);
+            return readCall("lambat");
+        };
+        const auto failure = failureOf(sent(), 2000);
+        QVERIFY(failure);
+        QCOMPARE(failure->message(), QString("Permintaan ke server dibatalkan (lambat)"));
+        QCOMPARE(server->count("lambat"), 0);
+        // the newest request's calls go on
+        const auto newest = [&] {
+            const auto joined = calls.join(2);
+            return readCall("tampil");
+        };
+        QVERIFY(!failureOf(newest()));
+    }
+
     void formValuesArriveUnchangedAndInOrder()
     {
         const Form form = {

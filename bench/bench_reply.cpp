@@ -16,6 +16,7 @@
 //                  between two ticks (what other processes cannot lengthen)
 // The time column is the whole call (wall clock), less the last byte's wait.
 #include "bench_support.h"
+#include "manager_main.h"
 #include "controller/customer_controller.h"
 #include "controller/login_controller.h"
 #include "controller/pobahan_controller.h"
@@ -23,7 +24,6 @@
 #include "core/rest.h"
 #include "core/settings.h"
 #include "form_keystrokes.h"
-#include "manager_main.h"
 #include "support/loopback.h"
 #include "support/test_env.h"
 #include "view/customer/data_customer_screen.h"

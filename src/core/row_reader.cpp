@@ -5,8 +5,7 @@
 // the same text otherwise, or where simdjson's reading cannot tell what
 // QJsonDocument would read, the reply is left to QJsonDocument whole, which
 // also says what is wrong with a broken one; text that is no UTF-8, or no
-// JSON though QJsonDocument would read it, is refused here. The cases left to QJsonDocument, each named
-// below:
+// JSON though QJsonDocument would read it, is refused here. The cases left to QJsonDocument, each named below:
 // - a key twice in a row, or "data" twice: QJsonDocument keeps the last;
 // - a number that is zero written with a fraction or an exponent ("0.0",
 //   "1e-400"): QJsonDocument refuses one that underflowed, and the parsed

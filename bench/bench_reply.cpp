@@ -24,6 +24,7 @@
 #include "core/rest.h"
 #include "core/settings.h"
 #include "form_keystrokes.h"
+#include "support/loopback.h"
 #include "support/test_env.h"
 #include "view/customer/data_customer_screen.h"
 #include "view/master/master_list_model.h"
@@ -36,12 +37,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <arpa/inet.h>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <functional>
-#include <netinet/in.h>
 #include <optional>
 #include <pthread.h>
 #include <sys/socket.h>
@@ -67,26 +66,14 @@ public:
         m_response = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: keep-alive\r\n"
                      "Content-Length: " +
                      QByteArray::number(body.size()) + "\r\n\r\n" + body;
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        int one = 1;
-        ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-        ::listen(m_listen, 8);
-        socklen_t len = sizeof addr;
-        ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
-        m_acceptor = std::thread([this] { accept(); });
-        Settings::instance().setHost(QStringLiteral("127.0.0.1"));
-        Settings::instance().setRestPort(m_port);
+        m_acceptor.emplace(8, [this](int fd) {
+            m_clients.push_back(fd);
+            m_serving.emplace_back([this, fd] { serve(fd); });
+        });
     }
     ~CannedServer()
     {
-        ::shutdown(m_listen, SHUT_RDWR);
-        ::close(m_listen);
-        m_acceptor.join();
+        m_acceptor.reset();
         for (int fd : m_clients)
             ::shutdown(fd, SHUT_RDWR);
         for (std::thread &t : m_serving)
@@ -97,40 +84,10 @@ public:
     qint64 uiCpuAtLastByte() const { return m_uiCpuAtLastByte.load(); }
 
 private:
-    void accept()
-    {
-        for (;;) {
-            const int fd = ::accept(m_listen, nullptr, nullptr);
-            if (fd < 0)
-                return;
-            m_clients.push_back(fd);
-            m_serving.emplace_back([this, fd] { serve(fd); });
-        }
-    }
     void serve(int fd)
     {
         QByteArray in;
-        char buf[65536];
-        for (;;) {
-            // one request: headers, then Content-Length bytes of form
-            qsizetype end;
-            while ((end = in.indexOf("\r\n\r\n")) < 0) {
-                const ssize_t n = ::read(fd, buf, sizeof buf);
-                if (n <= 0)
-                    return;
-                in.append(buf, n);
-            }
-            qsizetype length = 0;
-            for (const QByteArray &line : in.left(end).split('\n'))
-                if (line.toLower().startsWith("content-length:"))
-                    length = line.mid(15).trimmed().toLongLong();
-            while (in.size() < end + 4 + length) {
-                const ssize_t n = ::read(fd, buf, sizeof buf);
-                if (n <= 0)
-                    return;
-                in.append(buf, n);
-            }
-            in.remove(0, end + 4 + length);
+        while (loopback::readRequest(fd, in)) {
             const qsizetype all = m_response.size();
             for (qsizetype sent = 0; sent < all;) {
                 if (sent == all - 1) {
@@ -148,63 +105,10 @@ private:
 
     QByteArray m_response;
     clockid_t m_uiClock;
-    int m_listen = -1;
-    quint16 m_port = 0;
-    std::thread m_acceptor;
     std::vector<int> m_clients;
     std::vector<std::thread> m_serving;
     std::atomic<qint64> m_uiCpuAtLastByte{0};
-};
-
-clockid_t uiClock()
-{
-    clockid_t c;
-    pthread_getcpuclockid(pthread_self(), &c);
-    return c;
-}
-
-// The longest turn of the event loop: a timer that would fire every
-// millisecond sees how late it comes (wall clock), and how much UI-thread CPU
-// went by since it last fired (which a busy machine's other processes do
-// not lengthen).
-class StallProbe
-{
-public:
-    StallProbe() : m_clock(uiClock())
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_wall.start();
-        m_lastCpu = bench::cpuNs(m_clock);
-        m_timer.start();
-    }
-    double longestMs()
-    {
-        tick();
-        return double(m_longest) / 1e6;
-    }
-    double longestCpuMs()
-    {
-        tick();
-        return double(m_longestCpu) / 1e6;
-    }
-
-private:
-    void tick()
-    {
-        const qint64 wall = m_wall.nsecsElapsed();
-        const qint64 cpu = bench::cpuNs(m_clock);
-        m_longest = std::max(m_longest, wall - m_lastWall);
-        m_longestCpu = std::max(m_longestCpu, cpu - m_lastCpu);
-        m_lastWall = wall;
-        m_lastCpu = cpu;
-    }
-    clockid_t m_clock;
-    QTimer m_timer;
-    QElapsedTimer m_wall;
-    qint64 m_lastWall = 0, m_lastCpu = 0;
-    qint64 m_longest = 0, m_longestCpu = 0;
+    std::optional<loopback::Acceptor> m_acceptor;
 };
 
 // Runs a sleeping event loop until a call is done and the list's viewport
@@ -274,11 +178,11 @@ struct Figures
 void measure(benchmark::State &state, FrameWait &frame, const std::function<QCoro::Task<void>()> &call,
              const std::function<qint64(qint64 callStart)> &from, bool subtractHold)
 {
-    const clockid_t clock = uiClock();
+    const clockid_t clock = bench::uiClock();
     const bool probing = state.range(0) != 0;
     Figures f;
     for (auto _ : state) {
-        std::optional<StallProbe> probe;
+        std::optional<bench::StallProbe> probe;
         if (probing)
             probe.emplace();
         const qint64 start = bench::cpuNs(clock);
@@ -312,7 +216,7 @@ bool settle()
 {
     constexpr qint64 kQuietNs = 1000000; // UI-thread CPU allowed in a window
     constexpr int kWindowMs = 250;
-    const clockid_t clock = uiClock();
+    const clockid_t clock = bench::uiClock();
     QElapsedTimer all;
     all.start();
     int quiet = 0;
@@ -356,7 +260,7 @@ QCoro::Task<void> searchParsedOnUiThread(CustomerController *c)
 
 void masterSearch(benchmark::State &state, bool onUiThread)
 {
-    CannedServer server(bench::replyBody(bench::customerRows(kRows)), uiClock());
+    CannedServer server(bench::replyBody(bench::customerRows(kRows)), bench::uiClock());
     auto *c = ctrl<CustomerController>();
     auto *screen = new DataCustomerScreen;
     Shown shown(screen,
@@ -387,7 +291,7 @@ void BM_MasterSearch(benchmark::State &state)
 // card tapped: what a reload must find again, and what a tap costs.
 struct SelectedRegister
 {
-    CannedServer server{bench::replyBody(bench::registerRows(kRows)), uiClock()};
+    CannedServer server{bench::replyBody(bench::registerRows(kRows)), bench::uiClock()};
     PobahanController *c = ctrl<PobahanController>();
     DataPobahanScreen *screen = new DataPobahanScreen;
     Shown shown{screen, [this] { return screen->model()->rowCount() == kRows; }};

@@ -4,6 +4,7 @@
 #include "core/rest.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
@@ -13,9 +14,10 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <vector>
+#include <pthread.h>
 #include <time.h>
 #include <unistd.h>
+#include <vector>
 
 namespace bench {
 
@@ -60,6 +62,58 @@ inline qint64 cpuNs(clockid_t clock = CLOCK_THREAD_CPUTIME_ID)
     clock_gettime(clock, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
+
+// the CPU clock of the calling thread, to be read from other threads
+inline clockid_t uiClock()
+{
+    clockid_t c;
+    pthread_getcpuclockid(pthread_self(), &c);
+    return c;
+}
+
+// The longest turn of the event loop: a timer that would fire every
+// millisecond sees how late it comes (wall clock), and how much UI-thread CPU
+// went by since it last fired (which a busy machine's other processes do
+// not lengthen).
+class StallProbe
+{
+public:
+    StallProbe() : m_clock(uiClock())
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_wall.start();
+        m_lastCpu = cpuNs(m_clock);
+        m_timer.start();
+    }
+    double longestMs()
+    {
+        tick();
+        return double(m_longest) / 1e6;
+    }
+    double longestCpuMs()
+    {
+        tick();
+        return double(m_longestCpu) / 1e6;
+    }
+
+private:
+    void tick()
+    {
+        const qint64 wall = m_wall.nsecsElapsed();
+        const qint64 cpu = cpuNs(m_clock);
+        m_longest = std::max(m_longest, wall - m_lastWall);
+        m_longestCpu = std::max(m_longestCpu, cpu - m_lastCpu);
+        m_lastWall = wall;
+        m_lastCpu = cpu;
+    }
+    clockid_t m_clock;
+    QTimer m_timer;
+    QElapsedTimer m_wall;
+    qint64 m_lastWall = 0, m_lastCpu = 0;
+    qint64 m_longest = 0, m_longestCpu = 0;
+};
 
 // A ratio to a baseline taken in the same iterations: each iteration runs
 // the baseline next to the measured work, so that the ratio holds however

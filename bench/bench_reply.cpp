@@ -16,6 +16,7 @@
 //                  between two ticks (what other processes cannot lengthen)
 // The time column is the whole call (wall clock), less the last byte's wait.
 #include "bench_support.h"
+#include "manager_main.h"
 #include "controller/customer_controller.h"
 #include "controller/login_controller.h"
 #include "controller/pobahan_controller.h"
@@ -23,7 +24,7 @@
 #include "core/rest.h"
 #include "core/settings.h"
 #include "form_keystrokes.h"
-#include "manager_main.h"
+#include "support/loopback.h"
 #include "support/test_env.h"
 #include "view/customer/data_customer_screen.h"
 #include "view/master/master_list_model.h"
@@ -36,12 +37,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <arpa/inet.h>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <functional>
-#include <netinet/in.h>
 #include <optional>
 #include <pthread.h>
 #include <sys/socket.h>
@@ -67,26 +66,14 @@ public:
         m_response = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: keep-alive\r\n"
                      "Content-Length: " +
                      QByteArray::number(body.size()) + "\r\n\r\n" + body;
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        int one = 1;
-        ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-        ::listen(m_listen, 8);
-        socklen_t len = sizeof addr;
-        ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
-        m_acceptor = std::thread([this] { accept(); });
-        Settings::instance().setHost(QStringLiteral("127.0.0.1"));
-        Settings::instance().setRestPort(m_port);
+        m_acceptor.emplace(8, [this](int fd) {
+            m_clients.push_back(fd);
+            m_serving.emplace_back([this, fd] { serve(fd); });
+        });
     }
     ~CannedServer()
     {
-        ::shutdown(m_listen, SHUT_RDWR);
-        ::close(m_listen);
-        m_acceptor.join();
+        m_acceptor.reset();
         for (int fd : m_clients)
             ::shutdown(fd, SHUT_RDWR);
         for (std::thread &t : m_serving)
@@ -97,20 +84,10 @@ public:
     qint64 uiCpuAtLastByte() const { return m_uiCpuAtLastByte.load(); }
 
 private:
-    void accept()
-    {
-        for (;;) {
-            const int fd = ::accept(m_listen, nullptr, nullptr);
-            if (fd < 0)
-                return;
-            m_clients.push_back(fd);
-            m_serving.emplace_back([this, fd] { serve(fd); });
-        }
-    }
     void serve(int fd)
     {
         QByteArray in;
-        while (bench::readRequest(fd, in)) {
+        while (loopback::readRequest(fd, in)) {
             const qsizetype all = m_response.size();
             for (qsizetype sent = 0; sent < all;) {
                 if (sent == all - 1) {
@@ -128,12 +105,10 @@ private:
 
     QByteArray m_response;
     clockid_t m_uiClock;
-    int m_listen = -1;
-    quint16 m_port = 0;
-    std::thread m_acceptor;
     std::vector<int> m_clients;
     std::vector<std::thread> m_serving;
     std::atomic<qint64> m_uiCpuAtLastByte{0};
+    std::optional<loopback::Acceptor> m_acceptor;
 };
 
 // Runs a sleeping event loop until a call is done and the list's viewport

@@ -34,6 +34,7 @@
 #include "core/rest.h"
 #include "core/settings.h"
 #include "model/model_master.h"
+#include "support/loopback.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -110,7 +111,7 @@ int serve(const QByteArray &kind, int pace)
             return 1;
         std::thread([fd, &response, pace] {
             QByteArray in;
-            while (const std::optional<QByteArray> head = bench::readRequest(fd, in)) {
+            while (const std::optional<QByteArray> head = loopback::readRequest(fd, in)) {
                 if (head->startsWith("POST /buka ")) { // the client's first call, as a login is
                     static const QByteArray empty = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
                                                     "Content-Length: 11\r\n\r\n{\"data\":[]}";

@@ -17,9 +17,9 @@
 #include <memory>
 #include <optional>
 #include <pthread.h>
-#include <vector>
 #include <time.h>
 #include <unistd.h>
+#include <vector>
 
 namespace bench {
 
@@ -65,7 +65,7 @@ inline qint64 cpuNs(clockid_t clock = CLOCK_THREAD_CPUTIME_ID)
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-// the CPU clock of the calling thread, readable from any thread
+// the CPU clock of the calling thread, to be read from other threads
 inline clockid_t uiClock()
 {
     clockid_t c;
@@ -186,34 +186,6 @@ inline bool resetPeak()
 {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
-
-// Reads one HTTP request from a socket: its headers, then Content-Length
-// bytes of form, what follows kept in `in` for the next. Its headers, or
-// nothing when the connection ended.
-inline std::optional<QByteArray> readRequest(int fd, QByteArray &in)
-{
-    char buf[65536];
-    const auto more = [&] {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n > 0)
-            in.append(buf, n);
-        return n > 0;
-    };
-    qsizetype end;
-    while ((end = in.indexOf("\r\n\r\n")) < 0)
-        if (!more())
-            return std::nullopt;
-    qsizetype length = 0;
-    const QByteArray head = in.left(end);
-    for (const QByteArray &line : head.split('\n'))
-        if (line.toLower().startsWith("content-length:"))
-            length = line.mid(15).trimmed().toLongLong();
-    while (in.size() < end + 4 + length)
-        if (!more())
-            return std::nullopt;
-    in.remove(0, end + 4 + length);
-    return head;
 }
 
 // ---- replies as the server sends them

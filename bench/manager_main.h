@@ -11,12 +11,13 @@
 
 namespace bench {
 
-inline int runAsManager(int argc, char **argv)
+// (App: the application's class, a QApplication)
+template <class App = QApplication> int runAsManager(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("TZ", "Asia/Jakarta");
-    QApplication app(argc, argv);
+    App app(argc, argv);
     TestEnv env;
     ctrl<LoginController>()->role_staff = 1;
     return run(argc, argv);

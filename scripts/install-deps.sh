@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-mysql qt6-svg-dev qt6-charts-dev
   qt6-httpserver-dev qt6-websockets-dev libqt6opengl6-dev libgl1-mesa-dev qt6-qpa-plugins qt6-image-formats-plugins
   qcoro-qt6-dev libxlsxwriter-dev libsimdjson-dev libbenchmark-dev zlib1g-dev
+  libcurl4-openssl-dev # the REST calls' HTTP client
   fonts-roboto-unhinted
   mariadb-server mariadb-client
   python3 python3-openpyxl poppler-utils

@@ -3,43 +3,23 @@
 #include "core/in_flight.h"
 #include "core/row_block.h"
 #include "core/settings.h"
+#include "core/transfer.h"
 
 #include <QCoroFuture>
-#include <QCoroNetworkReply>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
 #include <QPromise>
 #include <QStringDecoder>
-#include <QThread>
 #include <QThreadPool>
-#include <QTimer>
 #include <QUrl>
 #include <QtConcurrent>
-#include <cstring>
-#include <functional>
-#include <memory>
+#include <cerrno>
 #include <optional>
 #include <span>
 #include <zlib.h>
 
 namespace {
-
-QNetworkAccessManager &manager()
-{
-    // one manager per thread so that keep-alive connections are reused
-    static thread_local QNetworkAccessManager *nam = nullptr;
-    if (!nam) {
-        nam = new QNetworkAccessManager();
-        QObject::connect(QThread::currentThread(), &QThread::finished, nam, &QObject::deleteLater);
-    }
-    return *nam;
-}
-
-int g_connections = 0;
 
 // Replies are decoded and parsed here, so that a large one never stalls the
 // window. Its own threads: a MySQL job waiting on the network in the global
@@ -107,22 +87,27 @@ QString endpointUrl(const QString &endpoint)
     return s.baseAddress() + u':' + QString::number(s.restPort()) + u'/' + endpoint;
 }
 
-QString unreachable(int error, const QString &qtText)
+QString unreachable(int curlCode, long osErrno, const QString &curlText)
 {
     QString why;
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-        why = QStringLiteral("koneksi ditolak");
-        break;
-    case QNetworkReply::HostNotFoundError:
+    bool said = false; // our words say all that curl's would
+    switch (curlCode) {
+    case CURLE_COULDNT_RESOLVE_HOST:
         why = QStringLiteral("nama server tidak ditemukan");
+        said = true;
         break;
-    case QNetworkReply::UnknownNetworkError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-        why = QStringLiteral("jaringan tidak terjangkau");
+    case CURLE_COULDNT_CONNECT:
+        if (osErrno == ECONNREFUSED) {
+            why = QStringLiteral("koneksi ditolak");
+            said = true;
+        } else if (osErrno == ETIMEDOUT) {
+            why = QStringLiteral("waktu habis");
+        } else {
+            why = QStringLiteral("jaringan tidak terjangkau");
+        }
         break;
-    case QNetworkReply::TimeoutError:
+    // the deadline came before any connection was made
+    case CURLE_OPERATION_TIMEDOUT:
         why = QStringLiteral("waktu habis");
         break;
     default:
@@ -131,10 +116,9 @@ QString unreachable(int error, const QString &qtText)
     const Settings &s = Settings::instance();
     QString text =
         QStringLiteral("Server %1:%2 tidak dapat dihubungi: %3").arg(s.host()).arg(s.restPort()).arg(why);
-    // Qt's own words add what ours leave out (which route, which refusal)
-    if (error != QNetworkReply::ConnectionRefusedError && error != QNetworkReply::HostNotFoundError &&
-        !qtText.isEmpty())
-        text += QStringLiteral(" [") + qtText + u']';
+    // curl's own words add what ours leave out (which route, how long)
+    if (!said && !curlText.isEmpty())
+        text += QStringLiteral(" [") + curlText + u']';
     return text;
 }
 
@@ -157,89 +141,13 @@ QByteArray encodeForm(const Form &form)
 namespace {
 
 qsizetype g_maxBody = 0;
+QByteArray g_connectTo;
 
 thread_local Calls *t_joining = nullptr;
 thread_local int t_joiningTicket = 0;
 
-// why the client itself ended a call
-enum class Ended { No, Deadline, TooLarge };
-
 // what a call does to the server's data: a read may be sent again, a write never
 enum class Kind { Read, Write };
-
-// Qt keeps at most this much of a body that the window has not taken yet, and
-// the window takes at most this much in one turn: the cap holds however busy
-// the window is, and no turn copies more than a piece.
-constexpr qint64 kPiece = qint64(1) << 20;
-
-// Room for `more` bytes past the body's end and the padding behind them;
-// grows by doubling, so that a body arriving in many pieces is copied
-// seldom.
-void makeRoom(QByteArray &body, qsizetype more)
-{
-    const qsizetype needed = body.size() + more + kBodyPadding;
-    if (body.capacity() < needed)
-        body.reserve(std::max(needed, body.capacity() * 2));
-}
-
-// A write's form, handed out once. Qt 6.4 sends a request again on its own
-// when its connection ends after the request went out and before the reply's
-// headers, and first asks the body to start over: this body refuses once any
-// of it was read, so Qt fails the call (ContentReSendError) instead of
-// sending the write a second time. Before that nothing went out, and a
-// start over is harmless.
-class OnceBody : public QIODevice
-{
-public:
-    OnceBody(QByteArray data, QObject *parent) : QIODevice(parent), m_data(std::move(data))
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return false; }
-    qint64 size() const override { return m_data.size(); }
-    bool seek(qint64 pos) override
-    {
-        // going back over bytes that went out would send them twice
-        if (pos < m_at || pos > m_data.size() || !QIODevice::seek(pos))
-            return false;
-        m_at = pos;
-        return true;
-    }
-    bool reset() override { return seek(0); }
-    bool handedOut() const { return m_at > 0; }
-
-protected:
-    qint64 readData(char *out, qint64 max) override
-    {
-        const qint64 n = std::min<qint64>(max, m_data.size() - m_at);
-        if (n <= 0)
-            return 0;
-        std::memcpy(out, m_data.constData() + m_at, size_t(n));
-        m_at += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_at = 0;
-};
-
-QByteArray codingOf(const QNetworkReply &reply)
-{
-    const QByteArray coding = reply.rawHeader("Content-Encoding").trimmed().toLower();
-    return coding == "identity" ? QByteArray() : coding;
-}
-
-// The body's own framing says it came whole: as long as its Content-Length
-// (the bytes as they came, compressed or not, for Qt inflates nothing that
-// the request did not offer to take compressed).
-bool cameWhole(const QNetworkReply &reply, qsizetype received)
-{
-    bool ok = false;
-    const qint64 announced = reply.rawHeader("Content-Length").trimmed().toLongLong(&ok);
-    return !ok || announced == received;
-}
 
 enum class Inflated { Whole, Cut, Unreadable };
 
@@ -288,10 +196,64 @@ Inflated inflate(const QByteArray &in, const QByteArray &coding, qsizetype maxBo
     return Inflated::Unreadable;
 }
 
-QString qtText(const QNetworkReply &reply)
+// How a transfer that curl ended with an error failed: curl's codes are read
+// in this one place (a connection that could not be made in `unreachable`).
+enum class Failed { Unreachable, Deadline, NotRewound, Unframed, Lost };
+
+Failed failedHow(const Transfer::Result &r)
 {
-    const QString text = reply.errorString();
-    return text.isEmpty() ? QString() : QStringLiteral(" [") + text + u']';
+    if (!r.connected && !unreachable(r.code, r.osErrno, r.curlText).isEmpty())
+        return Failed::Unreachable;
+    switch (r.code) {
+    case CURLE_OPERATION_TIMEDOUT:
+        return Failed::Deadline;
+    // a write that curl set out to send again and could not rewind
+    case CURLE_SEND_FAIL_REWIND:
+        return Failed::NotRewound;
+    // a header line past curl's own limit
+    case CURLE_OUT_OF_MEMORY:
+        return r.connected ? Failed::Unframed : Failed::Lost;
+    default:
+        return Failed::Lost;
+    }
+}
+
+// A read whose request went out and whose connection ended before any
+// reply: sent once more, on a new connection (a kept one curl already
+// tries again by itself).
+bool lostBeforeReply(const Transfer::Result &r)
+{
+    return r.ended == Transfer::Ended::Curl && r.code != CURLE_OK && r.connected && !r.replied &&
+           failedHow(r) == Failed::Lost;
+}
+
+RestError failureOf(const Transfer::Result &r, const QString &endpoint, int timeoutMs,
+                    RestError::Outcome unknown)
+{
+    const QString lost =
+        QStringLiteral("Sambungan ke server terputus sebelum ada balasan (%1)").arg(endpoint);
+    const QString cut =
+        QStringLiteral("Sambungan ke server terputus sebelum balasan selesai (%1)").arg(endpoint);
+    const QString seconds = QString::number(timeoutMs / 1000.0);
+    switch (failedHow(r)) {
+    case Failed::Unreachable:
+        return RestError(unreachable(r.code, r.osErrno, r.curlText));
+    case Failed::Deadline:
+        if (r.replied)
+            return RestError(
+                QStringLiteral("Balasan server belum selesai dalam %1 detik (%2)").arg(seconds, endpoint),
+                unknown);
+        return RestError(QStringLiteral("Server tidak menjawab dalam %1 detik (%2)").arg(seconds, endpoint),
+                         unknown);
+    case Failed::NotRewound:
+        return RestError(lost + QStringLiteral("; tidak dikirim ulang"), unknown);
+    case Failed::Unframed:
+        return RestError(cut, unknown);
+    case Failed::Lost:
+        break;
+    }
+    const QString curlText = r.curlText.isEmpty() ? QString() : QStringLiteral(" [") + r.curlText + u']';
+    return RestError((r.replied ? cut : lost) + curlText, unknown);
 }
 
 QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind, BodyStream *stream = nullptr)
@@ -302,197 +264,87 @@ QCoro::Task<RestReply> send(QString endpoint, Form form, Kind kind, BodyStream *
     const QUrl url(endpointUrl(endpoint));
     if (!url.isValid())
         throw RestError(QStringLiteral("Alamat server tidak valid: ") + url.toString());
-    QNetworkRequest req(url);
-    req.setHeader(QNetworkRequest::ContentTypeHeader,
-                  QStringLiteral("application/x-www-form-urlencoded; charset=UTF-8"));
-    // a redirected POST would arrive as a GET without its form
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // Bodies as they are: Qt 6.4 takes a compressed stream that ends early as
-    // whole, and its length is then no check of what came.
-    req.setRawHeader("Accept-Encoding", "identity");
     const int timeout = Settings::instance().restTimeoutMs();
     const qsizetype maxBody = g_maxBody > 0 ? g_maxBody : kMaxBody;
-
-    QByteArray encoded = encodeForm(form);
-    QPointer<OnceBody> once;
-    QPointer<QNetworkReply> reply;
-    if (kind == Kind::Write) {
-        req.setHeader(QNetworkRequest::ContentLengthHeader, encoded.size());
-        auto *body = new OnceBody(std::move(encoded), nullptr);
-        once = body;
-        reply = manager().post(req, body);
-        body->setParent(reply);
-    } else {
-        reply = manager().post(req, encoded);
+    Transfer::Request request;
+    request.url = url.toEncoded();
+    request.form = encodeForm(form);
+    request.once = kind == Kind::Write;
+    request.timeoutMs = timeout;
+    request.maxBody = maxBody;
+    request.stream = stream;
+    request.connectTo = g_connectTo;
+    // the group and request it joins, for each try
+    Calls *const group = t_joining;
+    const int ticket = t_joiningTicket;
+    QElapsedTimer clock;
+    clock.start();
+    Transfer::Result r;
+    for (bool again = kind == Kind::Read;;) {
+        Transfer transfer(request);
+        if (group)
+            group->add(ticket, &transfer);
+        r = co_await transfer.finished();
+        request.timeoutMs = timeout - int(clock.elapsed());
+        if (!again || !lostBeforeReply(r) || request.timeoutMs <= 0)
+            break;
+        again = false;
+        request.fresh = true;
     }
-    // Qt 6.4 hands the size to its network thread only once the request has
-    // started there, which is queued behind this: once more after it.
-    reply->setReadBufferSize(kPiece);
-    QMetaObject::invokeMethod(
-        reply, [r = reply.data()] { r->setReadBufferSize(kPiece); }, Qt::QueuedConnection);
-    if (t_joining)
-        t_joining->add(t_joiningTicket, reply);
-    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, [] { ++g_connections; });
 
-    // One deadline for the whole exchange, however the body trickles in.
-    Ended ended = Ended::No;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, reply, [r = reply.data(), &ended] {
-        ended = Ended::Deadline;
-        r->abort();
-    });
-    deadline.start(timeout);
-
-    // The body is read into one buffer as it arrives, with room for the
-    // padding behind it, so that the parser takes it in place; a piece a
-    // turn, the rest in the next one.
-    RestReply out;
-    int sent = 0;
-    // Every handler that touches this frame has the call as its context, so
-    // that it goes with the frame: the reply outlives the call (until Qt gets
-    // to delete it), and its queued notices may still arrive then.
-    QObject call;
-    QObject::connect(reply, &QNetworkReply::requestSent, &call, [&sent] { ++sent; });
-    std::function<void()> take;
-    bool takeQueued = false;
-    // the stream sees the final reply's status and headers once, then its body's pieces
-    bool started = false;
-    const auto start = [r = reply.data(), stream, &started] {
-        if (!stream || std::exchange(started, true))
-            return;
-        stream->start(r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), codingOf(*r),
-                      r->header(QNetworkRequest::ContentTypeHeader).toString());
-    };
-    take = [r = reply.data(), &out, &ended, &take, &takeQueued, &call, maxBody, stream, &start] {
-        takeQueued = false;
-        const qint64 n = std::min(r->bytesAvailable(), kPiece);
-        if (n <= 0 || ended != Ended::No)
-            return;
-        if (out.body.size() + n > maxBody) {
-            ended = Ended::TooLarge;
-            out.body = QByteArray(); // what was read goes at once
-            r->abort();
-            return;
-        }
-        makeRoom(out.body, n);
-        const qsizetype at = out.body.size();
-        out.body.resize(at + n);
-        const qint64 got = r->read(out.body.data() + at, n);
-        out.body.resize(at + std::max<qint64>(got, 0));
-        if (stream && got > 0) {
-            start();
-            stream->piece(out.body.constData() + at, got);
-        }
-        if (r->bytesAvailable() > 0 && !takeQueued) {
-            takeQueued = true;
-            QTimer::singleShot(0, &call, [&take] { take(); });
-        }
-    };
-    const auto announced = QObject::connect(
-        reply, &QNetworkReply::metaDataChanged, &call, [r = reply.data(), &out, maxBody, &start] {
-            start();
-            // one buffer for the whole announced body, when it is a sane size;
-            // past some megabytes the body has to come before it is given room
-            constexpr qint64 kTrusted = 16 << 20;
-            bool ok = false;
-            const qint64 length = r->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
-            if (ok && length > 0 && length <= maxBody && out.body.isEmpty())
-                makeRoom(out.body, std::min(length, kTrusted));
-        });
-    const auto reading = QObject::connect(reply, &QIODevice::readyRead, &call, [&take] { take(); });
-    co_await qCoro(reply.data()).waitForFinished();
-    deadline.stop();
-    if (!reply)
-        throw RestError(QStringLiteral("Permintaan ke server dibatalkan"));
-    reply->deleteLater();
-    QObject::disconnect(reading);
-    QObject::disconnect(announced);
-    out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // The request went out: whatever it asked may have been done. A write
-    // whose form was handed out may have gone out in part or whole. A status
-    // that came back says so too, even where Qt's requestSent came late or not at all.
-    const bool wentOut = sent > 0 || out.status != 0 || (once && once->handedOut());
-    const auto unknown = wentOut ? RestError::Outcome::Unknown : RestError::Outcome::NotDone;
+    // The request went out: whatever it asked may have been done.
+    const auto unknown = r.connected ? RestError::Outcome::Unknown : RestError::Outcome::NotDone;
     const auto cut = [&] {
-        out.body = QByteArray();
         return RestError(
             QStringLiteral("Sambungan ke server terputus sebelum balasan selesai (%1)").arg(endpoint),
             unknown);
     };
-    if (ended == Ended::Deadline) {
-        out.body = QByteArray();
-        const QString seconds = QString::number(timeout / 1000.0);
-        if (out.status != 0)
-            throw RestError(
-                QStringLiteral("Balasan server belum selesai dalam %1 detik (%2)").arg(seconds, endpoint),
-                unknown);
-        throw RestError(QStringLiteral("Server tidak menjawab dalam %1 detik (%2)").arg(seconds, endpoint),
-                        unknown);
-    }
     const auto tooLarge = [&] {
         return RestError(QStringLiteral("Balasan server melebihi %1 MB (%2)")
                              .arg(maxBody / (1024.0 * 1024.0))
                              .arg(endpoint),
                          unknown);
     };
-    if (ended == Ended::TooLarge)
-        throw tooLarge();
-    const auto err = reply->error();
-    if (err == QNetworkReply::OperationCanceledError)
+    switch (r.ended) {
+    case Transfer::Ended::Aborted:
         throw RestError(QStringLiteral("Permintaan ke server dibatalkan (%1)").arg(endpoint));
-    // a write that went out twice may have been done twice, whatever came back
-    if (kind == Kind::Write && sent > 1) {
-        out.body = QByteArray();
-        throw RestError(QStringLiteral("Permintaan %1 terkirim lebih dari sekali; hasilnya tidak diketahui")
-                            .arg(endpoint),
-                        RestError::Outcome::Unknown);
+    case Transfer::Ended::TooLarge:
+        throw tooLarge();
+    case Transfer::Ended::Unframed:
+        throw cut();
+    case Transfer::Ended::Resent:
+        throw RestError(
+            QStringLiteral("Sambungan ke server terputus sebelum ada balasan (%1); tidak dikirim ulang")
+                .arg(endpoint),
+            RestError::Outcome::Unknown);
+    case Transfer::Ended::Curl:
+        break;
     }
-    // Transport and proxy errors: no reply, or one whose body was cut off.
-    // The other errors only name a 4xx or 5xx status, whose body is checked below.
-    if (err != QNetworkReply::NoError && (out.status == 0 || err < QNetworkReply::ContentAccessDenied ||
-                                          err == QNetworkReply::ProtocolFailure)) {
-        if (out.status != 0)
-            throw RestError(cut().message() + qtText(*reply), unknown);
-        out.body = QByteArray();
-        if (!wentOut)
-            if (const QString words = unreachable(err, reply->errorString()); !words.isEmpty())
-                throw RestError(words);
-        const QString lost =
-            QStringLiteral("Sambungan ke server terputus sebelum ada balasan (%1)").arg(endpoint);
-        // Qt names a repeat it gave up only as an unknown error
-        if (err == QNetworkReply::ContentReSendError)
-            throw RestError(lost + QStringLiteral("; tidak dikirim ulang"), unknown);
-        throw RestError(lost + qtText(*reply), unknown);
-    }
+    if (r.code != CURLE_OK)
+        throw failureOf(r, endpoint, timeout, unknown);
+    RestReply out;
+    out.status = r.status;
     if (out.status >= 300 && out.status <= 399)
         throw RestError(
             QStringLiteral("Server mengalihkan %1 (status %2), tidak diikuti").arg(endpoint).arg(out.status),
             kind == Kind::Write ? unknown : RestError::Outcome::NotDone);
-    while (ended == Ended::No && reply->bytesAvailable() > 0)
-        take();
-    if (ended == Ended::TooLarge)
-        throw tooLarge();
-    // Qt may finish a reply whose connection closed before its body was whole as if it were
-    if (!cameWhole(*reply, out.body.size()))
-        throw cut();
-    if (const QByteArray coding = codingOf(*reply); !coding.isEmpty()) {
+    out.body = std::move(r.body);
+    if (!r.contentEncoding.isEmpty()) {
         QByteArray plain;
-        switch (inflate(out.body, coding, maxBody, plain)) {
+        switch (inflate(out.body, r.contentEncoding, maxBody, plain)) {
         case Inflated::Whole:
             out.body = std::move(plain);
             break;
         case Inflated::Cut:
             throw cut();
         case Inflated::Unreadable:
-            out.body = QByteArray();
             throw RestError(QStringLiteral("Balasan server dikodekan \"%1\" yang tidak dapat dibaca (%2)")
-                                .arg(QString::fromLatin1(coding), endpoint),
+                                .arg(QString::fromLatin1(r.contentEncoding), endpoint),
                             unknown);
         }
     }
     makeRoom(out.body, 0); // an empty body has its padding too
-    out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    out.contentType = QString::fromLatin1(r.contentType);
     co_return out;
 }
 
@@ -512,22 +364,27 @@ Calls::Joining::~Joining()
 
 void Calls::abortBefore(int ticket)
 {
-    // aborting resumes the waiting calls at once, which may send new ones here
+    m_abortedBefore = std::max(m_abortedBefore, ticket);
     std::vector<Call> old;
     std::vector<Call> kept;
     for (Call &c : m_calls)
-        if (c.reply)
+        if (c.transfer)
             (c.ticket < ticket ? old : kept).push_back(std::move(c));
     m_calls = std::move(kept);
     for (const Call &c : old)
-        if (c.reply && c.reply->isRunning())
-            c.reply->abort();
+        if (c.transfer)
+            c.transfer->abort();
 }
 
-void Calls::add(int ticket, QNetworkReply *reply)
+void Calls::add(int ticket, Transfer *transfer)
 {
-    std::erase_if(m_calls, [](const Call &c) { return !c.reply; });
-    m_calls.push_back({ticket, reply});
+    // a call sent again for a request that a newer one replaced meanwhile
+    if (ticket < m_abortedBefore) {
+        transfer->abort();
+        return;
+    }
+    std::erase_if(m_calls, [](const Call &c) { return !c.transfer; });
+    m_calls.push_back({ticket, transfer});
 }
 
 void setMaxBodyForTests(qsizetype bytes)
@@ -706,7 +563,12 @@ QCoro::Task<void> writeReadable(QString endpoint, Form form)
 
 int connectionsOpened()
 {
-    return g_connections;
+    return Transfer::connectionsOpened();
+}
+
+void setConnectToForTests(const QString &address)
+{
+    g_connectTo = address.isEmpty() ? QByteArray() : "::" + address.toUtf8();
 }
 
 } // namespace rest

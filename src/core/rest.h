@@ -8,7 +8,9 @@
 #include <QString>
 #include <vector>
 
-class QNetworkReply;
+namespace rest {
+class Transfer;
+}
 
 // A failed call: transport error, time-out, a refused write, an unreadable reply.
 class RestError : public Failure
@@ -71,22 +73,25 @@ public:
     // aborts the calls of every request before `ticket` that are still under way
     void abortBefore(int ticket);
     // (the REST call's side: a call sent while a scope of this group is open)
-    void add(int ticket, QNetworkReply *reply);
+    void add(int ticket, Transfer *transfer);
 
 private:
     struct Call
     {
         int ticket;
-        QPointer<QNetworkReply> reply;
+        QPointer<Transfer> transfer;
     };
     std::vector<Call> m_calls;
+    int m_abortedBefore = 0; // the requests before this one were aborted
 };
 
-// Every call throws RestError on a transport failure, a time-out, a body cut
-// short (shorter than its length, a compressed stream that ends early, a
-// chunked one whose end Qt missed), a 3xx and a setting that cannot be used. A read (post, rows) may be sent
-// again by the HTTP layer; a write (status, write, writeReadable) goes out once, and one that went out and
-// got no whole answer has an unknown outcome.
+// Every call throws RestError on a transport failure, a time-out, a reply
+// that is not framed whole (a body shorter than its length, a chunked one
+// without its last chunk, a compressed stream that ends early, two lengths, a
+// header block without end), a 3xx and a setting that cannot be used. An
+// interim reply (1xx) is passed over. A read (post, rows) may be sent again; a
+// write (status, write, writeReadable) goes out once, and one that went out
+// and got no whole answer has an unknown outcome.
 
 // Raw read.
 QCoro::Task<RestReply> post(QString endpoint, Form form);
@@ -121,11 +126,15 @@ struct Reading
 Rows parseRows(const RestReply &reply, ReadBy *readBy = nullptr, const Reading &how = {});
 QString endpointUrl(const QString &endpoint);
 // What a connection that could not be made says: the server's host and port
-// as set, and why in Indonesian; empty for an error (QNetworkReply's) that
-// is no such failure.
-QString unreachable(int error, const QString &qtText);
+// as set, and why in Indonesian (from curl's code and the socket's errno),
+// curl's words after it where they add something; empty for a code that is
+// no such failure.
+QString unreachable(int curlCode, long osErrno, const QString &curlText);
 // Connections the client opened so far (for the connection-reuse benchmark).
 int connectionsOpened();
+// Every call connects to `address` ("host:port") instead of the server's own,
+// which it still names in its request; empty: the server's own.
+void setConnectToForTests(const QString &address);
 // The largest body taken; kMaxBody unless a test sets a smaller one (0: kMaxBody).
 void setMaxBodyForTests(qsizetype bytes);
 } // namespace rest

@@ -1,9 +1,12 @@
+#include "core/body_stream.h"
 #include "core/rest.h"
 #include "core/row_block.h"
 #include "core/settings.h"
+#include "core/transfer.h"
 #include "model/model_staff.h"
 #include "support/document_rows.h"
 #include "support/fake_server.h"
+#include "support/loopback.h"
 #include "support/test_env.h"
 
 #include "core/row_list.h"
@@ -11,12 +14,10 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTimer>
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include <cerrno>
+#include <curl/curl.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -90,15 +91,7 @@ class FloodingPeer
 public:
     FloodingPeer()
     {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-        ::listen(m_listen, 1);
-        socklen_t len = sizeof addr;
-        ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
+        m_listen = loopback::listen(1, m_port);
         m_thread = std::thread([this] { serve(); });
     }
     ~FloodingPeer()
@@ -136,53 +129,37 @@ private:
     std::thread m_thread;
 };
 
-// Qt's transport keeps a call's reply until it gets to delete it, and the
-// reply's queued notices (requestSent above all) may reach it after its call
-// ended: a superseded call, a failed one, or one answered before Qt told that
-// its request went out. This holds every reply of the calls made while it
-// lives, keeps each from being deleted, and sends a reply's notices again
-// when asked (a transport of another kind replays its own late notices here).
-class LateNotices : public QObject
+// What a body stream was shown of a reply.
+struct WatchedBody : rest::BodyStream
 {
-public:
-    LateNotices() { qApp->installEventFilter(this); }
-    ~LateNotices() override
+    int starts = 0;
+    int status = 0;
+    QByteArray encoding;
+    QString contentType;
+    QByteArray seen;
+    int pieces = 0;
+    qsizetype largest = 0;
+    void start(int s, const QByteArray &e, const QString &t) override
     {
-        qApp->removeEventFilter(this);
-        for (const QPointer<QObject> &r : std::as_const(m_replies))
-            delete r.data();
+        QCOMPARE(pieces, 0);
+        ++starts;
+        status = s;
+        encoding = e;
+        contentType = t;
     }
-    // every reply still held sends what its transport may send late; how many did
-    int sendAll()
+    void piece(const char *data, qsizetype size) override
     {
-        int sent = 0;
-        for (const QPointer<QObject> &o : std::as_const(m_replies)) {
-            auto *reply = qobject_cast<QNetworkReply *>(o.data());
-            if (!reply)
-                continue;
-            emit reply->socketStartedConnecting();
-            emit reply->requestSent();
-            emit reply->metaDataChanged();
-            emit reply->readyRead();
-            ++sent;
-        }
-        return sent;
+        QCOMPARE(starts, 1);
+        seen.append(data, size);
+        ++pieces;
+        largest = std::max(largest, size);
     }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ChildAdded && qobject_cast<QNetworkAccessManager *>(watched))
-            m_replies << QPointer<QObject>(static_cast<QChildEvent *>(event)->child());
-        // a reply of ours goes only with this
-        if (event->type() == QEvent::DeferredDelete && m_replies.contains(watched))
-            return true;
-        return false;
-    }
-
-private:
-    QList<QPointer<QObject>> m_replies;
 };
+
+QCoro::Task<rest::Transfer::Result> transferred(rest::Transfer &transfer)
+{
+    co_return co_await transfer.finished();
+}
 
 qint64 residentBytes()
 {
@@ -238,17 +215,15 @@ private slots:
         QCOMPARE(server->endpoints(), QStringList{"tambah"});
     }
 
-    // A reply whose body stops short (of its length, of its compressed
-    // stream) is a transport failure, never parsed, on a new connection and on
-    // one kept alive alike; a write cut so may have been done. A chunked body
-    // cut inside its rows never gives rows (Qt hides the chunks: it may finish
-    // such a reply as whole, and the rows then do not read).
+    // A reply whose body stops short (of its length, of its chunks, of its
+    // compressed stream) is a transport failure, never parsed, on a new
+    // connection and on one kept alive alike; a read or a write cut so may
+    // have been done.
     void cutBodyIsATransportFailure_data()
     {
         QTest::addColumn<bool>("write");
         QTest::addColumn<QByteArray>("wire");
         QTest::addColumn<bool>("kept");
-        QTest::addColumn<bool>("framed"); // the client itself can tell the body is short
         const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
         const auto shortOf = [&](const QByteArray &sent) {
             return head + "Content-Length: 1000\r\n\r\n" + sent;
@@ -257,19 +232,21 @@ private slots:
         for (bool kept : {false, true}) {
             const char *on = kept ? "kept alive" : "new";
             QTest::addRow("read, part of the rows, %s", on)
-                << false << shortOf(R"({"data":[{"A":1},)") << kept << true;
-            QTest::addRow("read, only headers, %s", on) << false << shortOf({}) << kept << true;
+                << false << shortOf(R"({"data":[{"A":1},)") << kept;
+            QTest::addRow("read, only headers, %s", on) << false << shortOf({}) << kept;
             QTest::addRow("write, a whole JSON short of its length, %s", on)
-                << true << shortOf(R"({"data":[]})") << kept << true;
+                << true << shortOf(R"({"data":[]})") << kept;
             QTest::addRow("read, chunked, cut inside its rows, %s", on)
-                << false << head + "Transfer-Encoding: chunked\r\n\r\n40\r\n{\"data\":[{\"A\":1}," << kept
-                << false;
+                << false << head + "Transfer-Encoding: chunked\r\n\r\n40\r\n{\"data\":[{\"A\":1}," << kept;
+            QTest::addRow("write, chunked, cut inside a chunk's length, %s", on)
+                << true << head + "Transfer-Encoding: chunked\r\n\r\nb\r\n{\"data\":[]}\r\n"
+                << kept;
             QTest::addRow("read, a compressed stream ended early, %s", on)
                 << false
                 << head +
                        "Content-Encoding: deflate\r\nContent-Length: " + QByteArray::number(deflated.size()) +
                        "\r\n\r\n" + deflated
-                << kept << true;
+                << kept;
         }
     }
     void cutBodyIsATransportFailure()
@@ -277,18 +254,17 @@ private slots:
         QFETCH(bool, write);
         QFETCH(QByteArray, wire);
         QFETCH(bool, kept);
-        QFETCH(bool, framed);
         if (kept)
             await(rest::rows("tampil", {}));
         server->on("cari", FakeServer::Answer::hangUp(wire, FakeServer::Answer::Hangup::Close));
         const auto failure = failureOf(write ? writeCall("cari") : readCall("cari"));
         QVERIFY(failure);
         QCOMPARE(server->last("cari")->keptConnection, kept);
-        if (!framed)
-            return;
-        QCOMPARE(failure->message().left(56),
-                 QString("Sambungan ke server terputus sebelum balasan selesai (cari)").left(56));
+        QVERIFY2(failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai (cari)"),
+                 qPrintable(failure->message()));
         QVERIFY(failure->outcomeUnknown());
+        // a read cut after its reply began is not sent again
+        QCOMPARE(server->count("cari"), 1);
     }
 
     // A list of many batches, read while it arrives, reads as its body read
@@ -349,26 +325,39 @@ private slots:
                  true);
     }
 
-    // A kept-alive connection whose reply announces more than it sends and
-    // closes a moment later: every time a failure, never the part as whole.
-    void shortBodyOnAKeptConnectionAlwaysFails_data()
+    // A reply that stops short of its own framing (a body shorter than its
+    // length, a chunked body whose last data chunk came and whose terminating
+    // chunk did not) and whose connection closes a moment later: every time a
+    // failure, never the part as whole, on a new connection and a kept one.
+    void cutReplyAlwaysFails_data()
     {
         QTest::addColumn<QByteArray>("wire");
         QTest::addColumn<int>("closeMs");
+        QTest::addColumn<bool>("kept");
         const QByteArray part = R"({"data":[{"NO_BUKTI":"A"}]})";
         QCOMPARE(part.size(), 27);
         const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
-        for (int ms : {5, 50, 500}) {
-            QTest::addRow("200 bytes announced, 27 sent, closed %d ms later", ms)
-                << head + "Content-Length: 200\r\n\r\n" + part << ms;
-        }
+        const struct
+        {
+            const char *name;
+            QByteArray wire;
+        } cuts[] = {{"200 bytes announced, 27 sent", head + "Content-Length: 200\r\n\r\n" + part},
+                    {"chunked, no terminating chunk",
+                     head + "Transfer-Encoding: chunked\r\n\r\n1b\r\n" + part + "\r\n"}};
+        for (const auto &cut : cuts)
+            for (int ms : {5, 50, 500})
+                for (bool kept : {false, true})
+                    QTest::addRow("%s, closed %d ms later, %s", cut.name, ms, kept ? "kept alive" : "new")
+                        << cut.wire << ms << kept;
     }
-    void shortBodyOnAKeptConnectionAlwaysFails()
+    void cutReplyAlwaysFails()
     {
         QFETCH(QByteArray, wire);
         QFETCH(int, closeMs);
+        QFETCH(bool, kept);
         for (int i = 0; i < 20; ++i) {
-            await(rest::rows("tampil", {}));
+            if (kept)
+                await(rest::rows("tampil", {}));
             server->once(
                 "cari",
                 FakeServer::Answer::hangUp(wire, FakeServer::Answer::Hangup::Close).hangingUpAfter(closeMs));
@@ -377,8 +366,242 @@ private slots:
             QVERIFY2(
                 failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai (cari)"),
                 qPrintable(failure->message()));
-            QVERIFY(server->last("cari")->keptConnection);
+            QCOMPARE(server->last("cari")->keptConnection, kept);
         }
+    }
+
+    // Interim replies (with headers or without) before the final one, on a
+    // new connection or a kept one: the write gets its own final reply, and
+    // the calls after it on that connection each get theirs (a refusal is
+    // told, the number test gets its own rows). Each write is seen once.
+    void interimRepliesArePassedOver_data()
+    {
+        QTest::addColumn<QByteArray>("interim");
+        QTest::addColumn<bool>("kept");
+        const struct
+        {
+            const char *name;
+            QByteArray wire;
+        } interims[] = {
+            {"100", "HTTP/1.1 100 Continue\r\n\r\n"},
+            {"102", "HTTP/1.1 102 Processing\r\n\r\n"},
+            {"103", "HTTP/1.1 103 Early Hints\r\n\r\n"},
+            {"103 with headers", "HTTP/1.1 103 Early Hints\r\nLink: </gaya.css>; rel=preload\r\n"
+                                 "Content-Length: 5\r\nContent-Type: text/html\r\n\r\n"},
+            {"102 and 103",
+             "HTTP/1.1 102 Processing\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: </a.js>\r\n\r\n"},
+        };
+        for (const auto &interim : interims)
+            for (bool kept : {false, true})
+                QTest::addRow("%s, %s", interim.name, kept ? "kept alive" : "new") << interim.wire << kept;
+    }
+    void interimRepliesArePassedOver()
+    {
+        QFETCH(QByteArray, interim);
+        QFETCH(bool, kept);
+        if (kept)
+            await(rest::rows("buka", {}));
+        const int connections = rest::connectionsOpened();
+        const QByteArray body = R"({"data":[]})";
+        server->once("tambah_header_po_bahan",
+                     FakeServer::Answer::hangUp(interim +
+                                                    "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                                    "Content-Length: 11\r\n\r\n" +
+                                                    body,
+                                                FakeServer::Answer::Hangup::Keep));
+        server->once("tambah_detail_po_bahan", FakeServer::Answer::withStatus(500));
+        server->once("check_nobukti",
+                     FakeServer::Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "PO-1"}}}));
+
+        const auto header = failureOf(writeCall("tambah_header_po_bahan"));
+        QVERIFY2(!header, qPrintable(header ? header->message() : QString()));
+        const auto line = failureOf(writeCall("tambah_detail_po_bahan"));
+        QVERIFY(line);
+        QCOMPARE(line->message(), QString("Server menolak tambah_detail_po_bahan (status 500)"));
+        const Rows taken = await(rest::rows("check_nobukti", {{"cari", "PO-1"}}));
+        QCOMPARE(taken.size(), 1);
+        QCOMPARE(rowText(taken[0], "NO_BUKTI"), QString("PO-1"));
+
+        QCOMPARE(server->count("tambah_header_po_bahan"), 1);
+        QCOMPARE(server->count("tambah_detail_po_bahan"), 1);
+        QCOMPARE(server->requests("tambah_header_po_bahan").first().keptConnection, kept);
+        // all three on the one connection
+        QVERIFY(server->last("tambah_detail_po_bahan")->keptConnection);
+        QVERIFY(server->last("check_nobukti")->keptConnection);
+        QCOMPARE(rest::connectionsOpened() - connections, kept ? 0 : 1);
+    }
+
+    // Two different lengths frame no body: the call fails, whichever comes
+    // first; a length said twice alike is one length.
+    void twoLengthsFailTheCall_data()
+    {
+        QTest::addColumn<QByteArray>("lengths");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("11, then 27") << QByteArray("Content-Length: 11\r\nContent-Length: 27\r\n") << true;
+        QTest::newRow("27, then 11") << QByteArray("Content-Length: 27\r\nContent-Length: 11\r\n") << true;
+        QTest::newRow("one header, 27 and 11") << QByteArray("Content-Length: 27, 11\r\n") << true;
+        QTest::newRow("a length that is no number") << QByteArray("Content-Length: 27x\r\n") << true;
+        QTest::newRow("27 twice") << QByteArray("Content-Length: 27\r\nContent-Length: 27\r\n") << false;
+        QTest::newRow("one header, 27 twice") << QByteArray("Content-Length: 27, 27\r\n") << false;
+    }
+    void twoLengthsFailTheCall()
+    {
+        QFETCH(QByteArray, lengths);
+        QFETCH(bool, fails);
+        const QByteArray body = R"({"data":[{"NO_BUKTI":"A"}]})";
+        server->on("cari",
+                   FakeServer::Answer::hangUp("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n" +
+                                                  lengths + "\r\n" + body,
+                                              FakeServer::Answer::Hangup::Keep));
+        for (bool write : {false, true}) {
+            const auto failure = failureOf(write ? writeCall("cari") : readCall("cari"));
+            if (!fails) {
+                QVERIFY2(!failure, qPrintable(failure ? failure->message() : QString()));
+                continue;
+            }
+            QVERIFY(failure);
+            QCOMPARE(failure->message(),
+                     QString("Sambungan ke server terputus sebelum balasan selesai (cari)"));
+            QCOMPARE(failure->outcomeUnknown(), true);
+        }
+        QCOMPARE(server->count("cari"), 2);
+        // a connection whose framing is lost is never used again
+        if (fails)
+            QTRY_COMPARE_WITH_TIMEOUT(server->closedConnections(), 2, 1000);
+    }
+
+    // A header block that never ends (line after line, or one line without
+    // end) fails the call within a second, the memory flat, the connection closed.
+    void headerFloodFailsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("wire");
+        QTest::addColumn<QByteArray>("stream");
+        QByteArray lines;
+        while (lines.size() < (64 << 10))
+            lines += "X-Banjir: " + QByteArray(1000, 'a') + "\r\n";
+        QTest::newRow("line after line") << QByteArray("HTTP/1.1 200 OK\r\n") << lines;
+        QTest::newRow("one endless line")
+            << QByteArray("HTTP/1.1 200 OK\r\nX-Banjir: ") << QByteArray(64 << 10, 'a');
+        QTest::newRow("an endless status line") << QByteArray("HTTP/1.1 200 ") << QByteArray(64 << 10, 'a');
+        const QByteArray early = "HTTP/1.1 103 Early Hints\r\nLink: </a.css>\r\n\r\n";
+        QTest::newRow("interim replies without end") << early << early.repeated(1000);
+    }
+    void headerFloodFailsAtOnce()
+    {
+        QFETCH(QByteArray, wire);
+        QFETCH(QByteArray, stream);
+        FakeServer::Answer flood;
+        flood.wire = wire;
+        flood.stream = stream;
+        flood.streamMs = 1;
+        server->on("cari", flood);
+        const qint64 before = residentBytes();
+        qint64 most = before;
+        QTimer sample;
+        connect(&sample, &QTimer::timeout, this, [&] { most = std::max(most, residentBytes()); });
+        sample.start(5);
+        QElapsedTimer t;
+        t.start();
+        for (bool write : {false, true}) {
+            const auto failure = failureOf(write ? writeCall("cari") : readCall("cari"));
+            QVERIFY(failure);
+            QVERIFY2(
+                failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai (cari)"),
+                qPrintable(failure->message()));
+            QVERIFY(failure->outcomeUnknown());
+        }
+        QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
+        sample.stop();
+        QVERIFY2(most - before < (16 << 20), qPrintable(QString::number(most - before)));
+        // a read that fails so is not sent again
+        QCOMPARE(server->count("cari"), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(server->closedConnections(), 2, 1000);
+    }
+
+    // The environment's proxy is not the client's: the call goes to the server.
+    void proxyOfTheEnvironmentIsNotUsed()
+    {
+        FakeServer proxy;
+        const QByteArray address = "http://127.0.0.1:" + QByteArray::number(proxy.port());
+        const char *variables[] = {"http_proxy", "HTTP_PROXY", "ALL_PROXY", "all_proxy"};
+        for (const char *v : variables)
+            qputenv(v, address);
+        const auto restore = qScopeGuard([&] {
+            for (const char *v : variables)
+                qunsetenv(v);
+        });
+        await(rest::rows("cari", {}));
+        QCOMPARE(server->count("cari"), 1);
+        QCOMPARE(proxy.requests().size(), 0);
+    }
+
+    // A body stream sees the final reply's status and headers once, then its
+    // body as it came on the wire, in bounded pieces; a reply that fails
+    // inside its headers shows it nothing.
+    void bodyStreamSeesTheFinalReply_data()
+    {
+        QTest::addColumn<QByteArray>("wire");
+        QTest::addColumn<int>("status"); // 0: the call fails before any start
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<QByteArray>("seen");
+        QTest::addColumn<bool>("fails");
+        const QByteArray json = "application/json";
+        const auto reply = [&](const QByteArray &status, const QByteArray &more, const QByteArray &body) {
+            return "HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\n" + more +
+                   "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        };
+        const QByteArray rows = R"({"data":[{"A":1}]})";
+        const QByteArray large = QByteArray(3 << 20, ' ') + rows;
+        QTest::newRow("rows") << reply("200 OK", {}, rows) << 200 << QByteArray() << rows << false;
+        QTest::newRow("some megabytes")
+            << reply("200 OK", {}, large) << 200 << QByteArray() << large << false;
+        QTest::newRow("empty") << reply("204 No Content", {}, {}) << 204 << QByteArray() << QByteArray()
+                               << false;
+        QTest::newRow("after an interim reply")
+            << "HTTP/1.1 103 Early Hints\r\nLink: </a.css>\r\n\r\n" + reply("500 Error", {}, rows) << 500
+            << QByteArray() << rows << false;
+        QTest::newRow("chunked")
+            << QByteArray(
+                   "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n"
+                   "5\r\n{\"dat\r\nd\r\na\":[{\"A\":1}]}\r\n0\r\n\r\n")
+            << 200 << QByteArray() << rows << false;
+        const QByteArray deflated = deflateStream();
+        QTest::newRow("compressed, as it came") << reply("200 OK", "Content-Encoding: Deflate\r\n", deflated)
+                                                << 200 << QByteArray("deflate") << deflated << false;
+        QTest::newRow("cut after its headers")
+            << "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n" + rows << 200 << QByteArray() << rows << true;
+        QTest::newRow("two lengths")
+            << "HTTP/1.1 200 OK\r\nContent-Length: 18\r\nContent-Length: 19\r\n\r\n" + rows << 0
+            << QByteArray() << QByteArray() << true;
+    }
+    void bodyStreamSeesTheFinalReply()
+    {
+        QFETCH(QByteArray, wire);
+        QFETCH(int, status);
+        QFETCH(QByteArray, encoding);
+        QFETCH(QByteArray, seen);
+        QFETCH(bool, fails);
+        server->on("cari", FakeServer::Answer::hangUp(wire, FakeServer::Answer::Hangup::Close));
+        WatchedBody watched;
+        rest::Transfer::Request request;
+        request.url = rest::endpointUrl("cari").toUtf8();
+        request.maxBody = rest::kMaxBody;
+        request.stream = &watched;
+        rest::Transfer transfer(request);
+        const rest::Transfer::Result r = await(transferred(transfer));
+        QCOMPARE(r.code != CURLE_OK || r.ended != rest::Transfer::Ended::Curl, fails);
+        QCOMPARE(watched.starts, status ? 1 : 0);
+        QCOMPARE(watched.status, status);
+        QCOMPARE(watched.encoding, encoding);
+        QCOMPARE(watched.seen, seen);
+        if (status)
+            QCOMPARE(watched.contentType,
+                     wire.contains("Content-Type") ? QString("application/json") : QString());
+        if (!fails)
+            QCOMPARE(r.body, seen);
+        QVERIFY(watched.largest <= (1 << 20));
+        if (seen.size() > (1 << 20))
+            QVERIFY(watched.pieces > 1);
     }
 
     // The server reads a write whole and the connection ends before any
@@ -519,11 +742,11 @@ private slots:
     }
 
     // A call that ended (superseded by a newer request, failed, or answered)
-    // may still hear from its transport: its reply's queued notices can
-    // arrive after the call's own memory is gone. Nothing of the call hears
-    // them, and the next call goes as usual. (Under AddressSanitizer a notice
+    // may still hear from curl: its sockets' events and curl's timer can
+    // come after the call's own memory is gone. Nothing of the call hears
+    // them, and the next call goes as usual. (Under AddressSanitizer an event
     // that reached the ended call's memory fails the test.)
-    void lateNoticesOfAnEndedCallReachNothing_data()
+    void lateEventsOfAnEndedCallReachNothing_data()
     {
         QTest::addColumn<QString>("ending");
         QTest::addColumn<QString>("call");
@@ -531,16 +754,14 @@ private slots:
             for (const char *call : {"read", "header post"})
                 QTest::addRow("%s %s", ending, call) << QString(ending) << QString(call);
     }
-    void lateNoticesOfAnEndedCallReachNothing()
+    void lateEventsOfAnEndedCallReachNothing()
     {
         QFETCH(QString, ending);
         QFETCH(QString, call);
         const QString endpoint = endpointOf(call);
-        LateNotices late;
         if (ending == "superseded") {
-            FakeServer::Answer never;
-            never.never = true;
-            server->on(endpoint, never);
+            // its reply keeps arriving until the call is gone
+            server->on(endpoint, FakeServer::Answer::endless("  ", 5));
             server->on("cepat", FakeServer::Answer::rows(QJsonArray{QJsonObject{{"NO_BUKTI", "B-1"}}}));
             Controller owner;
             RowList list(owner);
@@ -559,9 +780,10 @@ private slots:
         } else {
             QVERIFY(!failureOf(callOf(call)));
         }
-        QVERIFY(late.sendAll() > 0);
-        // whatever the notices were queued behind
+        QVERIFY(rest::Transfer::replayForTests() > 0);
+        // whatever the events were queued behind
         QCoreApplication::processEvents();
+        QVERIFY(rest::Transfer::replayForTests() > 0);
         QVERIFY(!failureOf(readCall("sesudah")));
         QCOMPARE(server->count("sesudah"), 1);
     }
@@ -581,6 +803,29 @@ private slots:
         QCOMPARE(await(std::move(older)), RowList::Outcome::Superseded);
         QTRY_COMPARE_WITH_TIMEOUT(server->closedConnections(), 1, 1000);
         QCOMPARE(rowText(list.rows().value(0), "NO_BUKTI"), QString("B-1"));
+    }
+
+    // A call sent for a request that a newer one already replaced (a read
+    // sent again on a new connection, a later step) is aborted as it starts.
+    void callOfAReplacedRequestIsAbortedAtOnce()
+    {
+        server->on("lambat", FakeServer::Answer::endless("  ", 100));
+        rest::Calls calls;
+        calls.abortBefore(2);
+        const auto sent = [&] {
+            const auto joined = calls.join(1);
+            return readCall("lambat");
+        };
+        const auto failure = failureOf(sent(), 2000);
+        QVERIFY(failure);
+        QCOMPARE(failure->message(), QString("Permintaan ke server dibatalkan (lambat)"));
+        QCOMPARE(server->count("lambat"), 0);
+        // the newest request's calls go on
+        const auto newest = [&] {
+            const auto joined = calls.join(2);
+            return readCall("tampil");
+        };
+        QVERIFY(!failureOf(newest()));
     }
 
     void formValuesArriveUnchangedAndInOrder()
@@ -736,24 +981,34 @@ private slots:
     // test asks no name server and no route.
     void connectionThatCannotBeMadeSaysWhereAndWhy_data()
     {
-        QTest::addColumn<int>("error"); // -1: a real port where nothing listens
-        QTest::addColumn<QString>("qtText");
+        QTest::addColumn<int>("code"); // -1: a real port where nothing listens
+        QTest::addColumn<int>("osErrno");
+        QTest::addColumn<QString>("curlText");
         QTest::addColumn<QString>("message"); // %1: the port
-        QTest::newRow("refused") << -1 << QString()
+        QTest::newRow("refused") << -1 << 0 << QString()
                                  << "Server localhost:%1 tidak dapat dihubungi: koneksi ditolak";
         QTest::newRow("name not found")
-            << int(QNetworkReply::HostNotFoundError) << "Host data-server not found"
+            << int(CURLE_COULDNT_RESOLVE_HOST) << 0 << "Could not resolve host: data-server"
             << "Server localhost:%1 tidak dapat dihubungi: nama server tidak ditemukan";
         QTest::newRow("network out of reach")
-            << int(QNetworkReply::UnknownNetworkError) << "Network unreachable"
-            << "Server localhost:%1 tidak dapat dihubungi: jaringan tidak terjangkau [Network unreachable]";
+            << int(CURLE_COULDNT_CONNECT) << ENETUNREACH << "Network is unreachable"
+            << "Server localhost:%1 tidak dapat dihubungi: jaringan tidak terjangkau [Network is "
+               "unreachable]";
+        QTest::newRow("host out of reach")
+            << int(CURLE_COULDNT_CONNECT) << EHOSTUNREACH << "No route to host"
+            << "Server localhost:%1 tidak dapat dihubungi: jaringan tidak terjangkau [No route to host]";
+        QTest::newRow("no connection before the deadline")
+            << int(CURLE_OPERATION_TIMEDOUT) << 0 << "Connection timed out after 30001 milliseconds"
+            << "Server localhost:%1 tidak dapat dihubungi: waktu habis [Connection timed out after 30001 "
+               "milliseconds]";
         QTest::newRow("no such failure")
-            << int(QNetworkReply::RemoteHostClosedError) << "Connection closed" << QString();
+            << int(CURLE_RECV_ERROR) << ECONNRESET << "Connection reset by peer" << QString();
     }
     void connectionThatCannotBeMadeSaysWhereAndWhy()
     {
-        QFETCH(int, error);
-        QFETCH(QString, qtText);
+        QFETCH(int, code);
+        QFETCH(int, osErrno);
+        QFETCH(QString, curlText);
         QFETCH(QString, message);
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
@@ -762,8 +1017,8 @@ private slots:
         Settings::instance().setHost("localhost");
         Settings::instance().setRestPort(port);
         const QString expected = message.isEmpty() ? message : message.arg(port);
-        if (error >= 0) {
-            QCOMPARE(rest::unreachable(error, qtText), expected);
+        if (code >= 0) {
+            QCOMPARE(rest::unreachable(code, osErrno, curlText), expected);
             return;
         }
         for (bool write : {false, true}) {

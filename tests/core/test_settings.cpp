@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QNetworkProxy>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -522,18 +521,17 @@ private slots:
     }
 
     // an international name is a host: the call goes to its ASCII form (here
-    // through a proxy the test runs, so that no name server is asked)
+    // connected to a server the test runs, so that no name server is asked)
     void internationalNameIsCalledByItsAsciiForm()
     {
-        FakeServer proxy;
-        QNetworkProxy::setApplicationProxy(
-            QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.port()));
-        const auto restore = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); });
+        FakeServer server;
+        rest::setConnectToForTests(QStringLiteral("127.0.0.1:%1").arg(server.port()));
+        const auto restore = qScopeGuard([] { rest::setConnectToForTests({}); });
         Settings::instance().setHost(QString::fromUtf8("sérvér.lokal"));
         await(rest::rows("login", {}));
-        QCOMPARE(proxy.count("login"), 1);
+        QCOMPARE(server.count("login"), 1);
         QByteArray host;
-        const FakeServer::Request request = *proxy.last("login");
+        const FakeServer::Request request = *server.last("login");
         for (const auto &[name, value] : request.headers)
             if (name.compare("host", Qt::CaseInsensitive) == 0)
                 host = value;

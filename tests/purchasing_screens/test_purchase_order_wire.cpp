@@ -166,6 +166,47 @@ private slots:
         QVERIFY(!toastSays("Peringatan !", "sudah ada"));
     }
 
+    // The header post is answered "103 Early Hints" and then its real 200 on
+    // a connection kept for the next calls: each call gets its own reply, so
+    // the order ends with one header and its line once, and "Success !!".
+    void interimReplyBeforeTheHeaderEndsWithOneDocument()
+    {
+        ScreenHarness h(1);
+        h.server.on("tampil_po_bahan", Answer::rows(orders()));
+        h.server.on("caribahan", Answer::rows(Rows{material(1, "BS-01", "Besi Siku 40", "btg")}));
+        int headers = 0;
+        int lines = 0;
+        h.server.on("check_nobukti", [&](const FakeServer::Request &r) {
+            QJsonArray found;
+            if (headers > 0)
+                found.append(QJsonObject{{"NO_BUKTI", r.value("cari")}});
+            return Answer::rows(found);
+        });
+        h.server.on("tambah_header_po_bahan", [&](const FakeServer::Request &) {
+            ++headers;
+            return Answer::hangUp(
+                "HTTP/1.1 103 Early Hints\r\nLink: </gaya.css>; rel=preload\r\n\r\n"
+                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 11\r\n"
+                "\r\n{\"data\":[]}",
+                Answer::Hangup::Keep);
+        });
+        h.server.on("tambah_detail_po_bahan", [&](const FakeServer::Request &) {
+            ++lines;
+            return Answer();
+        });
+        AddPobahanScreen *form = newOrderWithALine(h);
+        QVERIFY(form);
+        form->saveButton()->click();
+        QTRY_VERIFY(h.dialog<SaveSuccess>());
+        QVERIFY(h.dialog<SaveSuccess>()->accessibleName().startsWith("Success !!"));
+        QCOMPARE(headers, 1);
+        QCOMPARE(lines, 1);
+        QCOMPARE(h.server.count("check_nobukti"), 1);
+        QVERIFY(h.server.last("tambah_detail_po_bahan")->keptConnection);
+        QVERIFY(!toastSays("Error", ""));
+        QVERIFY(!toastSays("Peringatan !", ""));
+    }
+
     // A register search answered with a redirect, or with a reply cut after
     // its headers, keeps the rows shown and says "Error".
     void failedSearchKeepsTheRows_data()

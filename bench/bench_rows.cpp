@@ -42,17 +42,14 @@
 #include <QFile>
 #include <QProcess>
 #include <algorithm>
-#include <arpa/inet.h>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <curl/curl.h>
 #include <malloc.h>
-#include <netinet/in.h>
 #include <simdjson.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <thread>
 #include <time.h>
 #include <unistd.h>
@@ -86,17 +83,11 @@ int serve(const QByteArray &kind, int pace)
     const QByteArray response = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
                                 "Connection: keep-alive\r\nContent-Length: " +
                                 QByteArray::number(body.size()) + "\r\n\r\n" + body;
-    const int listening = ::socket(AF_INET, SOCK_STREAM, 0);
-    int one = 1;
-    ::setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(listening, reinterpret_cast<sockaddr *>(&addr), sizeof addr) || ::listen(listening, 8))
+    quint16 port = 0;
+    const int listening = loopback::listen(8, port);
+    if (listening < 0 || !port)
         return 1;
-    socklen_t len = sizeof addr;
-    ::getsockname(listening, reinterpret_cast<sockaddr *>(&addr), &len);
-    std::printf("port %d %lld\n", ntohs(addr.sin_port), static_cast<long long>(body.size()));
+    std::printf("port %d %lld\n", int(port), static_cast<long long>(body.size()));
     std::fflush(stdout);
     // ends with its parent: its standard input closes
     std::thread([] {

@@ -48,6 +48,7 @@
 #include <cstdio>
 #include <curl/curl.h>
 #include <malloc.h>
+#include <optional>
 #include <simdjson.h>
 #include <sys/resource.h>
 #include <thread>

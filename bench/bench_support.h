@@ -12,10 +12,8 @@
 #include <QJsonObject>
 #include <QTextLayout>
 #include <QTimer>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <optional>
 #include <pthread.h>
 #include <time.h>
 #include <unistd.h>

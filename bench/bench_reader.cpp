@@ -16,13 +16,13 @@
 //   children_ms      (with a pass) every child asked for in one call, as the
 //                    bridge answers GetChildren: one turn, whatever the view
 #include "bench_support.h"
+#include "manager_main.h"
 #include "controller/login_controller.h"
 #include "controller/pobahan_controller.h"
 #include "core/registry.h"
 #include "core/rest.h"
 #include "core/task_util.h"
 #include "form_keystrokes.h"
-#include "manager_main.h"
 #include "support/test_env.h"
 #include "view/document/register_screen.h"
 #include "view/pobahan/data_pobahan_screen.h"

@@ -5,13 +5,13 @@
 // keystroke in a line of a 5-line form against the same keystroke in a
 // 200-line form.
 #include "bench_support.h"
+#include "manager_main.h"
 #include "controller/login_controller.h"
 #include "controller/pobahan_controller.h"
 #include "core/registry.h"
 #include "core/rest.h"
 #include "core/task_util.h"
 #include "form_keystrokes.h"
-#include "manager_main.h"
 #include "support/test_env.h"
 #include "view/common/navigator.h"
 #include "view/document/register_screen.h"
@@ -49,10 +49,7 @@ BENCHMARK(BM_ParseReply)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
 class GivenOrders : public PobahanController
 {
 public:
-    void show(Rows rows)
-    {
-        startDetached(replaceRows([rows = std::move(rows)] { return given(rows); }));
-    }
+    void show(Rows rows) { startDetached(replaceRows([rows = std::move(rows)] { return given(rows); })); }
 
 private:
     static QCoro::Task<Rows> given(Rows rows) { co_return rows; }

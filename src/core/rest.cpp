@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPromise>
 #include <QStringDecoder>
 #include <QThreadPool>
 #include <QUrl>
@@ -397,73 +398,132 @@ QCoro::Task<RestReply> post(QString endpoint, Form form)
     co_return co_await send(std::move(endpoint), std::move(form), Kind::Read);
 }
 
-Rows parseRows(const RestReply &reply, ReadBy *readBy)
+namespace {
+
+// The rows a reading of the text gave; where it gave none, the text's as
+// QJsonDocument reads it, which names what is wrong with a broken one.
+Rows rowsOf(const QByteArray &text, int status, std::optional<Rows> &&read, ReadBy *readBy)
 {
     const auto unreadable = [&] {
-        return RestError(
-            QStringLiteral("Balasan server bukan JSON yang dikenal (status %1)").arg(reply.status));
+        return RestError(QStringLiteral("Balasan server bukan JSON yang dikenal (status %1)").arg(status));
     };
-    const bool utf8 = isUtf8(charsetOf(reply.contentType));
-    QByteArray decoded;
-    if (!utf8) {
-        decoded = reply.text().toUtf8();
-        decoded.reserve(decoded.size() + kBodyPadding);
-    }
-    const QByteArray &text = utf8 ? reply.body : decoded;
     if (readBy)
         *readBy = ReadBy::Quick;
-    rowdata::DataList list = rowdata::readDataList(text);
+    if (read)
+        return std::move(*read);
+    const rowdata::TextCheck check = rowdata::checkText(text);
     // QJsonDocument would let a stray byte after a backslash through as a Latin-1 letter
-    if (!list.utf8)
+    if (!check.utf8)
         throw unreadable();
-    if (list.rows)
-        return std::move(*list.rows);
     if (readBy)
         *readBy = ReadBy::Document;
     // nor what it reads beyond JSON ("\a" as "a", "1." as 1)
-    if (!list.json)
+    if (!check.json)
         throw unreadable();
-    // what the quick reader leaves: rare forms, and every fault, which this names
     QJsonParseError perr;
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &perr);
+    const QJsonDocument doc = QJsonDocument::fromJson(rowdata::marksEscaped(text), &perr);
     if (perr.error != QJsonParseError::NoError || !doc.isObject())
         throw unreadable();
     const QJsonValue data = doc.object().value(QLatin1String("data"));
     if (!data.isArray())
         throw RestError(
-            QStringLiteral("Balasan server tidak berisi daftar \"data\" (status %1)").arg(reply.status));
+            QStringLiteral("Balasan server tidak berisi daftar \"data\" (status %1)").arg(status));
     const QJsonArray arr = data.toArray();
     for (const QJsonValue &v : arr) {
         // an element that is no object is no row: taking it as an empty one
         // would make a lookup "find" something
         if (!v.isObject())
             throw RestError(
-                QStringLiteral("Balasan server berisi baris yang bukan objek (status %1)").arg(reply.status));
+                QStringLiteral("Balasan server berisi baris yang bukan objek (status %1)").arg(status));
     }
     return rowdata::fromObjects(arr);
 }
 
+// A list's rows read while its body arrives, in batches on the parse pool; a
+// body to be decoded first (another character set, compressed) is read once
+// it came whole. A stream that is dropped reads no more.
+class RowsReading : public BodyStream
+{
+public:
+    void start(int, const QByteArray &contentEncoding, const QString &contentType) override
+    {
+        if (contentEncoding.isEmpty() && isUtf8(charsetOf(contentType)))
+            m_stream.emplace(parsePool());
+    }
+    void piece(const char *data, qsizetype size) override
+    {
+        if (m_stream)
+            m_stream->add(data, size);
+    }
+
+    // the rows of the reply whose body came whole
+    QCoro::Task<Rows> rows(RestReply reply)
+    {
+        // The reply goes to the pool: its body is read and freed there. The rows come back through
+        // `parsed`, not as the future's result, which would keep a copy that the UI thread frees later.
+        auto parsed = std::make_shared<Parsed>();
+        auto done = std::make_shared<QPromise<void>>();
+        QFuture<void> future = done->future();
+        done->start();
+        // the body goes after the rows are handed over, with the job that read them
+        const auto read = [parsed, done](const std::function<Rows()> &rows) {
+            try {
+                parsed->rows = rows();
+            } catch (const std::exception &e) {
+                parsed->error = failureText(e);
+            }
+            done->finish();
+        };
+        if (m_stream) {
+            // no reference to the body stays here, where its freeing would stall the window
+            const QByteArray body = reply.body;
+            m_stream->end(body, [r = std::move(reply), read](std::optional<Rows> rows) mutable {
+                read([&] { return rowsOf(r.body, r.status, std::move(rows), nullptr); });
+            });
+        } else {
+            parsePool()->start([r = std::move(reply), read] { read([&] { return parseRows(r); }); });
+        }
+        co_await future;
+        if (parsed->error)
+            throw RestError(*parsed->error);
+        co_return std::move(parsed->rows);
+    }
+
+private:
+    std::optional<rowdata::RowStream> m_stream;
+};
+
+} // namespace
+
+Rows parseRows(const RestReply &reply, ReadBy *readBy, const Reading &how)
+{
+    const bool utf8 = isUtf8(charsetOf(reply.contentType));
+    const QByteArray text = utf8 ? reply.body : reply.text().toUtf8();
+    std::optional<Rows> read;
+    if (how.whole) {
+        read = rowdata::readDataList(text);
+    } else {
+        rowdata::RowStream stream(nullptr, how.batchBytes > 0 ? how.batchBytes : rowdata::kBatchBytes);
+        qsizetype at = 0;
+        for (qsizetype k = 0; at < text.size(); ++k) {
+            const qsizetype piece =
+                how.pieces.isEmpty() ? text.size() : how.pieces.at(std::min(k, how.pieces.size() - 1));
+            const qsizetype n = std::min(std::max<qsizetype>(piece, 1), text.size() - at);
+            stream.add(text.constData() + at, n);
+            at += n;
+        }
+        stream.end(text, [&](std::optional<Rows> rows) { read = std::move(rows); });
+    }
+    return rowsOf(text, reply.status, std::move(read), readBy);
+}
+
 QCoro::Task<Rows> rows(QString endpoint, Form form)
 {
-    // until the rows are parsed
+    // until the rows are read
     const inflight::Call call("REST rows");
-    RestReply r = co_await send(std::move(endpoint), std::move(form), Kind::Read);
-    // The reply moves into the job: its body is parsed and freed there. The rows come back through `parsed`,
-    // not as the future's result, which would keep a copy that the UI thread frees later.
-    auto parsed = std::make_shared<Parsed>();
-    auto parse = [r = std::move(r), parsed]() mutable {
-        try {
-            parsed->rows = parseRows(r);
-            r = RestReply();
-        } catch (const std::exception &e) {
-            parsed->error = failureText(e);
-        }
-    };
-    QFuture<void> future = QtConcurrent::run(parsePool(), std::move(parse));
-    co_await future;
-    if (parsed->error)
-        throw RestError(*parsed->error);
-    co_return std::move(parsed->rows);
+    RowsReading reading;
+    RestReply r = co_await send(std::move(endpoint), std::move(form), Kind::Read, &reading);
+    co_return co_await reading.rows(std::move(r));
 }
 
 QCoro::Task<bool> status(QString endpoint, Form form)

@@ -96,7 +96,8 @@ private:
 // Raw read.
 QCoro::Task<RestReply> post(QString endpoint, Form form);
 // Row list: the reply's "data" list, whatever the status; anything else throws.
-// The body is decoded and parsed on a worker thread; the awaiter gets the rows.
+// The list is read in batches on worker threads while the body arrives (a
+// body to be decoded, on one once it came); the awaiter gets the rows.
 QCoro::Task<Rows> rows(QString endpoint, Form form);
 // Status test of a write: true only for 2xx, false for any other status it
 // answers; throws as every call does (on a 3xx too).
@@ -111,8 +112,18 @@ QCoro::Task<void> writeReadable(QString endpoint, Form form);
 QByteArray encodeForm(const Form &form);
 // which reader decided a reply: the quick one, or QJsonDocument where it gave up
 enum class ReadBy { Quick, Document };
+// How parseRows reads a body: in batches of about batchBytes (0: the
+// client's), the body handed over in pieces of these sizes in turn (the last
+// one repeated; none: all at once), as rows() reads one while it arrives; or
+// in one parse of the whole body, the reading that the batches equal.
+struct Reading
+{
+    QList<qsizetype> pieces;
+    qsizetype batchBytes = 0;
+    bool whole = false;
+};
 // throws RestError; safe on any thread
-Rows parseRows(const RestReply &reply, ReadBy *readBy = nullptr);
+Rows parseRows(const RestReply &reply, ReadBy *readBy = nullptr, const Reading &how = {});
 QString endpointUrl(const QString &endpoint);
 // What a connection that could not be made says: the server's host and port
 // as set, and why in Indonesian (from curl's code and the socket's errno),

@@ -13,7 +13,6 @@
 #include <bit>
 #include <cmath>
 #include <stdexcept>
-#include <sys/mman.h>
 
 using namespace rowdata;
 
@@ -297,7 +296,11 @@ void RowWriter::grow(qsizetype n)
     m_room = std::max(m_size + n, m_room + m_room / 2 + 64);
     m_block->bytes.resize(m_room);
     m_data = m_block->bytes.data();
-    adviseLargePages(m_data + m_size, size_t(m_room - m_size));
+}
+
+void RowWriter::rowTooLarge()
+{
+    throw std::length_error("row too large");
 }
 
 void RowWriter::beginRow()
@@ -411,16 +414,6 @@ void RowWriter::finish()
 }
 
 namespace rowdata {
-
-void adviseLargePages(void *data, size_t bytes)
-{
-    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
-    const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kHuge - 1);
-    // only whole huge pages; a refusal changes nothing but the speed
-    if (to > from)
-        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
-}
 
 Rows fromObjects(const QJsonArray &objects)
 {

@@ -17,11 +17,16 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonValue>
+#include <atomic>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
+
+class QThreadPool;
 
 namespace rowdata {
 
@@ -79,11 +84,6 @@ struct Record
 // the value of a cell as the reply's JSON gives it
 QJsonValue valueOf(const Record &r, int i);
 
-// Asks the system to back a large buffer that is about to be written with
-// huge pages: a reply's rows, or the parser's buffers, are written once into
-// fresh memory, and faulting it in 4 KiB pages costs more than the writing.
-void adviseLargePages(void *data, size_t bytes);
-
 } // namespace rowdata
 
 // Makes the rows of one block: keys as they come, then each row's values
@@ -106,6 +106,8 @@ public:
     }
     int keyOf(const QString &key);
     int keyCount() const { return int(m_keysUtf8.size()); }
+    // the bytes of the block written so far
+    qsizetype size() const { return m_size; }
 
     void beginRow();
     // false when the row has the key already
@@ -114,7 +116,7 @@ public:
     void addBool(int key, bool b) { endValue(key, b ? rowdata::True : rowdata::False); }
     void addInteger(int key, qint64 v);
     void addDouble(int key, double v);
-    void addText(int key, QByteArrayView utf8) { addBytes(key, utf8, rowdata::Text); }
+    [[gnu::always_inline]] void addText(int key, QByteArrayView utf8) { addBytes(key, utf8, rowdata::Text); }
     void addText(int key, QStringView text); // UTF-8 when it can hold the text
     void addJson(int key, QByteArrayView json) { addBytes(key, json, rowdata::Json); }
     void add(int key, const QJsonValue &v); // a value of a QJsonObject
@@ -151,14 +153,34 @@ private:
         return m_data + m_size;
     }
     void grow(qsizetype n);
-    void addBytes(int key, QByteArrayView b, rowdata::Type type)
+    [[gnu::always_inline]] void addBytes(int key, QByteArrayView b, rowdata::Type type)
     {
-        if (!b.isEmpty())
-            std::memcpy(room(b.size()), b.data(), size_t(b.size()));
+        copy(room(b.size()), b.data(), b.size());
         m_size += b.size();
         endValue(key, type);
     }
-    void endValue(int key, rowdata::Type type);
+    // as memcpy; a short value (most are) in two loads that overlap, or fewer
+    [[gnu::always_inline]] static void copy(char *to, const char *from, qsizetype n)
+    {
+        using rowdata::load32, rowdata::load64;
+        if (n > 16) {
+            std::memcpy(to, from, size_t(n));
+        } else if (n >= 8) {
+            const quint64 head = load64(from), tail = load64(from + n - 8);
+            std::memcpy(to, &head, 8);
+            std::memcpy(to + n - 8, &tail, 8);
+        } else if (n >= 4) {
+            const quint32 head = load32(from), tail = load32(from + n - 4);
+            std::memcpy(to, &head, 4);
+            std::memcpy(to + n - 4, &tail, 4);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+    }
+    [[gnu::always_inline]] void endValue(int key, rowdata::Type type);
+    [[noreturn, gnu::cold]] static void rowTooLarge();
 
     // Where a key is among the keys: a scan of a few, a hash of many.
     template <typename K> struct Index
@@ -184,10 +206,10 @@ private:
     qsizetype m_room = 0;
     QList<QByteArray> m_keysUtf8;
     std::vector<QByteArrayView> m_keyBytes; // the same, at hand for the guess
-    Index<QByteArray> m_index;          // the keys by their UTF-8, as replies give them
-    Index<QString> m_textIndex;         // and by their text, as objects give them
-    std::vector<qsizetype> m_seen;      // the row number each key was last given in
-    std::vector<rowdata::Cell> m_cells; // of the row being made
+    Index<QByteArray> m_index;              // the keys by their UTF-8, as replies give them
+    Index<QString> m_textIndex;             // and by their text, as objects give them
+    std::vector<qsizetype> m_seen;          // the row number each key was last given in
+    std::vector<rowdata::Cell> m_cells;     // of the row being made
     qsizetype m_rowStart = 0;
     qsizetype m_rowNumber = 0;
 };
@@ -195,8 +217,8 @@ private:
 inline void RowWriter::endValue(int key, rowdata::Type type)
 {
     const qsizetype end = m_size - m_rowStart;
-    if (end > qsizetype(std::numeric_limits<quint32>::max()))
-        throw std::length_error("row too large");
+    if (end > qsizetype(std::numeric_limits<quint32>::max())) [[unlikely]]
+        rowTooLarge();
     m_cells.push_back({quint32(key) << rowdata::kTypeBits | type, quint32(end)});
     m_seen[size_t(key)] = m_rowNumber;
 }
@@ -204,22 +226,63 @@ inline void RowWriter::endValue(int key, rowdata::Type type)
 namespace rowdata {
 // The room a text needs past its end to be read in place (simdjson's padding).
 constexpr qsizetype kPadding = 64;
-// What the quick reader made of a reply's text.
-struct DataList
-{
-    // the rows, or nothing where the reply is left to QJsonDocument
-    std::optional<Rows> rows;
-    // false: the text is no UTF-8, and is refused
-    bool utf8 = true;
-    // false: the text is no JSON, though QJsonDocument might read it, and is refused
-    bool json = true;
-};
+// About how much of a list a batch holds (see RowStream).
+constexpr qsizetype kBatchBytes = qsizetype(256) << 10;
+
 // The rows of a JSON object's "data" list, read from its UTF-8 text in one
-// pass, in place when the text has kPadding bytes of room past its end (else
+// parse, in place when the text has kPadding bytes of room past its end (else
 // from a copy). Reads only what QJsonDocument reads the same beyond doubt
-// (see row_reader.cpp); anything else, another shape or a fault, is left to
-// QJsonDocument, except text that is no UTF-8 or no JSON.
-DataList readDataList(const QByteArray &json);
+// (see row_reader.cpp); nothing for anything else, another shape or a fault.
+std::optional<Rows> readDataList(const QByteArray &json);
+// The rows of a batch of a list's elements: "[" elements "]" in text[0,
+// size), kPadding bytes readable past it, written into a block first made
+// for blockHint bytes (`written` gets what they took). Nothing where the
+// reply is left to QJsonDocument, or once `stop` is set.
+std::optional<Rows> readBatch(const char *text, qsizetype size, qsizetype blockHint,
+                              const std::atomic<bool> &stop, qsizetype &written);
+
+// What a text is that the quick reading left: UTF-8, and JSON (RFC 8259;
+// QJsonDocument reads more).
+struct TextCheck
+{
+    bool utf8 = false;
+    bool json = false;
+};
+TextCheck checkText(QByteArrayView text);
+// The JSON text with each U+FEFF in a text or key escaped, which QJsonDocument
+// then keeps where it begins one (written as UTF-8 it drops it).
+QByteArray marksEscaped(const QByteArray &json);
+
+// The rows of a reply read in batches while its body arrives: the body's bytes
+// are handed over as they come, and each batch of about batchBytes of whole
+// elements of its "data" list is read as soon as it is cut, on the pool's
+// threads, or on the calling thread when there is no pool. The rows are those
+// one reading of the whole body gives (readDataList), or none where that
+// would leave the reply to QJsonDocument. Every call on the thread that made it.
+class RowStream
+{
+public:
+    explicit RowStream(QThreadPool *pool, qsizetype batchBytes = kBatchBytes);
+    // stops what is still to be read
+    ~RowStream();
+    RowStream(const RowStream &) = delete;
+    RowStream &operator=(const RowStream &) = delete;
+
+    // the body's next bytes
+    void add(const char *data, qsizetype size);
+    // The body came whole, `whole` holding every byte handed over: `then` gets
+    // the rows, or nothing where the reply is left to QJsonDocument, once every
+    // batch is read; on a thread of the pool when there is one, else before
+    // this returns.
+    void end(const QByteArray &whole, std::function<void(std::optional<Rows>)> then);
+    // the call failed or was superseded: nothing more is read, and `then` is not called
+    void stop();
+
+private:
+    struct Scan;
+    std::unique_ptr<Scan> m_scan;
+};
+
 // The same rows, from objects that QJsonDocument read.
 Rows fromObjects(const QJsonArray &objects);
 } // namespace rowdata

@@ -1,32 +1,32 @@
 // The rows of a reply read by simdjson's DOM parser straight into their
 // block: no QJsonDocument and no object per row, which cost several times the
 // reply's size. The parser validates the reply (UTF-8 included) and
-// unescapes its texts, surrogate pairs into UTF-8. Where QJsonDocument reads
+// unescapes its texts, surrogate pairs into UTF-8. A large reply is read in
+// batches of its list's elements as it arrives (row_stream.cpp); each batch
+// and the object around the list are read here. Where QJsonDocument reads
 // the same text otherwise, or where simdjson's reading cannot tell what
 // QJsonDocument would read, the reply is left to QJsonDocument whole, which
 // also says what is wrong with a broken one; text that is no UTF-8, or no
-// JSON though QJsonDocument would read it, is refused here. The cases left to QJsonDocument, each named below:
+// JSON though QJsonDocument would read it, is refused. The cases left to QJsonDocument, each named below:
 // - a key twice in a row, or "data" twice: QJsonDocument keeps the last;
 // - a number that is zero written with a fraction or an exponent ("0.0",
 //   "1e-400"): QJsonDocument refuses one that underflowed, and the parsed
 //   value cannot say which it was;
-// - a text or key that begins with U+FEFF: QJsonDocument drops it when it is
-//   written as UTF-8 and keeps it when escaped ("\ufeff");
 // - and what simdjson refuses that QJsonDocument may read: a lone surrogate
 //   escape ("\ud800"), a whole number past 64 bits, a byte order mark, a
 //   number such as "1." or ".5", a raw control character in a text, nesting
 //   deeper than kDepth, as well as every real fault.
+// A text or key that begins with U+FEFF keeps it, read here or there
+// (QJsonDocument drops it where it is written as UTF-8, so it is given the
+// character escaped).
 #include "core/row_block.h"
 
-#include <QCoreApplication>
-#include <QTimer>
 #include <simdjson.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
-#include <memory>
-#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -38,20 +38,13 @@ namespace dom = simdjson::dom;
 // Beyond this nesting (the reply's object, its list and a row count) the
 // reply is left to QJsonDocument, which reads up to 1024 levels.
 constexpr size_t kDepth = 64;
-// A parser's buffers (about three times the reply's size once written) are
-// made for at least kMinCapacity and kept for the next reply while they are
-// small; those that a larger reply needed are let go soon after it is read
-// (see Parsers), so that no thread holds them while it waits for the next.
-constexpr size_t kMinCapacity = size_t(64) << 10;
-constexpr size_t kKeptCapacity = size_t(4) << 20;
+// A parse thread's parser is made once for a batch and its last element;
+// its buffers (about three times that once written) stay for the thread's
+// life. A larger text has a parser of its own, which goes after it.
+constexpr size_t kParserCapacity = size_t(kBatchBytes) + (size_t(256) << 10);
 
-// A text that begins with U+FEFF: QJsonDocument drops it where it is
-// written as UTF-8 and keeps it where it is escaped, which the parsed text
-// cannot tell apart.
-bool isDeferredText(std::string_view s)
-{
-    return s.size() >= 3 && s[0] == '\xef' && s[1] == '\xbb' && s[2] == '\xbf';
-}
+constexpr std::string_view kMark = "\xef\xbb\xbf"; // U+FEFF
+constexpr std::string_view kMarkEscaped = "\\ufeff";
 
 // any number that is zero written with a fraction or an exponent
 bool isDeferredNumber(const dom::element &v)
@@ -73,12 +66,12 @@ bool plain(const dom::element &v)
     case dom::element_type::OBJECT: {
         const dom::object object = v.get_object().value_unsafe();
         for (const dom::key_value_pair m : object)
-            if (isDeferredText(m.key) || !plain(m.value))
+            if (!plain(m.value))
                 return false;
         return true;
     }
     case dom::element_type::STRING:
-        return !isDeferredText(v.get_string().value_unsafe());
+        return true;
     default:
         return !isDeferredNumber(v);
     }
@@ -210,8 +203,9 @@ bool isJson(std::string_view s)
 class Reader
 {
 public:
-    explicit Reader(qsizetype sizeHint) : w(sizeHint) {}
+    Reader(qsizetype sizeHint, const std::atomic<bool> *stop) : w(sizeHint), m_stop(stop) {}
 
+    // the rows of an object's "data" list
     std::optional<Rows> read(const dom::element &doc)
     {
         dom::object top;
@@ -232,10 +226,21 @@ public:
         }
         if (!seen)
             return std::nullopt;
-        m_rows.reserve(qsizetype(data.size()));
-        for (const dom::element e : data) {
+        return readList(data);
+    }
+
+    qsizetype written() const { return w.size(); }
+
+    // the rows of a list of objects
+    std::optional<Rows> readList(const dom::array &list)
+    {
+        constexpr qsizetype kStopChecked = 1024; // rows between looks at `stop`
+        m_rows.reserve(qsizetype(list.size()));
+        for (const dom::element e : list) {
             dom::object row;
             if (e.get(row) || !readRow(row))
+                return std::nullopt;
+            if (m_rows.size() % kStopChecked == 0 && m_stop && m_stop->load(std::memory_order_relaxed))
                 return std::nullopt;
         }
         w.finish();
@@ -245,6 +250,7 @@ public:
 private:
     RowWriter w;
     Rows m_rows;
+    const std::atomic<bool> *m_stop;
 
     bool readRow(const dom::object &row)
     {
@@ -253,7 +259,7 @@ private:
         for (const dom::key_value_pair m : row) {
             const int key = w.keyOf(QByteArrayView(m.key.data(), qsizetype(m.key.size())), at++);
             // a key twice in a row
-            if (isDeferredText(m.key) || w.hasKey(key) || !readValue(key, m.value))
+            if (w.hasKey(key) || !readValue(key, m.value))
                 return false;
         }
         m_rows.append(w.endRow());
@@ -265,8 +271,6 @@ private:
         switch (v.type()) {
         case dom::element_type::STRING: {
             const std::string_view s = v.get_string().value_unsafe();
-            if (isDeferredText(s))
-                return false;
             w.addText(key, QByteArrayView(s.data(), qsizetype(s.size())));
             return true;
         }
@@ -300,8 +304,11 @@ private:
         case dom::element_type::OBJECT: {
             if (!plain(v))
                 return false;
-            // kept as JSON text, which QJsonDocument reads as it read the reply's
-            const std::string json = simdjson::to_string(v);
+            // kept as JSON text, which QJsonDocument reads as it read the
+            // reply's, a U+FEFF that begins a text escaped for it
+            std::string json = simdjson::to_string(v);
+            for (size_t at = json.find(kMark); at != std::string::npos; at = json.find(kMark, at))
+                json.replace(at, kMark.size(), kMarkEscaped);
             w.addJson(key, QByteArrayView(json.data(), qsizetype(json.size())));
             return true;
         }
@@ -310,87 +317,27 @@ private:
     }
 };
 
-// Makes the parser's buffers for its capacity now (simdjson makes the
-// document's at the parse) and asks for huge pages for the three large ones,
-// sized as simdjson 3 sizes them.
-simdjson::error_code makeParserPages(dom::parser &p)
+// Parses `size` bytes of text (with kPadding readable past them) and reads
+// them: by the thread's parser when they fit it, refusing nesting deeper than
+// `depth` (a new parser's limit is simdjson's own); out of memory, nothing.
+template <class Read>
+std::optional<Rows> parsed(const char *text, size_t size, size_t depth, simdjson::error_code &error,
+                           Read &&read)
 {
-    const size_t capacity = p.capacity();
-    if (const simdjson::error_code error = p.doc.allocate(capacity))
-        return error;
-    const size_t rounded = (capacity + 63) / 64 * 64;
-    if (p.implementation)
-        adviseLargePages(p.implementation->structural_indexes.get(), (rounded + 9) * sizeof(uint32_t));
-    adviseLargePages(p.doc.tape.get(), (capacity + 3 + 63) / 64 * 64 * sizeof(uint64_t));
-    adviseLargePages(p.doc.string_buf.get(), 5 * capacity / 3);
-    return simdjson::SUCCESS;
-}
-
-// The parsers not in use, reused. One whose buffers a large reply grew past
-// kKeptCapacity lets them go once no large reply has come for kLargeKeptMs:
-// replies that come one after the other (a search per keystroke) reuse them,
-// and a client that holds its rows holds little more within a second.
-class Parsers
-{
-public:
-    std::unique_ptr<dom::parser> take()
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_idle.empty())
-            return std::make_unique<dom::parser>();
-        std::unique_ptr<dom::parser> p = std::move(m_idle.back());
-        m_idle.pop_back();
-        return p;
-    }
-    void give(std::unique_ptr<dom::parser> p)
-    {
-        const bool large = p->capacity() > kKeptCapacity;
-        quint64 generation;
-        {
-            std::lock_guard lock(m_mutex);
-            m_idle.push_back(std::move(p));
-            generation = large ? ++m_generation : m_generation;
-        }
-        if (!large)
-            return;
-        // on the application's thread, whose event loop runs while it waits
-        QCoreApplication *app = QCoreApplication::instance();
-        if (!app) {
-            letGo(generation);
-            return;
-        }
-        QMetaObject::invokeMethod(
-            app,
-            [this, generation] {
-                QTimer::singleShot(kLargeKeptMs, QCoreApplication::instance(),
-                                   [this, generation] { letGo(generation); });
-            },
-            Qt::QueuedConnection);
-    }
-
-private:
-    static constexpr int kLargeKeptMs = 400;
-
-    // unless a later large reply came, whose own turn lets them go
-    void letGo(quint64 generation)
-    {
-        std::lock_guard lock(m_mutex);
-        if (generation != m_generation)
-            return;
-        for (std::unique_ptr<dom::parser> &p : m_idle)
-            if (p->capacity() > kKeptCapacity)
-                *p = dom::parser();
-    }
-
-    std::mutex m_mutex;
-    std::vector<std::unique_ptr<dom::parser>> m_idle;
-    quint64 m_generation = 0;
-};
-
-Parsers &parsers()
-{
-    static Parsers all;
-    return all;
+    thread_local dom::parser kept;
+    dom::parser own;
+    const bool fits = size <= kParserCapacity;
+    dom::parser &p = fits ? kept : own;
+    const size_t capacity = fits ? kParserCapacity : size;
+    error = simdjson::SUCCESS;
+    if (p.capacity() < capacity || p.max_depth() != depth)
+        error = p.allocate(capacity, depth);
+    dom::element doc;
+    if (!error)
+        error = p.parse(text, size, false).get(doc);
+    if (error)
+        return std::nullopt;
+    return read(doc);
 }
 
 } // namespace
@@ -399,41 +346,68 @@ namespace rowdata {
 
 static_assert(kPadding >= simdjson::SIMDJSON_PADDING);
 
-DataList readDataList(const QByteArray &json)
+std::optional<Rows> readDataList(const QByteArray &json)
 {
     // in place when the text has the parser's room past its end
     simdjson::padded_string copy;
-    simdjson::padded_string_view text;
-    if (const_cast<QByteArray &>(json).data_ptr().freeSpaceAtEnd() >= kPadding) {
-        text = simdjson::padded_string_view(json.constData(), size_t(json.size()),
-                                            size_t(json.size() + kPadding));
-    } else {
+    const char *text = json.constData();
+    if (const_cast<QByteArray &>(json).data_ptr().freeSpaceAtEnd() < kPadding) {
         copy = simdjson::padded_string(json.constData(), size_t(json.size()));
-        text = copy;
+        text = copy.data();
     }
-    std::unique_ptr<dom::parser> taken = parsers().take();
-    dom::parser &p = *taken;
-    DataList out;
-    // buffers for the text, refusing nesting deeper than kDepth (a new
-    // parser's limit is simdjson's own); out of memory, QJsonDocument tries
-    const size_t size = size_t(json.size());
-    simdjson::error_code error = simdjson::SUCCESS;
-    if (p.capacity() < size || p.max_depth() != kDepth) {
-        error = p.allocate(std::max(size, kMinCapacity), kDepth);
-        if (!error)
-            error = makeParserPages(p);
+    simdjson::error_code error;
+    return parsed(text, size_t(json.size()), kDepth, error,
+                  [&](const dom::element &doc) { return Reader(json.size(), nullptr).read(doc); });
+}
+
+std::optional<Rows> readBatch(const char *text, qsizetype size, qsizetype blockHint,
+                              const std::atomic<bool> &stop, qsizetype &written)
+{
+    // one level less than the whole reply's: the object around the list
+    simdjson::error_code error;
+    return parsed(text, size_t(size), kDepth - 1, error, [&](const dom::element &doc) -> std::optional<Rows> {
+        dom::array list;
+        if (doc.get(list))
+            return std::nullopt;
+        Reader reader(blockHint, &stop);
+        std::optional<Rows> rows = reader.readList(list);
+        written = reader.written();
+        return rows;
+    });
+}
+
+TextCheck checkText(QByteArrayView text)
+{
+    TextCheck out;
+    out.utf8 = simdjson::validate_utf8(text.data(), size_t(text.size()));
+    // what simdjson reads is JSON; what it refuses may be JSON all the same
+    out.json = out.utf8 && isJson(std::string_view(text.data(), size_t(text.size())));
+    return out;
+}
+
+QByteArray marksEscaped(const QByteArray &json)
+{
+    if (!json.contains(QByteArrayView(kMark.data(), qsizetype(kMark.size()))))
+        return json;
+    // only within texts: a byte order mark before the document stays one
+    QByteArray out;
+    out.reserve(json.size() + json.size() / 8);
+    bool inText = false, escaped = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inText && !escaped && QByteArrayView(json).sliced(i).startsWith(kMark)) {
+            out.append(kMarkEscaped.data(), qsizetype(kMarkEscaped.size()));
+            i += qsizetype(kMark.size()) - 1;
+            continue;
+        }
+        out.append(c);
+        if (escaped)
+            escaped = false;
+        else if (inText && c == '\\')
+            escaped = true;
+        else if (c == '"')
+            inText = !inText;
     }
-    dom::element doc;
-    if (!error)
-        error = p.parse(text).get(doc);
-    if (!error)
-        out.rows = Reader(json.size()).read(doc);
-    else { // what is no UTF-8 is refused here, whatever else is wrong with it
-        out.utf8 = error != simdjson::UTF8_ERROR && simdjson::validate_utf8(json.constData(), size);
-        // what simdjson reads is JSON; what it refuses may be JSON all the same
-        out.json = out.utf8 && isJson(std::string_view(json.constData(), size));
-    }
-    parsers().give(std::move(taken));
     return out;
 }
 

@@ -1,8 +1,10 @@
 #include "core/body_stream.h"
 #include "core/rest.h"
+#include "core/row_block.h"
 #include "core/settings.h"
 #include "core/transfer.h"
 #include "model/model_staff.h"
+#include "support/document_rows.h"
 #include "support/fake_server.h"
 #include "support/loopback.h"
 #include "support/test_env.h"
@@ -263,6 +265,48 @@ private slots:
         QVERIFY(failure->outcomeUnknown());
         // a read cut after its reply began is not sent again
         QCOMPARE(server->count("cari"), 1);
+    }
+
+    // A list of many batches, read while it arrives, reads as its body read
+    // whole does; cut short, or still arriving at the deadline, after some of
+    // its batches were read, it gives no rows
+    void aListIsReadWhileItArrives()
+    {
+        QJsonArray objects;
+        for (int i = 0; i < 40000; ++i)
+            objects.append(QJsonObject{{"NO_ID", i},
+                                       {"NAMA", QString("Toko \"%1\" ]},").arg(i)},
+                                       {"ALAMAT", QString::fromUtf8("Jl. Caf\xc3\xa9 %1, gudang dua").arg(i)},
+                                       {"L", QJsonArray{i, QJsonObject{{"k", "]"}}}}});
+        const QByteArray body = QJsonDocument(QJsonObject{{"data", objects}}).toJson(QJsonDocument::Compact);
+        QVERIFY(body.size() > 6 * rowdata::kBatchBytes);
+        server->on("banyak", FakeServer::Answer::raw(200, "application/json", body));
+        const Rows got = await(rest::rows("banyak", {}));
+        RestReply whole;
+        whole.status = 200;
+        whole.body = body;
+        const Rows want = rest::parseRows(whole, nullptr, {.whole = true});
+        QCOMPARE(got.size(), want.size());
+        for (qsizetype i = 0; i < want.size(); ++i)
+            QVERIFY2(oracle::difference(got.at(i), want.at(i).toJsonObject()).isEmpty(),
+                     qPrintable(QString::number(i)));
+
+        server->on("banyak", FakeServer::Answer::cut(body.size(), body.left(body.size() - 100)));
+        auto failure = failureOf(readCall("banyak"));
+        QVERIFY(failure);
+        QVERIFY2(
+            failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai (banyak)"),
+            qPrintable(failure->message()));
+
+        QByteArray rows;
+        for (int i = 0; i < 500; ++i)
+            rows += "{\"NO_ID\":1,\"NAMA\":\"Toko \\\"x\\\" ]},\"},";
+        server->on("banyak", FakeServer::Answer::endless(rows, 2));
+        Settings::instance().setRestTimeoutMs(400);
+        failure = failureOf(readCall("banyak"));
+        QVERIFY(failure);
+        QVERIFY2(failure->message().startsWith("Balasan server belum selesai dalam 0.4 detik (banyak)"),
+                 qPrintable(failure->message()));
     }
 
     // a compressed body that the server sends unasked reads when its stream ends

@@ -34,6 +34,34 @@ QByteArray nested(int depth)
     return R"({"data":[{"A":)" + QByteArray(lists, '[') + QByteArray(lists, ']') + "}]}";
 }
 
+// A reply whose elements straddle every cut a reading may make: texts
+// holding brackets, commas and escaped quotes after runs of backslashes,
+// multi-byte characters, a U+FEFF, lists and objects in values, rows of
+// every length around a block of 64 bytes, blanks between them.
+QByteArray straddling(int rows)
+{
+    static const char *const texts[] = {"a]b}c,d",
+                                        R"(\"]},\")",
+                                        R"([{\"x\":1}])",
+                                        "Caf\xc3\xa9 \xe6\x97\xa5 \xf0\x9f\x98\x80",
+                                        R"(\ud83d\ude00)",
+                                        "\xef\xbb\xbfmark",
+                                        "",
+                                        " , ] } "};
+    QByteArray out = R"({"status":"ok", "data" : [ )";
+    for (int r = 0; r < rows; ++r) {
+        if (r)
+            out += r % 3 ? "," : " ,\n ";
+        out +=
+            R"({"NO_ID":)" + QByteArray::number(r) + R"(,"T":")" + texts[r % std::size(texts)] + R"(","E":")";
+        for (int k = 0; k < r % 4; ++k)
+            out += R"(\\)";
+        out += R"(\"","P":")" + QByteArray(r % 67, 'x') +
+               R"(","L":[1,{"k":"]"},["}"]],"O":{"a":{"b":["x\\"]}},"N":null})";
+    }
+    return out + R"( ] , "z" : ["]"] })";
+}
+
 struct Case
 {
     const char *name;
@@ -82,13 +110,12 @@ QList<Case> cases()
     row("surrogate pairs",
         R"({"data":[{"A":"Toko \ud83d\ude00 Jaya","B":"\uD834\uDD1E","K\ud83d\ude00":"\udbff\udfff","K\ufffd":1}]})",
         true);
-    // QJsonDocument keeps a U+FEFF at the start of a text when it is escaped, and drops it otherwise
+    // a U+FEFF that begins a text or key is kept, written as UTF-8 or escaped
     row("texts that begin with U+FEFF",
         "{\"data\":[{\"A\":\"\\ufeffx\",\"\xef\xbb\xbfK\":\"\xef\xbb\xbf\xef\xbb\xbfy\",\"B\":[\"\\ufeff\"]}]"
         "}",
-        false);
-    // which QJsonDocument names alike: the row has the key once
-    row("a key with and without U+FEFF", "{\"data\":[{\"\xef\xbb\xbfK\":1,\"K\":2,\"A\":3}]}", false);
+        true);
+    row("a key with and without U+FEFF", "{\"data\":[{\"\xef\xbb\xbfK\":1,\"K\":2,\"A\":3}]}", true);
     row("lone surrogates", R"({"data":[{"D":"\ud800","E":"x\udc00y","F":"\ud83d\ud83d"}]})", false);
     row("nested values",
         R"({"data":[{"A":[1,"2",null,1.5,-0,1e-310,"\ud83d\ude00","\u0001\n\"\\\/\u0000"],"B":{"x":{"y":[]},"x":2},)"
@@ -174,6 +201,119 @@ private slots:
         }
     }
 
+    // Read in batches as it arrives, each reply reads as one reading of its
+    // whole body does: every element a batch of its own, or a few in one, the
+    // body handed over a byte at a time or cut in two at every byte
+    void readsAlikeInBatches_data()
+    {
+        readsAsTheDocument_data();
+        // and what lies between the rows and around the list
+        const auto row = [](const char *name, const char *body) {
+            QTest::newRow(name) << QByteArray(body) << QByteArray() << false;
+        };
+        row("rows without a comma", R"({"data":[{"A":1}{"A":2}]})");
+        row("a comma before the list's end", R"({"data":[{"A":1},]})");
+        row("two commas", R"({"data":[{"A":1},,{"A":2}]})");
+        row("a comma before the first row", R"({"data":[,{"A":1}]})");
+        row("a comma alone", R"({"data":[,]})");
+        row("the list left open", R"({"data":[{"A":1},{"A":2})");
+        row("a bracket too many", R"({"data":[{"A":1}]}])");
+        row("the list closed by a brace", R"({"data":[{"A":1}}})");
+        row("blanks everywhere", " {\n\"data\" :\t[ {\"A\":1} ,\r\n{\"B\":[1, 2]} ] } ");
+        row("data escaped", R"({"d\u0061t\u0061":[{"A":1}]})");
+        row("a data within another member", R"({"x":{"data":[{"A":1}]},"data":[{"B":2}]})");
+        row("data as a value", R"({"x":"data","data":[{"B":2}]})");
+        row("data twice, the first no list", R"({"data":1,"data":[{"A":1}]})");
+    }
+    void readsAlikeInBatches()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, charset);
+        const RestReply reply = replyOf(body, charset);
+        const oracle::Outcome whole = oracle::outcomeOf(reply, {.whole = true});
+        QCOMPARE(whole.rows.has_value(), oracle::documentRows(reply.text().toUtf8()).has_value());
+        QList<QList<qsizetype>> splits{{1}};
+        for (qsizetype at = 1; at < body.size(); ++at)
+            splits.append({at, body.size()});
+        for (const qsizetype batch : {1, 40, 0})
+            for (const QList<qsizetype> &pieces : std::as_const(splits)) {
+                const QString diff = oracle::difference(oracle::outcomeOf(reply, {pieces, batch}), whole);
+                QVERIFY2(
+                    diff.isEmpty(),
+                    qPrintable(
+                        QString("batches of %1, first piece %2: %3").arg(batch).arg(pieces[0]).arg(diff)));
+            }
+    }
+
+    // Rows whose elements straddle every cut between batches and every piece
+    // the body comes in, in blocks of the scan and between them
+    void elementsStraddleEveryCut_data()
+    {
+        QTest::addColumn<qsizetype>("batch");
+        QTest::addColumn<qsizetype>("piece");
+        for (const qsizetype batch : {1, 100, 1000, 0})
+            for (const qsizetype piece : {1, 2, 3, 7, 63, 64, 65, 127, 4096, 0})
+                QTest::addRow("batches of %lld, pieces of %lld", qlonglong(batch), qlonglong(piece))
+                    << batch << piece;
+    }
+    void elementsStraddleEveryCut()
+    {
+        QFETCH(qsizetype, batch);
+        QFETCH(qsizetype, piece);
+        const RestReply reply = replyOf(straddling(150));
+        const oracle::Outcome whole = oracle::outcomeOf(reply, {.whole = true});
+        QCOMPARE(whole.by, rest::ReadBy::Quick);
+        QCOMPARE(whole.rows->size(), 150);
+        const auto want = oracle::documentRows(reply.body);
+        QVERIFY(want);
+        for (qsizetype i = 0; i < want->size(); ++i)
+            QVERIFY2(oracle::difference(whole.rows->at(i), want->at(i)).isEmpty(),
+                     qPrintable(QString::number(i)));
+        const oracle::Outcome got =
+            oracle::outcomeOf(reply, {piece ? QList<qsizetype>{piece} : QList<qsizetype>{}, batch});
+        const QString diff = oracle::difference(got, whole);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // an element of megabytes, which no batch holds, reads as it does in the whole body
+    void aLargeElementReadsAlike()
+    {
+        const QByteArray body = "{\"data\":[{\"A\":1},{\"B\":\"" + QByteArray(3 << 20, 'x') +
+                                "\",\"C\":[1,{\"D\":\"]\"}]},{\"E\":2}]}";
+        const RestReply reply = replyOf(body);
+        const oracle::Outcome whole = oracle::outcomeOf(reply, {.whole = true});
+        QCOMPARE(whole.by, rest::ReadBy::Quick);
+        QCOMPARE(whole.rows->size(), 3);
+        for (const qsizetype piece : {qsizetype(4096), qsizetype(1) << 20})
+            QVERIFY(oracle::difference(oracle::outcomeOf(reply, {{piece}, 0}), whole).isEmpty());
+    }
+
+    // A text or key that begins with U+FEFF keeps it, whichever reader reads
+    // the reply, and it goes back to the server as it came
+    void aLeadingMarkIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("quick");
+        QTest::newRow("read by simdjson")
+            << QByteArray("{\"data\":[{\"NAMA\":\"\xef\xbb\xbfToko\"}]}") << true;
+        QTest::newRow("escaped") << QByteArray(R"({"data":[{"NAMA":"\ufeffToko"}]})") << true;
+        // a key twice leaves it to QJsonDocument, which drops the mark written as UTF-8
+        QTest::newRow("read by QJsonDocument")
+            << QByteArray("{\"data\":[{\"NAMA\":1,\"NAMA\":\"\xef\xbb\xbfToko\"}]}") << false;
+    }
+    void aLeadingMarkIsKept()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, quick);
+        rest::ReadBy by = rest::ReadBy::Document;
+        const Rows rows = rest::parseRows(replyOf(body), &by);
+        QCOMPARE(by, quick ? rest::ReadBy::Quick : rest::ReadBy::Document);
+        const QString name = QString(QChar(0xFEFF)) + u"Toko"_s;
+        QCOMPARE(rows.at(0).text(u"NAMA"), name);
+        QCOMPARE(rows.at(0).value(u"NAMA"), QJsonValue(name));
+        QCOMPARE(rest::encodeForm({{u"NAMA"_s, rows.at(0).text(u"NAMA")}}), QByteArray("NAMA=%EF%BB%BFToko"));
+    }
+
     // text that is no UTF-8 is refused by the quick reader itself, whatever
     // else is wrong with it (QJsonDocument lets some of it through)
     void refusesWhatIsNoUtf8_data()
@@ -211,7 +351,8 @@ private slots:
         QTest::newRow("escaped raw newline") << QByteArray("[\"\\\n\"]");
         QTest::newRow("raw tab") << QByteArray("[\"\t\"]");
         QTest::newRow("raw newline") << QByteArray("\"new\nline\"");
-        QTest::newRow("raw U+0001") << QByteArray("\"a\x01" "b\"");
+        QTest::newRow("raw U+0001") << QByteArray("\"a\x01"
+                                                  "b\"");
         QTest::newRow("raw U+001F in a key") << QByteArray("{\"\x1f\":1}");
         QTest::newRow("1.") << QByteArray("[1.]");
         QTest::newRow(".5") << QByteArray("[.5]");
@@ -253,33 +394,48 @@ private slots:
         }
     }
 
-    // The buffers that a large reply made the parser grow are let go soon
-    // after, on a thread that stays: only the rows stay (and the buffers of
-    // a small reply, kept for the next)
-    void aLargeReplysParserBuffersAreLetGo()
+    // What a reading keeps besides its rows does not grow with the body: on
+    // a thread that stays, a reply four times as large leaves the heap holding
+    // no more than a smaller one did, once its rows are let go
+    void whatAReadingKeepsDoesNotGrowWithTheBody()
     {
-        QJsonArray rows;
-        for (int i = 0; i < 80000; ++i)
-            rows.append(QJsonObject{{"NO_ID", i},
-                                    {"NAMA", QString("Toko %1").arg(i)},
-                                    {"NOTES", "kirim pagi lewat gudang dua, barang dicek di tempat"}});
-        RestReply reply = replyOf(QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact));
-        QVERIFY(reply.body.size() > (qsizetype(4) << 20)); // past what a parser keeps
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the sanitizer's heap keeps what is freed, and has no figures of glibc's");
 #endif
-        const auto mapped = [] { return qint64(mallinfo2().hblkhd); }; // what glibc's large blocks hold
-        const qint64 before = mapped();
-        Rows read;
+        const auto reply = [](int n) {
+            QJsonArray rows;
+            for (int i = 0; i < n; ++i)
+                rows.append(QJsonObject{{"NO_ID", i},
+                                        {"NAMA", QString("Toko %1").arg(i)},
+                                        {"NOTES", "kirim pagi lewat gudang dua, barang dicek di tempat"}});
+            return replyOf(QJsonDocument(QJsonObject{{"data", rows}}).toJson(QJsonDocument::Compact));
+        };
+        const auto heap = [] {
+            const struct mallinfo2 m = mallinfo2();
+            return qint64(m.uordblks + m.hblkhd);
+        };
         QThreadPool pool;
+        pool.setMaxThreadCount(1);
         pool.setExpiryTimeout(-1); // its thread stays while idle
-        QFuture<void> parse = QtConcurrent::run(&pool, [&] { read = rest::parseRows(reply); });
-        QTRY_VERIFY(parse.isFinished());
-        QCOMPARE(read.size(), 80000);
-        const qint64 held = mapped() - before;
-        // the parser's buffers are several times the body
-        QVERIFY2(held > 4 * reply.body.size(), qPrintable(QString::number(held)));
-        QTRY_VERIFY_WITH_TIMEOUT(mapped() - before < held - 4 * reply.body.size(), 2000);
+        // what is left in the heap by one reading on the pool's thread, its rows let go there
+        const auto kept = [&](const RestReply &r) {
+            const qint64 before = heap();
+            QtConcurrent::run(&pool, [&] {
+                const Rows rows = rest::parseRows(r);
+                QCOMPARE_GT(rows.size(), 0);
+            }).waitForFinished();
+            return heap() - before;
+        };
+        kept(reply(2000)); // what the thread makes once
+        const RestReply small = reply(20000), large = reply(80000);
+        QVERIFY(large.body.size() > (qsizetype(6) << 20));
+        const qint64 keptSmall = kept(small), keptLarge = kept(large);
+        QVERIFY2(keptLarge < (qsizetype(1) << 20) && keptLarge - keptSmall < (qsizetype(512) << 10),
+                 qPrintable(QString("%1 after %2 rows, %3 after %4")
+                                .arg(keptSmall)
+                                .arg(20000)
+                                .arg(keptLarge)
+                                .arg(80000)));
     }
 
     // rows made in code read as the objects they were made of

@@ -2,7 +2,9 @@
 // either all its rows or a failure, whatever its status; its rows read as
 // QJsonDocument's objects of the same text, key for key, value for value; and
 // every value of a row reads as plain text (a number never in exponent form);
-// and what QJsonDocument reads, written back by it, the quick reader reads.
+// what QJsonDocument reads, written back by it, the quick reader reads; and
+// read in batches as it arrives, however it is cut, a reply reads as one
+// reading of its whole body does.
 //
 // Input: an optional first line "[status ]content type", then the body; an
 // input without a line break is a body sent as "application/json" with 200.
@@ -133,19 +135,34 @@ void checkRewritten(const QList<QJsonObject> &objects)
     } catch (const RestError &e) {
         fuzz::fail(QStringLiteral("the reply QJsonDocument wrote fails: ") + e.message());
     }
-    // and a text it wrote beginning with U+FEFF, which it may not even name
-    // as it wrote it (a key read as UTF-8 without the mark, written with it)
-    const bool marked = r.body.contains("\"\xef\xbb\xbf");
-    fuzz::check(by == rest::ReadBy::Quick || marked || leftToTheDocument(QJsonValue(rows), 2),
+    fuzz::check(by == rest::ReadBy::Quick || leftToTheDocument(QJsonValue(rows), 2),
                 QStringLiteral("the quick reader left a reply QJsonDocument wrote: ") +
                     QString::fromUtf8(r.body));
-    if (by == rest::ReadBy::Document)
-        return; // QJsonDocument's reading of its own writing, which may differ (U+FEFF)
     fuzz::check(got.size() == objects.size(), QStringLiteral("not as many rows as QJsonDocument wrote"));
     for (qsizetype i = 0; i < got.size(); ++i) {
         const QString diff = oracle::difference(got.at(i), objects.at(i));
         fuzz::check(diff.isEmpty(),
                     QStringLiteral("row %1 reads otherwise than what QJsonDocument wrote: ").arg(i) + diff);
+    }
+}
+
+// The reply read in batches, cut as the input's bytes say (the body handed
+// over a byte at a time, in pieces of a few sizes, whole; every element a
+// batch, or a few), reads as one reading of the whole body does.
+void checkBatches(const RestReply &reply, const QByteArray &input)
+{
+    const oracle::Outcome whole = oracle::outcomeOf(reply, {.whole = true});
+    const uint seed = qHash(input);
+    const qsizetype piece = 1 + qsizetype(seed % 97);
+    const qsizetype batch = QList<qsizetype>{1, 2, 40, 100}.at(qsizetype(seed / 97 % 4));
+    const QList<rest::Reading> readings{
+        {{1}, 1}, {{piece, 1, 63, 64, 65}, batch}, {{64}, 0}, {{}, batch}, {{}, 0}};
+    for (const rest::Reading &how : readings) {
+        const QString diff = oracle::difference(oracle::outcomeOf(reply, how), whole);
+        fuzz::check(diff.isEmpty(), QStringLiteral("read in batches of %1 (pieces of %2): ")
+                                            .arg(how.batchBytes)
+                                            .arg(how.pieces.value(0)) +
+                                        diff);
     }
 }
 
@@ -156,6 +173,7 @@ void run(const QByteArray &input)
     const RestReply reply = replyOf(input);
     (void)reply.text();
     const Outcome got = treat(reply);
+    checkBatches(reply, input);
 
     // the client's own decoding of the reply, read independently
     const std::optional<QList<QJsonObject>> expected = oracle::documentRows(reply.text().toUtf8());

@@ -1,6 +1,7 @@
 #pragma once
 // The oracle of the row tests and the reply fuzz target: what QJsonDocument
 // reads from a reply, and how a row reads otherwise than its object.
+#include "core/rest.h"
 #include "core/row.h"
 
 #include <QCborValue>
@@ -124,14 +125,37 @@ private:
     }
 };
 
-// the body's "data" objects as QJsonDocument reads them, or nothing when the
-// body is no JSON object with a "data" list of objects
+// The text with every U+FEFF within a JSON text escaped: QJsonDocument drops
+// one that begins a text where it is written as UTF-8, and keeps it escaped.
+inline QByteArray marksKept(const QByteArray &utf8)
+{
+    const QByteArrayView mark("\xef\xbb\xbf");
+    QByteArray out;
+    bool inText = false;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        if (inText && QByteArrayView(utf8).sliced(i).startsWith(mark)) {
+            out += "\\ufeff";
+            i += 2;
+            continue;
+        }
+        out += utf8[i];
+        if (inText && utf8[i] == '\\' && i + 1 < utf8.size())
+            out += utf8[++i];
+        else if (utf8[i] == '"')
+            inText = !inText;
+    }
+    return out;
+}
+
+// the body's "data" objects as QJsonDocument reads them (a U+FEFF that
+// begins a text kept), or nothing when the body is no JSON object with a
+// "data" list of objects
 inline std::optional<QList<QJsonObject>> documentRows(const QByteArray &utf8)
 {
     if (!JsonGrammar::holds(utf8))
         return std::nullopt;
     QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(utf8, &err);
+    const QJsonDocument doc = QJsonDocument::fromJson(marksKept(utf8), &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject())
         return std::nullopt;
     const QJsonValue data = doc.object().value(QLatin1String("data"));
@@ -225,6 +249,44 @@ inline QString difference(const Row &row, const QJsonObject &o)
     const QString absent = QStringLiteral("\x01absent");
     if (row.contains(absent) || !row.value(absent).isUndefined() || !row.text(absent).isEmpty())
         return QStringLiteral("an absent key");
+    return {};
+}
+
+// What a reading of a reply gave: its rows or its failure's text, and which
+// reader decided.
+struct Outcome
+{
+    std::optional<Rows> rows;
+    QString failure;
+    rest::ReadBy by = rest::ReadBy::Document;
+};
+
+inline Outcome outcomeOf(const RestReply &reply, const rest::Reading &how)
+{
+    Outcome o;
+    try {
+        o.rows = rest::parseRows(reply, &o.by, how);
+    } catch (const RestError &e) {
+        o.failure = e.message();
+    }
+    return o;
+}
+
+// The first way in which one reading differs from another, or nothing.
+inline QString difference(const Outcome &got, const Outcome &want)
+{
+    if (got.by != want.by)
+        return QStringLiteral("read by the other reader");
+    if (got.failure != want.failure)
+        return QStringLiteral("failure \"%1\" against \"%2\"").arg(got.failure, want.failure);
+    if (!got.rows || !want.rows)
+        return {};
+    if (got.rows->size() != want.rows->size())
+        return QStringLiteral("%1 rows against %2").arg(got.rows->size()).arg(want.rows->size());
+    for (qsizetype i = 0; i < got.rows->size(); ++i)
+        if (const QString diff = difference(got.rows->at(i), want.rows->at(i).toJsonObject());
+            !diff.isEmpty())
+            return QStringLiteral("row %1: ").arg(i) + diff;
     return {};
 }
 

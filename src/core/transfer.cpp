@@ -126,13 +126,21 @@ public:
         settle();
     }
     // A body paused in an earlier turn goes on: curl reads its socket again.
-    void unpause(CURL *easy)
+    // Curl (7.88) may take a socket out of its watch as the body goes on and
+    // never ask for it again, the transfer then stalled until its deadline;
+    // such a transfer is paused and let go once more a little later, which
+    // has curl read the socket and watch it anew.
+    void unpause(Transfer *t, bool again)
     {
         int running = 0;
         enter([&] {
-            curl_easy_pause(easy, CURLPAUSE_CONT);
+            if (again)
+                curl_easy_pause(t->m_easy, CURLPAUSE_RECV);
+            curl_easy_pause(t->m_easy, CURLPAUSE_CONT);
             curl_multi_socket_action(m_multi, CURL_SOCKET_TIMEOUT, 0, &running);
         });
+        if (!t->m_result && !t->m_nextTurn.isActive() && !watched(t->m_socket))
+            t->m_unwatched.start();
         settle();
     }
     // (tests) every watched socket's events and the timer, late
@@ -215,9 +223,12 @@ private:
         return n;
     }
 
-    static int onSocket(CURL *, curl_socket_t socket, int what, void *self, void *)
+    static int onSocket(CURL *easy, curl_socket_t socket, int what, void *self, void *)
     {
         auto *multi = static_cast<Multi *>(self);
+        void *owner = nullptr;
+        if (curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner) == CURLE_OK && owner)
+            static_cast<Transfer *>(owner)->m_socket = socket;
         auto w = multi->m_watches.find(socket);
         if (w == multi->m_watches.end()) {
             if (what == CURL_POLL_REMOVE)
@@ -241,6 +252,12 @@ private:
         return 0;
     }
 
+    bool watched(curl_socket_t socket) const
+    {
+        const auto w = m_watches.find(socket);
+        return w != m_watches.end() && (w->second.read->isEnabled() || w->second.write->isEnabled());
+    }
+
     CURLM *m_multi = nullptr;
     QTimer m_timer;
     std::unordered_map<curl_socket_t, Watch> m_watches;
@@ -254,7 +271,13 @@ Transfer::Transfer(Request request) : m_request(std::move(request))
     m_nextTurn.setInterval(0);
     connect(&m_nextTurn, &QTimer::timeout, this, [this] {
         if (!m_result)
-            Multi::here().unpause(m_easy);
+            Multi::here().unpause(this, false);
+    });
+    m_unwatched.setSingleShot(true);
+    m_unwatched.setInterval(5);
+    connect(&m_unwatched, &QTimer::timeout, this, [this] {
+        if (!m_result && !m_nextTurn.isActive())
+            Multi::here().unpause(this, true);
     });
     Multi &multi = Multi::here();
     m_easy = curl_easy_init();

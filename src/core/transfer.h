@@ -112,7 +112,9 @@ private:
     QByteArray m_contentEncoding;
     bool m_replied = false;
     QByteArray m_body;
-    QTimer m_nextTurn; // a paused body goes on
+    QTimer m_nextTurn;  // a paused body goes on
+    QTimer m_unwatched; // curl let go of the socket of a body going on
+    curl_socket_t m_socket = CURL_SOCKET_BAD; // what curl last watched for it
     std::optional<Result> m_result;
     std::coroutine_handle<> m_waiter;
 };

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QTimer>
+#include <atomic>
 #include <cerrno>
 #include <curl/curl.h>
 #include <sys/socket.h>
@@ -98,6 +99,9 @@ public:
     {
         ::shutdown(m_listen, SHUT_RDWR);
         ::close(m_listen);
+        // a client that stopped reading leaves the flood blocked in send()
+        if (const int fd = m_client.load(); fd >= 0)
+            ::shutdown(fd, SHUT_RDWR);
         m_thread.join();
     }
     quint16 port() const { return m_port; }
@@ -108,6 +112,7 @@ private:
         const int fd = ::accept(m_listen, nullptr, nullptr);
         if (fd < 0)
             return;
+        m_client = fd;
         char buf[4096];
         QByteArray in;
         while (!in.contains("\r\n\r\n")) {
@@ -122,9 +127,11 @@ private:
         ::send(fd, head.constData(), size_t(head.size()), MSG_NOSIGNAL);
         while (::send(fd, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL) > 0) {
         }
+        m_client = -1;
         ::close(fd);
     }
     int m_listen = -1;
+    std::atomic<int> m_client{-1};
     quint16 m_port = 0;
     std::thread m_thread;
 };
@@ -718,7 +725,9 @@ private slots:
     {
         constexpr qsizetype cap = 4 << 20;
         rest::setMaxBodyForTests(cap);
-        Settings::instance().setRestTimeoutMs(10000);
+        // the cap, not the deadline, ends the call, however slow the build
+        // (a body that stalls meets the deadline, and fails here)
+        Settings::instance().setRestTimeoutMs(60000);
         FloodingPeer peer;
         Settings::instance().setRestPort(peer.port());
         const qint64 before = residentBytes();
@@ -733,7 +742,7 @@ private slots:
             most = std::max(most, residentBytes());
         });
         busy.start(0);
-        const auto failure = failureOf(readCall("cari"));
+        const auto failure = failureOf(readCall("cari"), 90000);
         busy.stop();
         QVERIFY(failure);
         QVERIFY2(failure->message().startsWith("Balasan server melebihi 4 MB"),

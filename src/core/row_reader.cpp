@@ -232,10 +232,38 @@ bool addNested(RowWriter &w, int key, const dom::element &v)
     return true;
 }
 
-class Reader
+// The rows a reading makes, in one block of their own.
+class Made
 {
 public:
-    Reader(qsizetype sizeHint, const std::atomic<bool> *stop) : w(sizeHint), m_stop(stop) {}
+    qsizetype written() const { return w.size(); }
+
+protected:
+    Made(qsizetype sizeHint, const std::atomic<bool> *stop) : w(sizeHint), m_stop(stop) {}
+
+    // after a row: false once `stop` is set, looked at every 1,024 rows
+    bool goOn() const
+    {
+        constexpr qsizetype kStopChecked = 1024;
+        return m_rows.size() % kStopChecked != 0 || !m_stop || !m_stop->load(std::memory_order_relaxed);
+    }
+    Rows done()
+    {
+        w.finish();
+        return std::move(m_rows);
+    }
+
+    RowWriter w;
+    Rows m_rows;
+
+private:
+    const std::atomic<bool> *m_stop;
+};
+
+class Reader : public Made
+{
+public:
+    Reader(qsizetype sizeHint, const std::atomic<bool> *stop) : Made(sizeHint, stop) {}
 
     // the rows of an object's "data" list
     std::optional<Rows> read(const dom::element &doc)
@@ -261,29 +289,19 @@ public:
         return readList(data);
     }
 
-    qsizetype written() const { return w.size(); }
-
     // the rows of a list of objects
     std::optional<Rows> readList(const dom::array &list)
     {
-        constexpr qsizetype kStopChecked = 1024; // rows between looks at `stop`
         m_rows.reserve(qsizetype(list.size()));
         for (const dom::element e : list) {
             dom::object row;
-            if (e.get(row) || !readRow(row))
-                return std::nullopt;
-            if (m_rows.size() % kStopChecked == 0 && m_stop && m_stop->load(std::memory_order_relaxed))
+            if (e.get(row) || !readRow(row) || !goOn())
                 return std::nullopt;
         }
-        w.finish();
-        return std::move(m_rows);
+        return done();
     }
 
 private:
-    RowWriter w;
-    Rows m_rows;
-    const std::atomic<bool> *m_stop;
-
     bool readRow(const dom::object &row)
     {
         w.beginRow();
@@ -358,36 +376,27 @@ inline bool hasBackslash(const char *text, qsizetype n)
 // atoms, numbers and escapes, a comma or colon missing refused); a list or an
 // object in a row is parsed by the DOM parser from its own text, one level
 // of nesting for each around it fewer.
-class BatchReader
+class BatchReader : public Made
 {
 public:
-    BatchReader(qsizetype sizeHint, const std::atomic<bool> &stop) : w(sizeHint), m_stop(stop) {}
-
-    qsizetype written() const { return w.size(); }
+    BatchReader(qsizetype sizeHint, const std::atomic<bool> &stop) : Made(sizeHint, &stop) {}
 
     std::optional<Rows> read(od::document &doc)
     {
-        constexpr qsizetype kStopChecked = 1024; // rows between looks at `stop`
         od::array list;
         if (doc.get_array().get(list))
             return std::nullopt;
         for (auto element : list) {
             od::object row;
-            if (element.get_object().get(row) || !readRow(row))
-                return std::nullopt;
-            if (m_rows.size() % kStopChecked == 0 && m_stop.load(std::memory_order_relaxed))
+            if (element.get_object().get(row) || !readRow(row) || !goOn())
                 return std::nullopt;
         }
         // The list ends at the text's end: the scan ended the batch where
         // the nesting, counted as the walk counts it, closed the list.
-        w.finish();
-        return std::move(m_rows);
+        return done();
     }
 
 private:
-    RowWriter w;
-    Rows m_rows;
-    const std::atomic<bool> &m_stop;
 
     bool readRow(od::object &row)
     {

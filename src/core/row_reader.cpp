@@ -483,28 +483,22 @@ private:
             w.addNull(key);
             return true;
         }
-        case od::json_type::array: {
-            od::array list;
-            std::string_view json;
-            if (v.get_array().get(list) || list.raw_json().get(json))
-                return false;
-            return readNested(key, json);
-        }
-        case od::json_type::object: {
-            od::object object;
-            std::string_view json;
-            if (v.get_object().get(object) || object.raw_json().get(json))
-                return false;
-            return readNested(key, json);
-        }
+        case od::json_type::array:
+            return readNested(key, v.get_array());
+        case od::json_type::object:
+            return readNested(key, v.get_object());
         }
         return false;
     }
 
     // A list or an object in a row, from its text: the batch's list and the
     // row are around it.
-    bool readNested(int key, std::string_view json)
+    template <class Nested> bool readNested(int key, simdjson::simdjson_result<Nested> &&nested)
     {
+        Nested value;
+        std::string_view json;
+        if (std::move(nested).get(value) || value.raw_json().get(json))
+            return false;
         constexpr size_t kAround = 2;
         thread_local dom::parser kept;
         dom::parser own;

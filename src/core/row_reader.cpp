@@ -423,13 +423,10 @@ private:
 
     bool readValue(int key, od::value &v)
     {
-        od::json_type type;
-        if (v.type().get(type))
-            return false;
-        switch (type) {
-        case od::json_type::string: {
-            // the text's token, its quotes and the blanks after it
-            const std::string_view token = v.raw_json_token();
+        // the value's token: a text's with its quotes and the blanks after it
+        const std::string_view token = v.raw_json_token();
+        switch (token[0]) {
+        case '"': {
             size_t n = token.size();
             while (n > 0 && token[n - 1] != '"')
                 --n;
@@ -445,7 +442,17 @@ private:
             w.addText(key, QByteArrayView(s.data(), qsizetype(s.size())));
             return true;
         }
-        case od::json_type::number: {
+        case '-':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9': {
             od::number number;
             if (v.get_number().get(number))
                 return false;
@@ -469,23 +476,24 @@ private:
             }
             return false;
         }
-        case od::json_type::boolean: {
+        case 't':
+        case 'f': {
             bool b;
             if (v.get_bool().get(b))
                 return false;
             w.addBool(key, b);
             return true;
         }
-        case od::json_type::null: {
+        case 'n': {
             bool null;
             if (v.is_null().get(null) || !null)
                 return false;
             w.addNull(key);
             return true;
         }
-        case od::json_type::array:
+        case '[':
             return readNested(key, v.get_array());
-        case od::json_type::object:
+        case '{':
             return readNested(key, v.get_object());
         }
         return false;

@@ -1,6 +1,6 @@
-// The rows of a reply read by simdjson's DOM parser straight into their
-// block: no QJsonDocument and no object per row, which cost several times the
-// reply's size. The parser validates the reply (UTF-8 included) and
+// The rows of a reply read by simdjson straight into their block (a whole
+// text by its DOM parser, a batch by its On-Demand parser): no QJsonDocument
+// and no object per row, which cost several times the reply's size. The parser validates the reply (UTF-8 included) and
 // unescapes its texts, surrogate pairs into UTF-8. A large reply is read in
 // batches of its list's elements as it arrives (row_stream.cpp); each batch
 // and the object around the list are read here. Where QJsonDocument reads

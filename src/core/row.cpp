@@ -287,6 +287,7 @@ int RowWriter::addKey(const QString &key, const QByteArray &utf8)
     m_block->keys.append(key);
     m_keysUtf8.append(utf8);
     m_keyBytes.push_back(m_keysUtf8.constLast()); // its bytes stay where they are
+    m_plainKeys.push_back(!utf8.contains('"') && !utf8.contains('\\'));
     m_seen.push_back(-1);
     return int(m_block->keys.size() - 1);
 }

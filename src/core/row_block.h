@@ -105,6 +105,16 @@ public:
         return findKey(utf8);
     }
     int keyOf(const QString &key);
+    // `guess` when the key a reply's text gives at `raw` (past its opening
+    // quote, its closing one in the text) is that key written with no
+    // escape, else -1
+    int plainKeyAt(const char *raw, int guess) const
+    {
+        if (size_t(guess) >= m_keyBytes.size() || !m_plainKeys[size_t(guess)])
+            return -1;
+        const QByteArrayView k = m_keyBytes[size_t(guess)];
+        return same(k.data(), raw, k.size()) && raw[k.size()] == '"' ? guess : -1;
+    }
     int keyCount() const { return int(m_keysUtf8.size()); }
     // the bytes of the block written so far
     qsizetype size() const { return m_size; }
@@ -206,6 +216,7 @@ private:
     qsizetype m_room = 0;
     QList<QByteArray> m_keysUtf8;
     std::vector<QByteArrayView> m_keyBytes; // the same, at hand for the guess
+    std::vector<bool> m_plainKeys;          // which hold no quote or backslash
     Index<QByteArray> m_index;              // the keys by their UTF-8, as replies give them
     Index<QString> m_textIndex;             // and by their text, as objects give them
     std::vector<qsizetype> m_seen;          // the row number each key was last given in

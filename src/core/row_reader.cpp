@@ -1,6 +1,6 @@
-// The rows of a reply read by simdjson's DOM parser straight into their
-// block: no QJsonDocument and no object per row, which cost several times the
-// reply's size. The parser validates the reply (UTF-8 included) and
+// The rows of a reply read by simdjson straight into their block (a whole
+// text by its DOM parser, a batch by its On-Demand parser): no QJsonDocument
+// and no object per row, which cost several times the reply's size. The parser validates the reply (UTF-8 included) and
 // unescapes its texts, surrogate pairs into UTF-8. A large reply is read in
 // batches of its list's elements as it arrives (row_stream.cpp); each batch
 // and the object around the list are read here. Where QJsonDocument reads
@@ -27,13 +27,18 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 using namespace rowdata;
 namespace dom = simdjson::dom;
+namespace od = simdjson::ondemand;
 
 // Beyond this nesting (the reply's object, its list and a row count) the
 // reply is left to QJsonDocument, which reads up to 1024 levels.
@@ -200,10 +205,65 @@ bool isJson(std::string_view s)
     }
 }
 
-class Reader
+// a number written with a fraction or an exponent
+bool addFraction(RowWriter &w, int key, double d)
+{
+    if (d == 0)
+        return false; // zero with a fraction or an exponent
+    // QJsonDocument makes any whole number that 64 bits hold one, however it is written
+    if (std::trunc(d) == d && d >= -0x1p63 && d < 0x1p63)
+        w.addInteger(key, qint64(d));
+    else
+        w.addDouble(key, d);
+    return true;
+}
+
+// a list or an object in a row
+bool addNested(RowWriter &w, int key, const dom::element &v)
+{
+    if (!plain(v))
+        return false;
+    // kept as JSON text, which QJsonDocument reads as it read the reply's, a
+    // U+FEFF that begins a text escaped for it
+    std::string json = simdjson::to_string(v);
+    for (size_t at = json.find(kMark); at != std::string::npos; at = json.find(kMark, at))
+        json.replace(at, kMark.size(), kMarkEscaped);
+    w.addJson(key, QByteArrayView(json.data(), qsizetype(json.size())));
+    return true;
+}
+
+// The rows a reading makes, in one block of their own.
+class Made
 {
 public:
-    Reader(qsizetype sizeHint, const std::atomic<bool> *stop) : w(sizeHint), m_stop(stop) {}
+    qsizetype written() const { return w.size(); }
+
+protected:
+    Made(qsizetype sizeHint, const std::atomic<bool> *stop) : w(sizeHint), m_stop(stop) {}
+
+    // after a row: false once `stop` is set, looked at every 1,024 rows
+    bool goOn() const
+    {
+        constexpr qsizetype kStopChecked = 1024;
+        return m_rows.size() % kStopChecked != 0 || !m_stop || !m_stop->load(std::memory_order_relaxed);
+    }
+    Rows done()
+    {
+        w.finish();
+        return std::move(m_rows);
+    }
+
+    RowWriter w;
+    Rows m_rows;
+
+private:
+    const std::atomic<bool> *m_stop;
+};
+
+class Reader : public Made
+{
+public:
+    Reader(qsizetype sizeHint, const std::atomic<bool> *stop) : Made(sizeHint, stop) {}
 
     // the rows of an object's "data" list
     std::optional<Rows> read(const dom::element &doc)
@@ -229,29 +289,19 @@ public:
         return readList(data);
     }
 
-    qsizetype written() const { return w.size(); }
-
     // the rows of a list of objects
     std::optional<Rows> readList(const dom::array &list)
     {
-        constexpr qsizetype kStopChecked = 1024; // rows between looks at `stop`
         m_rows.reserve(qsizetype(list.size()));
         for (const dom::element e : list) {
             dom::object row;
-            if (e.get(row) || !readRow(row))
-                return std::nullopt;
-            if (m_rows.size() % kStopChecked == 0 && m_stop && m_stop->load(std::memory_order_relaxed))
+            if (e.get(row) || !readRow(row) || !goOn())
                 return std::nullopt;
         }
-        w.finish();
-        return std::move(m_rows);
+        return done();
     }
 
 private:
-    RowWriter w;
-    Rows m_rows;
-    const std::atomic<bool> *m_stop;
-
     bool readRow(const dom::object &row)
     {
         w.beginRow();
@@ -283,17 +333,8 @@ private:
             w.addDouble(key, double(v.get_uint64().value_unsafe()));
             return true;
         }
-        case dom::element_type::DOUBLE: {
-            const double d = v.get_double().value_unsafe();
-            if (d == 0)
-                return false; // zero with a fraction or an exponent
-            // QJsonDocument makes any whole number that 64 bits hold one, however it is written
-            if (std::trunc(d) == d && d >= -0x1p63 && d < 0x1p63)
-                w.addInteger(key, qint64(d));
-            else
-                w.addDouble(key, d);
-            return true;
-        }
+        case dom::element_type::DOUBLE:
+            return addFraction(w, key, v.get_double().value_unsafe());
         case dom::element_type::BOOL:
             w.addBool(key, v.get_bool().value_unsafe());
             return true;
@@ -301,19 +342,187 @@ private:
             w.addNull(key);
             return true;
         case dom::element_type::ARRAY:
-        case dom::element_type::OBJECT: {
-            if (!plain(v))
-                return false;
-            // kept as JSON text, which QJsonDocument reads as it read the
-            // reply's, a U+FEFF that begins a text escaped for it
-            std::string json = simdjson::to_string(v);
-            for (size_t at = json.find(kMark); at != std::string::npos; at = json.find(kMark, at))
-                json.replace(at, kMark.size(), kMarkEscaped);
-            w.addJson(key, QByteArrayView(json.data(), qsizetype(json.size())));
-            return true;
-        }
+        case dom::element_type::OBJECT:
+            return addNested(w, key, v);
         }
         return false;
+    }
+};
+
+// whether text[0, n) holds a backslash; 15 bytes past it readable
+inline bool hasBackslash(const char *text, qsizetype n)
+{
+#if defined(__SSE2__)
+    const __m128i backslash = _mm_set1_epi8('\\');
+    for (; n > 0; text += 16, n -= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text));
+        unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, backslash)));
+        if (n < 16)
+            found &= (1u << n) - 1;
+        if (found)
+            return true;
+    }
+    return false;
+#else
+    return std::memchr(text, '\\', size_t(n)) != nullptr;
+#endif
+}
+
+// A batch read by simdjson's On-Demand parser: its index of the text's
+// structure made in one pass (UTF-8 and raw control characters checked
+// there), then every row's members walked in order and written straight
+// into the block, a text without escapes copied once from the batch's own
+// bytes. Every token is read as the DOM parser reads it (the same checks of
+// atoms, numbers and escapes, a comma or colon missing refused); a list or an
+// object in a row is parsed by the DOM parser from its own text, one level
+// of nesting for each around it fewer.
+class BatchReader : public Made
+{
+public:
+    BatchReader(qsizetype sizeHint, const std::atomic<bool> &stop) : Made(sizeHint, &stop) {}
+
+    std::optional<Rows> read(od::document &doc)
+    {
+        od::array list;
+        if (doc.get_array().get(list))
+            return std::nullopt;
+        for (auto element : list) {
+            od::object row;
+            if (element.get_object().get(row) || !readRow(row) || !goOn())
+                return std::nullopt;
+        }
+        // The list ends at the text's end: the scan ended the batch where
+        // the nesting, counted as the walk counts it, closed the list.
+        return done();
+    }
+
+private:
+
+    bool readRow(od::object &row)
+    {
+        w.beginRow();
+        int at = 0;
+        for (auto member : row) {
+            od::field f;
+            if (std::move(member).get(f))
+                return false;
+            int key = w.plainKeyAt(reinterpret_cast<const char *>(f.key().raw()), at++);
+            if (key < 0) {
+                std::string_view k;
+                if (f.unescaped_key().get(k))
+                    return false;
+                key = w.keyOf(QByteArrayView(k.data(), qsizetype(k.size())), at - 1);
+            }
+            // a key twice in a row
+            if (w.hasKey(key) || !readValue(key, f.value()))
+                return false;
+        }
+        m_rows.append(w.endRow());
+        return true;
+    }
+
+    bool readValue(int key, od::value &v)
+    {
+        // the value's token: a text's with its quotes and the blanks after it
+        const std::string_view token = v.raw_json_token();
+        switch (token[0]) {
+        case '"': {
+            size_t n = token.size();
+            while (n > 0 && token[n - 1] != '"')
+                --n;
+            const char *from = token.data() + 1;
+            const qsizetype size = qsizetype(n) - 2;
+            if (size >= 0 && !hasBackslash(from, size)) {
+                w.addText(key, QByteArrayView(from, size));
+                return true;
+            }
+            std::string_view s;
+            if (v.get_string().get(s))
+                return false;
+            w.addText(key, QByteArrayView(s.data(), qsizetype(s.size())));
+            return true;
+        }
+        case '-':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9': {
+            od::number number;
+            if (v.get_number().get(number))
+                return false;
+            switch (number.get_number_type()) {
+            case od::number_type::signed_integer:
+                w.addInteger(key, number.get_int64());
+                return true;
+            case od::number_type::unsigned_integer:
+                // past 63 bits: a double, as QJsonDocument reads it
+                w.addDouble(key, double(number.get_uint64()));
+                return true;
+            case od::number_type::floating_point_number: {
+                double d = number.get_double();
+                // a number of more than 19 digits reads as 0 here (its
+                // slow parse writes a copy of the number); its own parse
+                // gives it
+                if (d == 0 && v.get_double().get(d))
+                    return false;
+                return addFraction(w, key, d);
+            }
+            }
+            return false;
+        }
+        case 't':
+        case 'f': {
+            bool b;
+            if (v.get_bool().get(b))
+                return false;
+            w.addBool(key, b);
+            return true;
+        }
+        case 'n': {
+            bool null;
+            if (v.is_null().get(null) || !null)
+                return false;
+            w.addNull(key);
+            return true;
+        }
+        case '[':
+            return readNested(key, v.get_array());
+        case '{':
+            return readNested(key, v.get_object());
+        }
+        return false;
+    }
+
+    // A list or an object in a row, from its text: the batch's list and the
+    // row are around it.
+    template <class Nested> bool readNested(int key, simdjson::simdjson_result<Nested> &&nested)
+    {
+        Nested value;
+        std::string_view json;
+        if (std::move(nested).get(value) || value.raw_json().get(json))
+            return false;
+        constexpr size_t kAround = 2;
+        thread_local dom::parser kept;
+        dom::parser own;
+        const bool fits = json.size() <= kParserCapacity;
+        dom::parser &p = fits ? kept : own;
+        const size_t depth = kDepth - 1 - kAround;
+        if (p.capacity() < json.size() || p.max_depth() != depth) {
+            const size_t capacity = fits ? std::clamp<size_t>(json.size() * 2, 4096, kParserCapacity) : json.size();
+            if (p.allocate(capacity, depth))
+                return false;
+        }
+        dom::element v;
+        // the batch's bytes past it, and its padding, are readable
+        if (p.parse(json.data(), json.size(), false).get(v))
+            return false;
+        return addNested(w, key, v);
     }
 };
 
@@ -364,16 +573,21 @@ std::optional<Rows> readBatch(const char *text, qsizetype size, qsizetype blockH
                               const std::atomic<bool> &stop, qsizetype &written)
 {
     // one level less than the whole reply's: the object around the list
-    simdjson::error_code error;
-    return parsed(text, size_t(size), kDepth - 1, error, [&](const dom::element &doc) -> std::optional<Rows> {
-        dom::array list;
-        if (doc.get(list))
-            return std::nullopt;
-        Reader reader(blockHint, &stop);
-        std::optional<Rows> rows = reader.readList(list);
-        written = reader.written();
-        return rows;
-    });
+    constexpr size_t kBatchDepth = kDepth - 1;
+    thread_local od::parser kept;
+    od::parser own;
+    const bool fits = size_t(size) <= kParserCapacity;
+    od::parser &p = fits ? kept : own;
+    const size_t capacity = fits ? kParserCapacity : size_t(size);
+    if ((p.capacity() < capacity || p.max_depth() != kBatchDepth) && p.allocate(capacity, kBatchDepth))
+        return std::nullopt;
+    od::document doc;
+    if (p.iterate(text, size_t(size), size_t(size) + size_t(kPadding)).get(doc))
+        return std::nullopt;
+    BatchReader reader(blockHint, stop);
+    std::optional<Rows> rows = reader.read(doc);
+    written = reader.written();
+    return rows;
 }
 
 TextCheck checkText(QByteArrayView text)

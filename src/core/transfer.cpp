@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
-#include <limits>
 #include <mutex>
 #include <sys/mman.h>
 #include <system_error>
@@ -107,8 +107,10 @@ std::optional<qint64> lengthOf(QByteArrayView value)
 // are first written there, costs more than the bytes' copies and would fall
 // into the UI thread's turns. It stays at most kAhead beyond what arrived,
 // so that a body announced and not sent takes little more memory than what
-// came, and it lets its processor go for a moment after each step (kept
-// busy, it was seen to hold up the UI thread for milliseconds).
+// came. The UI thread never wakes it (a wakeup from there was seen to hold
+// the UI thread up for milliseconds, as was the thread kept busy): it
+// looks at what arrived after each step, and lets its processor go between
+// steps.
 class Transfer::Pages
 {
 public:
@@ -129,21 +131,16 @@ public:
     // waits for at most one step: the body's memory is not touched after
     ~Pages()
     {
-        m_stop = true;
-        m_arrived.store(std::numeric_limits<qsizetype>::max());
-        m_arrived.notify_one();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_stopped.notify_one();
         if (m_thread.joinable())
             m_thread.join();
     }
     // the body's bytes so far
-    void arrived(qsizetype bytes)
-    {
-        if (bytes - m_told < kStep)
-            return;
-        m_told = bytes;
-        m_arrived.store(bytes);
-        m_arrived.notify_one();
-    }
+    void arrived(qsizetype bytes) { m_arrived.store(bytes, std::memory_order_relaxed); }
 
 private:
     static constexpr qsizetype kStep = qsizetype(512) << 10;
@@ -151,29 +148,32 @@ private:
 
     void run()
     {
-        for (quintptr at = m_from; at < m_to && !m_stop;) {
-            const qsizetype seen = m_arrived.load();
+        for (quintptr at = m_from; at < m_to;) {
+            const qsizetype seen = m_arrived.load(std::memory_order_relaxed);
             const quintptr limit = seen >= qsizetype(m_to - m_body) - kAhead
                                        ? m_to
                                        : (m_body + quintptr(seen + kAhead)) & m_pageMask;
-            if (at >= limit) {
-                m_arrived.wait(seen);
-                continue;
+            if (at < limit) {
+                const quintptr to = std::min(limit, at + quintptr(kStep));
+                // a kernel without it leaves the pages to the writes
+                if (madvise(reinterpret_cast<void *>(at), to - at, MADV_POPULATE_WRITE) != 0)
+                    return;
+                at = to;
             }
-            const quintptr to = std::min(limit, at + quintptr(kStep));
-            // a kernel without it leaves the pages to the writes
-            if (madvise(reinterpret_cast<void *>(at), to - at, MADV_POPULATE_WRITE) != 0)
+            std::unique_lock lock(m_mutex);
+            if (m_stopped.wait_for(lock,
+                                   at < limit ? std::chrono::microseconds(30) : std::chrono::milliseconds(1),
+                                   [this] { return m_stop; }))
                 return;
-            at = to;
-            std::this_thread::sleep_for(std::chrono::microseconds(30));
         }
     }
 
     const quintptr m_body;
     quintptr m_pageMask = 0, m_from = 0, m_to = 0;
-    std::atomic<bool> m_stop{false};
     std::atomic<qsizetype> m_arrived{0};
-    qsizetype m_told = 0; // the receiver's own
+    std::mutex m_mutex;
+    std::condition_variable m_stopped;
+    bool m_stop = false;
     std::thread m_thread;
 };
 

@@ -712,6 +712,26 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(server->closedConnections(), 1, 1000);
     }
 
+    // An announced body takes memory as it arrives, not as it was announced:
+    // a server that announces 200 MB and sends one leaves the client holding
+    // little more than that one.
+    void announcedBodyTakesMemoryAsItArrives()
+    {
+        Settings::instance().setRestTimeoutMs(10000);
+        server->on("cari", FakeServer::Answer::cut(200 << 20, QByteArray(1 << 20, ' ')).hangingUpAfter(1000));
+        const qint64 before = residentBytes();
+        qint64 most = before;
+        QTimer sample;
+        connect(&sample, &QTimer::timeout, this, [&] { most = std::max(most, residentBytes()); });
+        sample.start(5);
+        const auto failure = failureOf(readCall("cari"));
+        sample.stop();
+        QVERIFY(failure);
+        QVERIFY2(failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai (cari)"),
+                 qPrintable(failure->message()));
+        QVERIFY2(most - before < (32 << 20), qPrintable(QString::number(most - before)));
+    }
+
     // The cap holds however busy the window is: while it is busy, Qt reads no
     // more than a piece ahead of it.
     void capHoldsWhileTheWindowIsBusy()

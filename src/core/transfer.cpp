@@ -107,10 +107,10 @@ std::optional<qint64> lengthOf(QByteArrayView value)
 // are first written there, costs more than the bytes' copies and would fall
 // into the UI thread's turns. It stays at most kAhead beyond what arrived,
 // so that a body announced and not sent takes little more memory than what
-// came. The UI thread never wakes it (a wakeup from there was seen to hold
-// the UI thread up for milliseconds, as was the thread kept busy): it
-// looks at what arrived after each step, and lets its processor go between
-// steps.
+// came. While the body arrives the UI thread never wakes it (a wakeup from
+// there was seen to hold the UI thread up for milliseconds, as was this
+// thread kept busy): it looks at what arrived after each step, and lets its
+// processor go between steps.
 class Transfer::Pages
 {
 public:

@@ -144,6 +144,7 @@ public:
 
 private:
     static constexpr qsizetype kStep = qsizetype(512) << 10;
+    static constexpr qsizetype kCall = qsizetype(64) << 10;
     static constexpr qsizetype kAhead = qsizetype(8) << 20;
 
     void run()
@@ -153,12 +154,15 @@ private:
             const quintptr limit = seen >= qsizetype(m_to - m_body) - kAhead
                                        ? m_to
                                        : (m_body + quintptr(seen + kAhead)) & m_pageMask;
-            if (at < limit) {
-                const quintptr to = std::min(limit, at + quintptr(kStep));
+            // A step in calls of a few pages each: a call holds the process's
+            // memory map, which a thread that maps or unmaps memory (the UI
+            // thread's reading among them) waits for.
+            for (const quintptr to = std::min(limit, at + quintptr(kStep)); at < to;) {
+                const quintptr next = std::min(to, at + quintptr(kCall));
                 // a kernel without it leaves the pages to the writes
-                if (madvise(reinterpret_cast<void *>(at), to - at, MADV_POPULATE_WRITE) != 0)
+                if (madvise(reinterpret_cast<void *>(at), next - at, MADV_POPULATE_WRITE) != 0)
                     return;
-                at = to;
+                at = next;
             }
             std::unique_lock lock(m_mutex);
             if (m_stopped.wait_for(lock,

@@ -4,8 +4,9 @@
 // its own process on loopback that answers at full speed or paces the body
 // at 100 MB/s (a gigabit office network). Beside it, in the same run and the
 // same process after those calls: the floor, a bare libcurl transfer of the
-// same body read whole plus simdjson's DOM parse of the whole body with a
-// reused parser; and the reading's CPU against that parse.
+// same body read whole (into a buffer of its own, as each call's is) plus
+// simdjson's DOM parse of the whole body with a reused parser; and the
+// reading's CPU against that parse.
 //
 // Each benchmark runs one client process (`bench_rows --client=KIND:PACE`),
 // which starts the server process (`--serve=KIND:PACE`). Counters, each the
@@ -33,6 +34,7 @@
 #include "bench_support.h"
 #include "core/rest.h"
 #include "core/settings.h"
+#include "core/transfer.h"
 #include "model/model_master.h"
 #include "support/loopback.h"
 
@@ -323,11 +325,15 @@ int client(const QByteArray &kind, int pace)
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, posted.constData());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(posted.size()));
+    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, long(rest::Transfer::kReadSize));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
     for (int call = 0; call < kCalls; ++call) {
         bench::idle(kApartMs);
-        received = std::string();
+        // a buffer of its own each call, the body's size from the start, as
+        // the client's: a buffer kept from the call before would be warm
+        std::string().swap(received);
+        received.reserve(size_t(server.bodyBytes()));
         const qint64 start = monotonicNs();
         if (curl_easy_perform(curl) != CURLE_OK)
             return 4;

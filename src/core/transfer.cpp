@@ -7,8 +7,13 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <sys/mman.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +47,8 @@ constexpr qint64 kTurnNs = 500000;
 // of memory) and headers over 300 KiB in all (only as a receiving error, so
 // this comes first).
 constexpr qsizetype kHeaderBytes = qsizetype(256) << 10;
+// an announced body from this size on has its pages made ready ahead
+constexpr qsizetype kPrefaulted = qsizetype(2) << 20;
 
 std::atomic<int> g_connections{0};
 
@@ -94,6 +101,85 @@ std::optional<qint64> lengthOf(QByteArrayView value)
 }
 
 } // namespace
+
+// A large announced body's pages made ready ahead of its bytes, on a thread
+// of their own: the kernel's work for a fresh page, when the body's bytes
+// are first written there, costs more than the bytes' copies and would fall
+// into the UI thread's turns. It stays at most kAhead beyond what arrived,
+// so that a body announced and not sent takes little more memory than what
+// came. While the body arrives the UI thread never wakes it (a wakeup from
+// there was seen to hold the UI thread up for milliseconds, as was this
+// thread kept busy): it looks at what arrived after each step, and lets its
+// processor go between steps.
+class Transfer::Pages
+{
+public:
+    Pages(const char *body, qsizetype size) : m_body(quintptr(body))
+    {
+        const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+        m_pageMask = ~(page - 1);
+        m_from = (m_body + page - 1) & m_pageMask;
+        m_to = (m_body + quintptr(size)) & m_pageMask;
+        if (m_from >= m_to)
+            return;
+        try {
+            m_thread = std::thread([this] { run(); });
+        } catch (const std::system_error &) {
+            // no thread to be had: the writes make the pages ready themselves
+        }
+    }
+    // waits for at most one step: the body's memory is not touched after
+    ~Pages()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_stopped.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    // the body's bytes so far
+    void arrived(qsizetype bytes) { m_arrived.store(bytes, std::memory_order_relaxed); }
+
+private:
+    static constexpr qsizetype kStep = qsizetype(512) << 10;
+    static constexpr qsizetype kCall = qsizetype(64) << 10;
+    static constexpr qsizetype kAhead = qsizetype(8) << 20;
+
+    void run()
+    {
+        for (quintptr at = m_from; at < m_to;) {
+            const qsizetype seen = m_arrived.load(std::memory_order_relaxed);
+            const quintptr limit = seen >= qsizetype(m_to - m_body) - kAhead
+                                       ? m_to
+                                       : (m_body + quintptr(seen + kAhead)) & m_pageMask;
+            // A step in calls of a few pages each: a call holds the process's
+            // memory map, which a thread that maps or unmaps memory (the UI
+            // thread's reading among them) waits for.
+            for (const quintptr to = std::min(limit, at + quintptr(kStep)); at < to;) {
+                const quintptr next = std::min(to, at + quintptr(kCall));
+                // a kernel without it leaves the pages to the writes
+                if (madvise(reinterpret_cast<void *>(at), next - at, MADV_POPULATE_WRITE) != 0)
+                    return;
+                at = next;
+            }
+            std::unique_lock lock(m_mutex);
+            if (m_stopped.wait_for(lock,
+                                   at < limit ? std::chrono::microseconds(30) : std::chrono::milliseconds(1),
+                                   [this] { return m_stop; }))
+                return;
+        }
+    }
+
+    const quintptr m_body;
+    quintptr m_pageMask = 0, m_from = 0, m_to = 0;
+    std::atomic<qsizetype> m_arrived{0};
+    std::mutex m_mutex;
+    std::condition_variable m_stopped;
+    bool m_stop = false;
+    std::thread m_thread;
+};
 
 // This thread's curl: one multi handle, a notifier pair per socket that curl
 // wants watched, and one timer for curl's own timeout. Curl is entered only
@@ -340,6 +426,7 @@ Transfer::Transfer(Request request) : m_request(std::move(request))
 
 Transfer::~Transfer()
 {
+    m_pages.reset();
     takeFromCurl();
     curl_easy_cleanup(m_easy);
     curl_slist_free_all(m_headers);
@@ -400,6 +487,7 @@ void Transfer::end(CURLcode code)
     r.status = m_replied ? m_status : 0;
     r.contentType = m_contentType;
     r.contentEncoding = m_contentEncoding;
+    m_pages.reset();
     r.body = std::move(m_body);
     m_body = QByteArray();
     m_result = std::move(r);
@@ -484,9 +572,13 @@ bool Transfer::header(QByteArrayView line)
         }
         m_replied = true;
         // One buffer for the whole announced body (within the cap): it is
-        // never copied to grow, and only what arrives takes memory.
-        if (m_length && *m_length > 0)
+        // never copied to grow, and only what arrives takes memory (its
+        // pages made ready a few MiB ahead of it).
+        if (m_length && *m_length > 0) {
             makeRoom(m_body, qsizetype(*m_length));
+            if (*m_length >= kPrefaulted)
+                m_pages = std::make_unique<Pages>(m_body.constData(), qsizetype(*m_length));
+        }
         if (m_request.stream)
             m_request.stream->start(m_status, m_contentEncoding, QString::fromLatin1(m_contentType));
         return true;
@@ -534,11 +626,18 @@ size_t Transfer::body(const char *data, size_t n)
         return 0;
     if (m_body.size() + qsizetype(n) > m_request.maxBody) {
         m_ownEnd = Ended::TooLarge;
+        m_pages.reset();
         m_body = QByteArray(); // what was read goes at once
         return 0;
     }
+    // (more than announced: curl does not let it through, but a buffer that
+    // moves is no longer the helper's)
+    if (m_pages && m_body.capacity() < m_body.size() + qsizetype(n) + kBodyPadding)
+        m_pages.reset();
     makeRoom(m_body, qsizetype(n));
     m_body.append(data, qsizetype(n));
+    if (m_pages)
+        m_pages->arrived(m_body.size());
     if (m_request.stream)
         m_request.stream->piece(data, qsizetype(n));
     // enough for this turn: curl reads no more of the socket until the next one

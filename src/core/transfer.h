@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <coroutine>
 #include <curl/curl.h>
+#include <memory>
 #include <optional>
 
 namespace rest {
@@ -92,6 +93,7 @@ private:
     // ends the exchange: curl's code, or an end of the transfer's own
     void end(CURLcode code);
     void takeFromCurl();
+    class Pages;
 
     Request m_request;
     CURL *m_easy = nullptr;
@@ -112,8 +114,9 @@ private:
     QByteArray m_contentEncoding;
     bool m_replied = false;
     QByteArray m_body;
-    QTimer m_nextTurn;  // a paused body goes on
-    QTimer m_unwatched; // curl let go of the socket of a body going on
+    std::unique_ptr<Pages> m_pages; // m_body's pages made ready ahead of its bytes
+    QTimer m_nextTurn;              // a paused body goes on
+    QTimer m_unwatched;             // curl let go of the socket of a body going on
     curl_socket_t m_socket = CURL_SOCKET_BAD; // what curl last watched for it
     std::optional<Result> m_result;
     std::coroutine_handle<> m_waiter;

@@ -175,6 +175,18 @@ qint64 residentBytes()
         return 0;
     return f.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
 }
+
+// a call's failure, and how far the resident memory rose above where it was while the call went
+std::pair<std::optional<RestError>, qint64> failureAndRise(QCoro::Task<void> &&call)
+{
+    const qint64 before = residentBytes();
+    qint64 most = before;
+    QTimer sample;
+    QObject::connect(&sample, &QTimer::timeout, [&] { most = std::max(most, residentBytes()); });
+    sample.start(5);
+    std::optional<RestError> failure = failureOf(std::move(call));
+    return {std::move(failure), most - before};
+}
 } // namespace
 
 class TestRest : public QObject
@@ -704,19 +716,27 @@ private slots:
         rest::setMaxBodyForTests(cap);
         Settings::instance().setRestTimeoutMs(10000);
         server->on("cari", FakeServer::Answer::endless(QByteArray(64 << 10, ' '), 1));
-        const qint64 before = residentBytes();
-        qint64 most = before;
-        QTimer sample;
-        connect(&sample, &QTimer::timeout, this, [&] { most = std::max(most, residentBytes()); });
-        sample.start(5);
-        const auto failure = failureOf(readCall("cari"));
-        sample.stop();
+        const auto [failure, rise] = failureAndRise(readCall("cari"));
         QVERIFY(failure);
         QVERIFY2(failure->message().startsWith("Balasan server melebihi 4 MB"),
                  qPrintable(failure->message()));
         // the cap, the buffers behind it and some slack; not the stream
-        QVERIFY2(most - before < 3 * cap + (16 << 20), qPrintable(QString::number(most - before)));
+        QVERIFY2(rise < 3 * cap + (16 << 20), qPrintable(QString::number(rise)));
         QTRY_COMPARE_WITH_TIMEOUT(server->closedConnections(), 1, 1000);
+    }
+
+    // An announced body takes memory as it arrives, not as it was announced:
+    // a server that announces 200 MB and sends one leaves the client holding
+    // little more than that one.
+    void announcedBodyTakesMemoryAsItArrives()
+    {
+        Settings::instance().setRestTimeoutMs(10000);
+        server->on("cari", FakeServer::Answer::cut(200 << 20, QByteArray(1 << 20, ' ')).hangingUpAfter(1000));
+        const auto [failure, rise] = failureAndRise(readCall("cari"));
+        QVERIFY(failure);
+        QVERIFY2(failure->message().startsWith("Sambungan ke server terputus sebelum balasan selesai (cari)"),
+                 qPrintable(failure->message()));
+        QVERIFY2(rise < (32 << 20), qPrintable(QString::number(rise)));
     }
 
     // The cap holds however busy the window is: while it is busy, Qt reads no

@@ -225,9 +225,9 @@ public:
             curl_easy_pause(t->m_easy, CURLPAUSE_CONT);
             curl_multi_socket_action(m_multi, CURL_SOCKET_TIMEOUT, 0, &running);
         });
+        settle();
         if (!t->m_result && !t->m_nextTurn.isActive() && !watched(t->m_socket))
             t->m_unwatched.start();
-        settle();
     }
     // (tests) every watched socket's events and the timer, late
     int replay()
